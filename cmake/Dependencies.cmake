@@ -1,0 +1,12 @@
+# System libraries, all from Debian packages (see scripts/install-deps.sh).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2 IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SQLITE3 IMPORTED_TARGET sqlite3)
+pkg_check_modules(CURL IMPORTED_TARGET libcurl)
+pkg_check_modules(PUGIXML IMPORTED_TARGET pugixml)
+find_package(nlohmann_json 3 QUIET)
+find_package(benchmark QUIET)

@@ -1,0 +1,28 @@
+# game_module(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
+# Includes are written from the repository root ("engine/core/World.h").
+function(game_module NAME DIR)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${DIR}/*.cpp)
+  if(_srcs)
+    add_library(${NAME} STATIC ${_srcs})
+    target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${NAME} PUBLIC ${ARGN})
+  else()
+    add_library(${NAME} INTERFACE)
+    target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${NAME} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# game_tests(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp under tests/DIR.
+function(game_tests NAME DIR)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${NAME} ${_srcs})
+  target_link_libraries(${NAME} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${NAME} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    ENVIRONMENT "GAME_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
+endfunction()

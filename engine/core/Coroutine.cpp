@@ -1,0 +1,161 @@
+#include "engine/core/Coroutine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+bool CoroutineHandle::IsRunning() const { return _state && !_state->finished; }
+
+namespace detail {
+void SuspendOn(Coroutine::Frame h, CoroutineWait wait) {
+    auto* s = h.promise().state;
+    if (!s) throw std::logic_error("A coroutine wait outside a started coroutine");
+    s->wait = std::move(wait);
+}
+std::int64_t CurrentFrame() { return Time::frameCount(); }
+}  // namespace detail
+
+void WaitForSeconds::await_suspend(Coroutine::Frame h) const {
+    detail::SuspendOn(h, {CoroutineWait::Kind::GameTime, Time::frameCount() + 1, Time::time() + seconds, {}});
+}
+
+void WaitForSecondsRealtime::await_suspend(Coroutine::Frame h) const {
+    detail::SuspendOn(h, {CoroutineWait::Kind::RealTime, Time::frameCount() + 1,
+                          Time::realtimeSinceStartup() + seconds, {}});
+}
+
+void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
+    detail::SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
+    handle.State()->waiter = h.promise().state;
+    h.promise().state->waitingOn = handle.State().get();
+}
+
+bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {
+    auto* parent = h.promise().state;
+    auto* scheduler = CoroutineScheduler::Current();
+    if (!parent || !scheduler) throw std::logic_error("A nested coroutine outside a started coroutine");
+    parent->wait = {CoroutineWait::Kind::Child, 0, 0, {}};
+    child = scheduler->Start(parent->owner, std::move(routine), parent);
+    if (!child.IsRunning()) return false;  // ended in its first step: carry on at once
+    child.State()->waiter = parent;
+    parent->waitingOn = child.State().get();
+    return true;
+}
+
+CoroutineScheduler::~CoroutineScheduler() {
+    for (auto& s : _list) {
+        if (s->frame) s->frame.destroy();
+        s->frame = {};
+        s->finished = true;
+    }
+    if (s_current == this) s_current = nullptr;
+}
+
+CoroutineHandle CoroutineScheduler::Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn) {
+    if (routine.IsEmpty()) return {};
+    auto state = std::make_shared<CoroutineState>();
+    state->frame = routine.Release();
+    state->frame.promise().state = state.get();
+    state->owner = owner;
+    state->nestedIn = nestedIn;
+    if (nestedIn) nestedIn->nested.push_back(state.get());
+    _list.push_back(state);
+    if (owner) {
+        auto& mine = owner->_coroutines;
+        std::erase_if(mine, [](const auto& c) { return c->finished; });
+        mine.push_back(state);
+    }
+    Step(state.get());
+    return CoroutineHandle(state);
+}
+
+void CoroutineScheduler::Step(CoroutineState* s) {
+    s->running = true;
+    s->frame.resume();
+    s->running = false;
+    if (s->frame.done() || s->stopped) Finish(s);
+}
+
+void CoroutineScheduler::Finish(CoroutineState* s) {
+    if (s->finished) return;
+    s->finished = true;
+    s->stopped = true;
+    if (s->frame) {
+        if (auto err = s->frame.promise().error) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Coroutine failed: ") + e.what());
+            } catch (...) {
+                Log::Error("Coroutine failed with an unknown exception");
+            }
+        }
+        s->frame.destroy();
+        s->frame = {};
+    }
+    s->wait.condition = nullptr;
+    // Nested steps of this coroutine end with it; a coroutine it only waited for goes on.
+    for (auto* child : std::exchange(s->nested, {})) {
+        child->nestedIn = nullptr;
+        Stop(child);
+    }
+    if (auto* parent = std::exchange(s->nestedIn, nullptr)) std::erase(parent->nested, s);
+    if (auto* target = std::exchange(s->waitingOn, nullptr)) target->waiter = nullptr;
+    if (auto* w = std::exchange(s->waiter, nullptr)) {
+        w->waitingOn = nullptr;
+        if (!w->finished && !w->stopped && !w->running) Step(w);
+    }
+}
+
+void CoroutineScheduler::Stop(CoroutineState* s) {
+    if (!s || s->finished) return;
+    s->stopped = true;
+    if (!s->running) Finish(s);
+}
+
+void CoroutineScheduler::StopAll(const std::vector<std::shared_ptr<CoroutineState>>& list) {
+    auto copy = list;
+    for (auto& s : copy) s->stopped = true;
+    for (auto& s : copy)
+        if (!s->running) Finish(s.get());
+}
+
+bool CoroutineScheduler::Due(const CoroutineState& s) const {
+    const auto& t = Time::State();
+    const auto& w = s.wait;
+    if (t.frameCount < w.minFrame) return false;
+    constexpr double eps = 1e-9;
+    switch (w.kind) {
+        case CoroutineWait::Kind::Frames: return true;
+        case CoroutineWait::Kind::GameTime: return t.time + eps >= w.until;
+        case CoroutineWait::Kind::RealTime: return t.realtimeSinceStartup + eps >= w.until;
+        case CoroutineWait::Kind::Until: return w.condition && w.condition();
+        case CoroutineWait::Kind::While: return !w.condition || !w.condition();
+        case CoroutineWait::Kind::Child: return false;
+    }
+    return false;
+}
+
+void CoroutineScheduler::Tick() {
+    const std::size_t n = _list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        CoroutineState* s = _list[i].get();
+        if (s->finished || s->stopped || s->running) continue;
+        if (s->owner && s->owner->IsDestroyPending()) continue;
+        if (!Due(*s)) continue;
+        Step(s);
+    }
+    std::erase_if(_list, [](const auto& c) { return c->finished; });
+}
+
+std::size_t CoroutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(_list.begin(), _list.end(), [](auto& c) { return !c->finished; }));
+}
+
+}  // namespace engine

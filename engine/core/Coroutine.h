@@ -1,0 +1,203 @@
+#pragma once
+// Timed sequences spread over frames (a behaviour's coroutines).
+//
+//   engine::Coroutine Blink() {
+//       co_await engine::WaitForSeconds(0.5f);
+//       ...
+//   }
+//   auto handle = StartCoroutine(Blink());
+//
+// - The first step runs inside StartCoroutine, up to the first wait.
+// - Every wait resumes no earlier than the next frame. WaitForFrames(n) resumes on the n-th frame after the
+//   wait began; WaitForSeconds counts game time, WaitForSecondsRealtime unscaled time; WaitUntil/WaitWhile
+//   test their condition once per frame. Due coroutines resume after Update, in the order they started.
+// - co_await of a handle waits for that coroutine to end (finished or stopped) and resumes in the same frame.
+//   co_await of an unstarted Coroutine runs it as a nested step of this one: it is stopped with its parent.
+// - StopCoroutine ignores empty and finished handles; called from inside, the coroutine ends at its next wait.
+// - A behaviour's coroutines stop when its object is deactivated or destroyed. An exception thrown by a
+//   coroutine is logged and ends it.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+struct CoroutineState;
+
+class Coroutine {
+public:
+    struct promise_type {
+        CoroutineState* state = nullptr;
+        std::exception_ptr error;
+        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Frame = std::coroutine_handle<promise_type>;
+
+    Coroutine() = default;
+    explicit Coroutine(Frame f) : _frame(f) {}
+    Coroutine(Coroutine&& o) noexcept : _frame(std::exchange(o._frame, {})) {}
+    Coroutine& operator=(Coroutine&& o) noexcept {
+        if (this != &o) {
+            if (_frame) _frame.destroy();
+            _frame = std::exchange(o._frame, {});
+        }
+        return *this;
+    }
+    ~Coroutine() {
+        if (_frame) _frame.destroy();
+    }
+    Frame Release() { return std::exchange(_frame, {}); }
+    bool IsEmpty() const { return !_frame; }
+
+private:
+    Frame _frame;
+};
+
+// A running coroutine, as StartCoroutine returns it. Copies refer to the same coroutine.
+class CoroutineHandle {
+public:
+    CoroutineHandle() = default;
+    explicit CoroutineHandle(std::shared_ptr<CoroutineState> s) : _state(std::move(s)) {}
+    bool IsRunning() const;
+    bool IsEmpty() const { return !_state; }
+    explicit operator bool() const { return IsRunning(); }
+    bool operator==(const CoroutineHandle& o) const { return _state == o._state; }
+    const std::shared_ptr<CoroutineState>& State() const { return _state; }
+    void Reset() { _state.reset(); }
+
+private:
+    std::shared_ptr<CoroutineState> _state;
+};
+
+struct CoroutineWait {
+    enum class Kind : std::uint8_t { Frames, GameTime, RealTime, Until, While, Child };
+    Kind kind = Kind::Frames;
+    std::int64_t minFrame = 0;
+    double until = 0;
+    std::function<bool()> condition;
+};
+
+struct CoroutineState {
+    Coroutine::Frame frame;
+    Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
+    CoroutineWait wait;
+    CoroutineState* waiter = nullptr;     // the coroutine waiting for this one to end
+    CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
+    CoroutineState* nestedIn = nullptr;   // set for a nested step: stopped with this parent
+    std::vector<CoroutineState*> nested;  // this coroutine's running nested steps
+    bool running = false;
+    bool stopped = false;
+    bool finished = false;
+};
+
+// Runs the coroutines of one world.
+class CoroutineScheduler {
+public:
+    CoroutineScheduler() = default;
+    ~CoroutineScheduler();
+    CoroutineScheduler(const CoroutineScheduler&) = delete;
+    CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
+
+    CoroutineHandle Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn = nullptr);
+    void Stop(CoroutineState* s);
+    // Stops several at once: all are marked first, so none resumes while the others end.
+    void StopAll(const std::vector<std::shared_ptr<CoroutineState>>& list);
+    // Resumes the due coroutines; called once per frame by the main loop.
+    void Tick();
+    std::size_t RunningCount() const;
+    static CoroutineScheduler* Current() { return s_current; }
+    static void SetCurrent(CoroutineScheduler* s) { s_current = s; }
+
+private:
+    void Step(CoroutineState* s);
+    void Finish(CoroutineState* s);
+    bool Due(const CoroutineState& s) const;
+
+    std::vector<std::shared_ptr<CoroutineState>> _list;
+    static inline CoroutineScheduler* s_current = nullptr;
+};
+
+namespace detail {
+void SuspendOn(Coroutine::Frame h, CoroutineWait wait);
+std::int64_t CurrentFrame();
+}  // namespace detail
+
+struct WaitForFrames {
+    int frames;
+    explicit WaitForFrames(int n) : frames(n < 1 ? 1 : n) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Frame h) const {
+        detail::SuspendOn(h, {CoroutineWait::Kind::Frames, detail::CurrentFrame() + frames, 0, {}});
+    }
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame : WaitForFrames {
+    NextFrame() : WaitForFrames(1) {}
+};
+
+struct WaitForSeconds {
+    float seconds;
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Frame h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitForSecondsRealtime {
+    float seconds;
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Frame h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    std::function<bool()> condition;
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Frame h) {
+        detail::SuspendOn(h, {CoroutineWait::Kind::Until, detail::CurrentFrame() + 1, 0, std::move(condition)});
+    }
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile {
+    std::function<bool()> condition;
+    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Frame h) {
+        detail::SuspendOn(h, {CoroutineWait::Kind::While, detail::CurrentFrame() + 1, 0, std::move(condition)});
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await handle: waits for another coroutine to end.
+struct CoroutineHandleAwaiter {
+    CoroutineHandle handle;
+    bool await_ready() const noexcept { return !handle.IsRunning(); }
+    void await_suspend(Coroutine::Frame h) const;
+    void await_resume() const noexcept {}
+};
+inline CoroutineHandleAwaiter operator co_await(CoroutineHandle h) { return {std::move(h)}; }
+
+// co_await routine(): runs a nested coroutine to its end.
+struct NestedCoroutineAwaiter {
+    Coroutine routine;
+    CoroutineHandle child;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Coroutine::Frame h);
+    void await_resume() const noexcept {}
+};
+inline NestedCoroutineAwaiter operator co_await(Coroutine&& c) { return {std::move(c), {}}; }
+
+}  // namespace engine

@@ -1,0 +1,543 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, SceneBuilder>& SceneRegistry() {
+    static std::map<std::string, SceneBuilder> r;
+    return r;
+}
+std::map<std::string, TemplateBuilder>& TemplateRegistry() {
+    static std::map<std::string, TemplateBuilder> r;
+    return r;
+}
+
+// Lifecycle calls never take the frame down: an exception is logged with the object and the call.
+template <class Fn>
+void SafeCall(Behaviour* b, const char* what, Fn fn) {
+    try {
+        fn();
+    } catch (const DeadReferenceError& e) {
+        Log::Error(std::string(what) + " of '" + b->gameObject()->name() + "' used a destroyed object: " + e.what());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + what + " of '" + b->gameObject()->name() + "': " + e.what());
+    }
+}
+
+void CollectBehaviours(GameObject* go, std::vector<Behaviour*>& out) {
+    for (auto& c : go->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    for (auto& ch : go->Children()) CollectBehaviours(ch.get(), out);
+}
+
+bool IsDying(Object* o) {
+    if (auto* g = dynamic_cast<GameObject*>(o)) return g->IsDestroyPending();
+    if (auto* b = dynamic_cast<Behaviour*>(o)) return b->IsDestroyPending();
+    return false;
+}
+}  // namespace
+
+World::World(std::unique_ptr<IClock> clock) : _clock(std::move(clock)) {
+    if (s_current) throw std::logic_error("Only one World may exist at a time");
+    s_current = this;
+    Time::Reset();
+    CoroutineScheduler::SetCurrent(&_coroutines);
+    TaskScheduler::SetCurrent(&_tasks);
+}
+
+World::~World() {
+    _pendingScene.clear();
+    // Everything goes, scene-surviving objects too, with their destroy calls.
+    while (!_roots.empty()) DestroyNow(_roots.back().get());
+    _delayed.clear();
+    _asyncRequests.clear();
+    _systems.clear();
+    _tasks.Clear();
+    TaskScheduler::SetCurrent(nullptr);
+    TaskScheduler::DestroyAllFrames();
+    CoroutineScheduler::SetCurrent(nullptr);
+    s_current = nullptr;
+    Time::Reset();
+}
+
+World& World::Current() {
+    if (!s_current) throw std::logic_error("No World exists");
+    return *s_current;
+}
+
+// ---------------------------------------------------------------- main loop
+
+void World::AdvanceTime() {
+    auto& t = Time::State();
+    const double now = _clock->Sample();
+    const double raw = std::max(0.0, now - _lastSample);
+    _lastSample = now;
+    t.frameCount++;
+    t.unscaledDeltaTime = static_cast<float>(raw);
+    t.unscaledTime = now;
+    t.realtimeSinceStartup = now;
+    const double step = std::min(raw, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
+    t.deltaTime = static_cast<float>(step);
+    t.time += step;
+}
+
+void World::FixedSteps() {
+    auto& t = Time::State();
+    _fixedAccumulator += t.deltaTime;
+    const double fdt = t.fixedDeltaTime;
+    while (_fixedAccumulator + 1e-9 >= fdt) {
+        _fixedAccumulator -= fdt;
+        t.fixedTime += fdt;
+        t.inFixedStep = true;
+        const std::size_t n = _behaviours.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = _behaviours[i];
+            if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
+                SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        }
+        ForEachSystem([](FrameSystem& s) { s.FixedStep(); });
+        t.inFixedStep = false;
+    }
+}
+
+void World::RunFrame() {
+    AdvanceTime();
+    ForEachSystem([](FrameSystem& s) { s.PlatformEvents(); });
+    FixedSteps();
+
+    auto starts = std::move(_pendingStart);
+    _pendingStart.clear();
+    for (auto* b : starts) {
+        if (!b) continue;
+        b->_startQueued = false;
+        if (b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
+        b->_started = true;
+        SafeCall(b, "Start", [b] { b->Start(); });
+    }
+    std::size_t n = _behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b && b->_started && b->_enableCalled && !b->IsDestroyPending()) SafeCall(b, "Update", [b] { b->Update(); });
+    }
+
+    _coroutines.Tick();
+    TickDelayed();
+    TickAsyncInstantiations();
+    ForEachSystem([](FrameSystem& s) { s.Poll(); });
+    _tasks.Tick();
+
+    n = _behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
+            SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
+
+    ForEachSystem([](FrameSystem& s) { s.Render(); });
+
+    ProcessDestroys();
+    if (!_pendingScene.empty()) {
+        auto name = std::move(_pendingScene);
+        _pendingScene.clear();
+        LoadSceneNow(name);
+    }
+    ForEachSystem([](FrameSystem& s) { s.EndFrame(); });
+}
+
+void World::RunFrames(int count) {
+    for (int i = 0; i < count && !_quitRequested; ++i) RunFrame();
+}
+
+void World::RunSeconds(double seconds) {
+    const double end = Time::time() + seconds;
+    while (Time::time() + 1e-9 < end && !_quitRequested) RunFrame();
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        if (_quitRequested) return false;
+        RunFrame();
+    }
+    return condition();
+}
+
+void World::Run() {
+    using clock = std::chrono::steady_clock;
+    while (!_quitRequested) {
+        const auto start = clock::now();
+        RunFrame();
+        if (_targetFrameRate > 0 && !_clock->IsManual()) {
+            const auto frame = std::chrono::duration<double>(1.0 / _targetFrameRate);
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(frame));
+        }
+    }
+    SendApplicationQuit();
+}
+
+// ---------------------------------------------------------------- objects and lifecycle
+
+GameObject* World::CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
+    if (!transform) transform = std::make_unique<Transform>();
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+    go->_transform->_creationOrder = _nextCreationOrder++;
+    GameObject* raw = go.get();
+    Adopt(std::move(go), parent);
+    raw->UpdateActiveInHierarchy();
+    return raw;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* go) {
+    auto& list = go->_parent ? go->_parent->_children : _roots;
+    auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
+    if (it == list.end()) throw std::logic_error("Object is not in the hierarchy: " + go->name());
+    auto self = std::move(*it);
+    list.erase(it);
+    go->_parent = nullptr;
+    return self;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> go, GameObject* parent) {
+    go->_parent = parent;
+    if (parent) {
+        go->_survivesLoads = parent->_survivesLoads;
+        parent->_children.push_back(std::move(go));
+    } else {
+        _roots.push_back(std::move(go));
+    }
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    out.reserve(_roots.size());
+    for (auto& r : _roots) out.push_back(r.get());
+    return out;
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    _behaviours.push_back(b);
+    if (_buildDepth > 0) {
+        b->_inBuild = true;
+        _pendingAwake.push_back(b);
+    } else if (b->gameObject()->activeInHierarchy()) {
+        Activate(b);
+    }
+}
+
+void World::Activate(Behaviour* b) {
+    if (b->_inBuild || b->IsDestroyPending()) return;
+    GameObject* go = b->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (!b->_awoken) {
+        b->_awoken = true;
+        SafeCall(b, "Awake", [b] { b->Awake(); });
+    }
+    if (b->_enabled && !b->_enableCalled && go->activeInHierarchy() && !b->IsDestroyPending()) {
+        b->_enableCalled = true;
+        SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
+        QueueStart(b);
+    }
+}
+
+void World::Deactivate(Behaviour* b) {
+    if (!b->_enableCalled) return;
+    b->_enableCalled = false;
+    SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void World::QueueStart(Behaviour* b) {
+    if (b->_started || b->_startQueued) return;
+    b->_startQueued = true;
+    _pendingStart.push_back(b);
+}
+
+void World::OnActiveChanged(GameObject* go) {
+    // Recompute the flags below `go` first, then make the calls on a snapshot: a call may change the tree.
+    std::vector<GameObject*> changed;
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        const bool before = g->_activeInHierarchy;
+        g->UpdateActiveInHierarchy();
+        if (before != g->_activeInHierarchy) changed.push_back(g);
+        for (auto& c : g->_children) walk(c.get());
+    };
+    walk(go);
+    if (changed.empty()) return;
+    std::vector<Ref<Behaviour>> calls;
+    for (auto* g : changed)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) calls.emplace_back(b);
+    for (auto& r : calls) {
+        Behaviour* b = r.TryGet();
+        if (!b) continue;
+        if (b->gameObject()->activeInHierarchy()) {
+            Activate(b);
+        } else {
+            b->StopAllCoroutines();
+            Deactivate(b);
+        }
+    }
+}
+
+World::BuildScope::BuildScope() { World::Current()._buildDepth++; }
+
+World::BuildScope::~BuildScope() {
+    auto& w = World::Current();
+    if (--w._buildDepth == 0) w.FlushAwake();
+}
+
+void World::FlushAwake() {
+    auto list = std::move(_pendingAwake);
+    _pendingAwake.clear();
+    for (auto* b : list) b->_inBuild = false;
+    std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
+    for (auto& r : refs)
+        if (auto* b = r.TryGet()) Activate(b);
+}
+
+void World::Destroy(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->_destroyPending) return;
+        MarkPending(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) throw std::logic_error("A transform cannot be destroyed apart from its object");
+        if (c->_destroyPending) return;
+        c->_destroyPending = true;
+    }
+    _destroyQueue.emplace_back(object);
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (delaySeconds <= 0) return Destroy(object);
+    InvokeDelayed(object, delaySeconds, [this, object] { Destroy(object); });
+}
+
+void World::MarkPending(GameObject* go) {
+    go->_destroyPending = true;
+    for (auto& c : go->_components) c->_destroyPending = true;
+    for (auto& ch : go->_children) MarkPending(ch.get());
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->_parent) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: " + object->name());
+        return;
+    }
+    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+        g->_survivesLoads = true;
+        for (auto& c : g->_children) mark(c.get());
+    };
+    mark(object);
+}
+
+void World::RunDestroyCalls(Behaviour* b) {
+    b->StopAllCoroutines();
+    Deactivate(b);
+    if (b->_awoken) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+    b->_owned.clear();
+}
+
+void World::RunDestroyCalls(GameObject* go) {
+    go->_destroyPending = true;
+    std::vector<GameObject*> children;
+    for (auto& c : go->_children) children.push_back(c.get());
+    for (auto* c : children) RunDestroyCalls(c);
+    std::vector<Behaviour*> behaviours;
+    for (auto& c : go->_components) {
+        c->_destroyPending = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+    }
+    for (auto* b : behaviours) RunDestroyCalls(b);
+}
+
+void World::DestroyNow(GameObject* go) {
+    RunDestroyCalls(go);
+    // Everything below is dead from here: pull it out of the frame lists before the memory goes.
+    std::vector<Behaviour*> dying;
+    CollectBehaviours(go, dying);
+    if (!dying.empty()) {
+        std::sort(dying.begin(), dying.end());
+        auto dead = [&](Behaviour* b) { return std::binary_search(dying.begin(), dying.end(), b); };
+        std::erase_if(_behaviours, dead);
+        std::erase_if(_pendingStart, dead);
+        std::erase_if(_pendingAwake, dead);
+    }
+    Detach(go).reset();
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RunDestroyCalls(b);
+        std::erase(_behaviours, b);
+        std::erase(_pendingStart, b);
+        std::erase(_pendingAwake, b);
+    }
+    auto& list = go->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::ProcessDestroys() {
+    for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+        Object* o = _destroyQueue[i].TryGet();
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+    }
+    _destroyQueue.clear();
+}
+
+// ---------------------------------------------------------------- scenes and templates
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
+bool World::HasScene(const std::string& name) { return SceneRegistry().count(name) > 0; }
+
+void World::LoadScene(const std::string& name) {
+    if (!HasScene(name)) throw std::invalid_argument("Scene is not registered: " + name);
+    _pendingScene = name;
+}
+
+void World::UnloadScene() {
+    for (std::size_t i = _roots.size(); i-- > 0;) {
+        if (i >= _roots.size()) continue;
+        GameObject* r = _roots[i].get();
+        if (!r->_survivesLoads) DestroyNow(r);
+    }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    auto it = SceneRegistry().find(name);
+    if (it == SceneRegistry().end()) throw std::invalid_argument("Scene is not registered: " + name);
+    ProcessDestroys();
+    UnloadScene();
+    _scene.name = name;
+    _scene.loadCount = ++_sceneLoads;
+    {
+        BuildScope scope;
+        it->second();
+    }
+    onSceneLoaded.Invoke(_scene);
+}
+
+void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    TemplateRegistry()[name] = std::move(builder);
+}
+bool World::HasTemplate(const std::string& name) { return TemplateRegistry().count(name) > 0; }
+
+GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
+    auto it = TemplateRegistry().find(templateName);
+    if (it == TemplateRegistry().end()) throw std::invalid_argument("Template is not registered: " + templateName);
+    BuildScope scope;
+    GameObject* root = it->second(parent);
+    if (!root) throw std::logic_error("Template made no object: " + templateName);
+    return root;
+}
+
+std::shared_ptr<AsyncInstantiation> World::InstantiateAsync(const std::string& templateName, GameObject* parent,
+                                                            std::function<void(GameObject*)> completed) {
+    if (!HasTemplate(templateName)) throw std::invalid_argument("Template is not registered: " + templateName);
+    auto op = std::make_shared<AsyncInstantiation>();
+    op->completed = std::move(completed);
+    _asyncRequests.push_back({Time::frameCount(), templateName, Ref<GameObject>(parent), parent != nullptr, op});
+    return op;
+}
+
+void World::TickAsyncInstantiations() {
+    if (_asyncRequests.empty()) return;
+    std::vector<AsyncRequest> due;
+    std::erase_if(_asyncRequests, [&](AsyncRequest& r) {
+        if (r.frame >= Time::frameCount()) return false;
+        due.push_back(std::move(r));
+        return true;
+    });
+    for (auto& r : due) {
+        if (r.hasParent && !r.parent) {
+            Log::Error("The parent of an asynchronous '" + r.templateName + "' was destroyed before it was made");
+        } else {
+            r.operation->result = Ref<GameObject>(Instantiate(r.templateName, r.parent.TryGet()));
+        }
+        r.operation->isDone = true;
+        if (r.operation->completed) r.operation->completed(r.operation->result.TryGet());
+    }
+}
+
+// ---------------------------------------------------------------- delayed actions
+
+int World::InvokeDelayed(Object* owner, float seconds, std::function<void()> action, bool realtime) {
+    const int id = _nextDelayedId++;
+    const double base = realtime ? Time::realtimeSinceStartup() : Time::time();
+    _delayed.push_back({id, Ref<Object>(owner), owner != nullptr, realtime, base + seconds, Time::frameCount() + 1,
+                        std::move(action)});
+    return id;
+}
+
+void World::CancelDelayed(int id) {
+    std::erase_if(_delayed, [id](const Delayed& d) { return d.id == id; });
+}
+
+void World::TickDelayed() {
+    if (_delayed.empty()) return;
+    const auto& t = Time::State();
+    std::vector<std::function<void()>> due;
+    std::erase_if(_delayed, [&](Delayed& d) {
+        if (d.bound && (!d.owner || IsDying(d.owner.TryGet()))) return true;  // the owner is gone: drop it
+        if (t.frameCount < d.minFrame) return false;
+        const double now = d.realtime ? t.realtimeSinceStartup : t.time;
+        if (now + 1e-9 < d.due) return false;
+        due.push_back(std::move(d.action));
+        return true;
+    });
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a delayed action: ") + e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- application lifecycle
+
+void World::SendApplicationPause(bool paused) {
+    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    for (auto& r : list)
+        if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
+            SafeCall(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+    onApplicationPause.Invoke(paused);
+}
+
+void World::SendApplicationFocus(bool focused) {
+    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    for (auto& r : list)
+        if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
+            SafeCall(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+    onApplicationFocus.Invoke(focused);
+}
+
+void World::SendApplicationQuit() {
+    if (_quitSent) return;
+    _quitSent = true;
+    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    for (auto& r : list)
+        if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
+            SafeCall(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+    onApplicationQuit.Invoke();
+}
+
+// ---------------------------------------------------------------- systems
+
+void World::AddSystem(std::shared_ptr<FrameSystem> system) { _systems.push_back(std::move(system)); }
+
+void World::RemoveSystem(FrameSystem* system) {
+    std::erase_if(_systems, [system](auto& s) { return s.get() == system; });
+}
+
+}  // namespace engine
