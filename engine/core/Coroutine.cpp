@@ -130,11 +130,10 @@ bool CoroutineScheduler::Due(const CoroutineState& s) const {
     const auto& t = Time::State();
     const auto& w = s.wait;
     if (t.frameCount < w.minFrame) return false;
-    constexpr double eps = 1e-9;
     switch (w.kind) {
         case CoroutineWait::Kind::Frames: return true;
-        case CoroutineWait::Kind::GameTime: return t.time + eps >= w.until;
-        case CoroutineWait::Kind::RealTime: return t.realtimeSinceStartup + eps >= w.until;
+        case CoroutineWait::Kind::GameTime: return t.time + kTimeEpsilon >= w.until;
+        case CoroutineWait::Kind::RealTime: return t.realtimeSinceStartup + kTimeEpsilon >= w.until;
         case CoroutineWait::Kind::Until: return w.condition && w.condition();
         case CoroutineWait::Kind::While: return !w.condition || !w.condition();
         case CoroutineWait::Kind::Child: return false;

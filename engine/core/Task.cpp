@@ -98,7 +98,7 @@ Delay::Delay(int milliseconds, CancellationToken t)
     token = std::move(t);
 }
 
-bool Delay::Ready() const { return Time::frameCount() >= _minFrame && Time::time() + 1e-9 >= _due; }
+bool Delay::Ready() const { return Time::frameCount() >= _minFrame && Time::time() + kTimeEpsilon >= _due; }
 
 YieldFrame::YieldFrame(CancellationToken t) : _minFrame(Time::frameCount() + 1) { token = std::move(t); }
 

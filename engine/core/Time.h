@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Waits compare times with this slack, so that a wait of 0.1f seconds ends after frames of 0.1 s.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 struct TimeState {
     double time = 0;                  // game time at the start of this frame (scaled)
     double unscaledTime = 0;          // real time of the frame clock, unscaled

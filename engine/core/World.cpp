@@ -91,7 +91,7 @@ void World::FixedSteps() {
     auto& t = Time::State();
     _fixedAccumulator += t.deltaTime;
     const double fdt = t.fixedDeltaTime;
-    while (_fixedAccumulator + 1e-9 >= fdt) {
+    while (_fixedAccumulator + kTimeEpsilon >= fdt) {
         _fixedAccumulator -= fdt;
         t.fixedTime += fdt;
         t.inFixedStep = true;
@@ -156,7 +156,7 @@ void World::RunFrames(int count) {
 
 void World::RunSeconds(double seconds) {
     const double end = Time::time() + seconds;
-    while (Time::time() + 1e-9 < end && !_quitRequested) RunFrame();
+    while (Time::time() + kTimeEpsilon < end && !_quitRequested) RunFrame();
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -459,7 +459,7 @@ void World::TickAsyncInstantiations() {
         return true;
     });
     for (auto& r : due) {
-        if (r.hasParent && !r.parent) {
+        if (r.hasParent && (!r.parent || r.parent->IsDestroyPending())) {
             Log::Error("The parent of an asynchronous '" + r.templateName + "' was destroyed before it was made");
         } else {
             r.operation->result = Ref<GameObject>(Instantiate(r.templateName, r.parent.TryGet()));
@@ -491,7 +491,7 @@ void World::TickDelayed() {
         if (d.bound && (!d.owner || IsDying(d.owner.TryGet()))) return true;  // the owner is gone: drop it
         if (t.frameCount < d.minFrame) return false;
         const double now = d.realtime ? t.realtimeSinceStartup : t.time;
-        if (now + 1e-9 < d.due) return false;
+        if (now + kTimeEpsilon < d.due) return false;
         due.push_back(std::move(d.action));
         return true;
     });

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "Transcript.h"
+
+using namespace engine;
+using Frames = std::vector<std::int64_t>;
+
+namespace {
+struct Host : Behaviour {
+    Frames marks;
+    void Mark() { marks.push_back(Time::frameCount()); }
+};
+
+Coroutine WaitFrames(Host* h, int n) {
+    h->Mark();
+    co_await WaitForFrames(n);
+    h->Mark();
+}
+
+Coroutine WaitSeconds(Host* h, float s) {
+    co_await WaitForSeconds(s);
+    h->Mark();
+}
+
+Coroutine Forever(Host* h) {
+    while (true) {
+        co_await NextFrame();
+        h->Mark();
+    }
+}
+}  // namespace
+
+class Coroutines : public ::testing::Test {
+protected:
+    World world{std::make_unique<ManualClock>(0.1)};
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+};
+
+TEST_F(Coroutines, FirstStepRunsInsideStartAndTwoFramesResumeOnTheSecondFrame) {
+    host->StartCoroutine(WaitFrames(host, 2));
+    EXPECT_EQ(host->marks, (Frames{0})) << "the first step ran inside StartCoroutine";
+    world.RunFrame();
+    EXPECT_EQ(host->marks.size(), 1u);
+    world.RunFrame();
+    EXPECT_EQ(host->marks, (Frames{0, 2}));
+}
+
+TEST_F(Coroutines, SecondsWaitResumesOnTheFrameTheClockPassesIt) {
+    struct Case {
+        float seconds;
+        std::int64_t frame;
+    };
+    for (Case c : {Case{0.5f, 5}, Case{0.45f, 5}, Case{0.f, 1}, Case{0.1f, 1}}) {
+        host->marks.clear();
+        const auto start = Time::frameCount();
+        host->StartCoroutine(WaitSeconds(host, c.seconds));
+        world.RunFrames(6);
+        ASSERT_EQ(host->marks.size(), 1u) << c.seconds;
+        EXPECT_EQ(host->marks[0] - start, c.frame) << "wait of " << c.seconds << " s";
+    }
+}
+
+TEST_F(Coroutines, GameTimeFollowsTheTimeScaleAndRealTimeDoesNot) {
+    Time::SetTimeScale(0.5f);
+    bool game = false, real = false;
+    struct R {
+        static Coroutine Game(bool& f) {
+            co_await WaitForSeconds(0.5f);
+            f = true;
+        }
+        static Coroutine Real(bool& f) {
+            co_await WaitForSecondsRealtime(0.5f);
+            f = true;
+        }
+    };
+    host->StartCoroutine(R::Game(game));
+    host->StartCoroutine(R::Real(real));
+    world.RunFrames(5);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(game);
+    world.RunFrames(5);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(Coroutines, StopCoroutineFromInsideEndsAtTheNextWaitAndEmptyHandlesAreIgnored) {
+    CoroutineHandle self;
+    int steps = 0;
+    auto routine = [](Host* h, CoroutineHandle& me, int& n) -> Coroutine {
+        while (true) {
+            co_await NextFrame();
+            n++;
+            if (n == 2) {
+                h->StopCoroutine(me);
+                n += 10;  // runs: the stop takes effect at the next wait
+            }
+        }
+    };
+    self = host->StartCoroutine(routine(host, self, steps));
+    world.RunFrames(5);
+    EXPECT_EQ(steps, 12);
+    EXPECT_FALSE(self.IsRunning());
+    host->StopCoroutine(self);
+    host->StopCoroutine(CoroutineHandle{});
+}
+
+TEST_F(Coroutines, DeactivationAndDestructionStopCoroutines) {
+    auto h = host->StartCoroutine(Forever(host));
+    world.RunFrames(2);
+    EXPECT_EQ(host->marks.size(), 2u);
+    host->gameObject()->SetActive(false);
+    EXPECT_FALSE(h.IsRunning());
+    host->gameObject()->SetActive(true);
+    world.RunFrames(2);
+    EXPECT_EQ(host->marks.size(), 2u) << "reactivation does not restart them";
+
+    auto h2 = host->StartCoroutine(Forever(host));
+    Destroy(host->gameObject());
+    world.RunFrame();
+    EXPECT_FALSE(h2.IsRunning());
+    EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+}
+
+TEST_F(Coroutines, StartOnInactiveObjectIsRefused) {
+    LogCapture log;
+    host->gameObject()->SetActive(false);
+    auto h = host->StartCoroutine(Forever(host));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(log.ContainsError("inactive"));
+}
+
+TEST_F(Coroutines, WaitingForAnotherCoroutineResumesInTheFrameItEnds) {
+    std::vector<std::string> order;
+    auto child = [](std::vector<std::string>& o) -> Coroutine {
+        co_await WaitForFrames(2);
+        o.push_back("child done " + std::to_string(Time::frameCount()));
+    };
+    auto parent = [](Host* h, std::vector<std::string>& o, Coroutine c) -> Coroutine {
+        auto handle = h->StartCoroutine(std::move(c));
+        co_await handle;
+        o.push_back("parent " + std::to_string(Time::frameCount()));
+        co_await [](std::vector<std::string>& o2) -> Coroutine {
+            o2.push_back("nested");
+            co_return;
+        }(o);
+        o.push_back("after nested " + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(parent(host, order, child(order)));
+    world.RunFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"child done 2", "parent 2", "nested", "after nested 2"}));
+}
+
+TEST_F(Coroutines, StoppingAParentStopsItsNestedStep) {
+    int inner = 0;
+    auto innerLoop = [](int& n) -> Coroutine {
+        while (true) {
+            co_await NextFrame();
+            n++;
+        }
+    };
+    auto outer = [](int& n, decltype(innerLoop)& loop) -> Coroutine { co_await loop(n); };
+    auto h = host->StartCoroutine(outer(inner, innerLoop));
+    world.RunFrames(2);
+    EXPECT_EQ(inner, 2);
+    host->StopCoroutine(h);
+    world.RunFrames(2);
+    EXPECT_EQ(inner, 2);
+    EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+}
+
+TEST_F(Coroutines, ConditionWaitsAreTestedOncePerFrame) {
+    int flag = 0;
+    bool until = false, whileDone = false;
+    auto u = [](int& f, bool& done) -> Coroutine {
+        co_await WaitUntil([&f] { return f >= 3; });
+        done = true;
+    };
+    auto w = [](int& f, bool& done) -> Coroutine {
+        co_await WaitWhile([&f] { return f < 2; });
+        done = true;
+    };
+    host->StartCoroutine(u(flag, until));
+    host->StartCoroutine(w(flag, whileDone));
+    for (int i = 0; i < 4; ++i) {
+        flag++;
+        world.RunFrame();
+        EXPECT_EQ(whileDone, flag >= 2);
+        EXPECT_EQ(until, flag >= 3);
+    }
+}
+
+TEST_F(Coroutines, ExceptionEndsTheCoroutineWithALogLine) {
+    LogCapture log;
+    auto bad = []() -> Coroutine {
+        co_await NextFrame();
+        throw std::runtime_error("bad step");
+    };
+    auto h = host->StartCoroutine(bad());
+    world.RunFrames(2);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(log.ContainsError("Coroutine failed: bad step"));
+}
+
+TEST_F(Coroutines, SurvivingObjectKeepsItsCoroutineAcrossASceneLoad) {
+    World::RegisterScene("CoroutinesA", [] { GameObject::Create("SceneObject"); });
+    World::RegisterScene("CoroutinesB", [] { GameObject::Create("Other"); });
+    DontDestroyOnLoad(host->gameObject());
+    world.LoadSceneNow("CoroutinesA");
+    auto h = host->StartCoroutine(Forever(host));
+    world.LoadScene("CoroutinesB");
+    world.RunFrame();
+    EXPECT_EQ(GameObject::Find("SceneObject"), nullptr);
+    ASSERT_NE(GameObject::Find("Other"), nullptr);
+    EXPECT_TRUE(h.IsRunning());
+    world.RunFrames(2);
+    EXPECT_EQ(host->marks.size(), 3u);
+}

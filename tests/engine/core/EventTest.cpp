@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+struct Listener {
+    std::vector<std::string>* log;
+    std::string name;
+    void OnValue(int v) { log->push_back(name + std::to_string(v)); }
+};
+}  // namespace
+
+TEST(Events, RaiseInSubscriptionOrderOnASnapshot) {
+    Event<int> e;
+    std::vector<std::string> log;
+    EventToken second;
+    e.Subscribe([&](int v) {
+        log.push_back("a" + std::to_string(v));
+        second.Remove();                                                    // removed during the raise: not called
+        e.Subscribe([&](int x) { log.push_back("late" + std::to_string(x)); });  // added: waits for the next raise
+    });
+    second = e.Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    e.Subscribe([&](int v) { log.push_back("c" + std::to_string(v)); });
+    e.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "c1"}));
+}
+
+TEST(Events, RemovalByObjectAndMemberIdentity) {
+    Event<int> e;
+    std::vector<std::string> log;
+    Listener x{&log, "x"}, y{&log, "y"};
+    e.Subscribe(&x, &Listener::OnValue);
+    e.Subscribe(&y, &Listener::OnValue);
+    e.Unsubscribe(&x, &Listener::OnValue);
+    e.Unsubscribe(&x, &Listener::OnValue);  // not subscribed any more: nothing happens
+    e.Invoke(7);
+    EXPECT_EQ(log, (std::vector<std::string>{"y7"}));
+    EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Events, RaiseWithoutSubscribersAndTokensThatOutliveTheEvent) {
+    EventToken token;
+    {
+        Event<> e;
+        e.Invoke();
+        token = e.Subscribe([] {});
+    }
+    token.Remove();  // the event is gone: harmless
+    SUCCEED();
+}
+
+TEST(Events, ScopedSubscriptionAndOwnedTokensLeaveWithTheirOwner) {
+    World world;
+    Event<> e;
+    int calls = 0;
+    {
+        ScopedSubscription s = e.Subscribe([&] { calls++; });
+        e.Invoke();
+    }
+    e.Invoke();
+    EXPECT_EQ(calls, 1);
+
+    struct Owner : Behaviour {};
+    auto* owner = GameObject::Create("O")->AddComponent<Owner>();
+    owner->Own(e.Subscribe([&] { calls++; }));
+    Destroy(owner->gameObject());
+    world.RunFrame();
+    e.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(Events, ExceptionInAHandlerReachesTheRaiser) {
+    Event<> e;
+    bool later = false;
+    e.Subscribe([] { throw std::runtime_error("handler"); });
+    e.Subscribe([&] { later = true; });
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    EXPECT_FALSE(later);
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "Transcript.h"
+
+using namespace engine;
+using enginetest::Recorder;
+using enginetest::Transcript;
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Transcript().clear(); }
+    World world;
+};
+
+TEST_F(Lifecycle, BuiltTreeGetsCreationCallsInCreationOrderAfterTheWholeTreeExists) {
+    GameObject* inactive = nullptr;
+    {
+        World::BuildScope scope;
+        auto* root = GameObject::Create("Root");
+        root->AddComponent<Recorder>("root");
+        auto* child = GameObject::Create("Child", root);
+        child->AddComponent<Recorder>("child");
+        inactive = GameObject::Create("Later", root);
+        inactive->SetActive(false);
+        inactive->AddComponent<Recorder>("later");
+        root->AddComponent<Recorder>("root2");
+        EXPECT_TRUE(Transcript().empty()) << "no call before the tree is complete";
+    }
+    EXPECT_EQ(Transcript(), (Lines{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable", "root2.Awake",
+                                   "root2.OnEnable"}));
+    Transcript().clear();
+    world.RunFrame();
+    EXPECT_EQ(Transcript(), (Lines{"root.Start", "child.Start", "root2.Start", "root.Update", "child.Update",
+                                   "root2.Update", "root.LateUpdate", "child.LateUpdate", "root2.LateUpdate"}));
+
+    Transcript().clear();
+    inactive->SetActive(true);
+    EXPECT_EQ(Transcript(), (Lines{"later.Awake", "later.OnEnable"}));
+    Transcript().clear();
+    world.RunFrame();
+    EXPECT_EQ(Transcript().at(0), "later.Start");
+    Transcript().clear();
+    inactive->SetActive(false);
+    inactive->SetActive(true);
+    EXPECT_EQ(Transcript(), (Lines{"later.OnDisable", "later.OnEnable"})) << "Awake runs only once";
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAwakesButIsNotEnabledOrUpdated) {
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>("a");
+    r->SetEnabled(false);
+    Transcript().clear();
+    world.RunFrames(2);
+    EXPECT_TRUE(Transcript().empty());
+    r->SetEnabled(true);
+    world.RunFrame();
+    EXPECT_EQ(Transcript(), (Lines{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
+    auto* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>("p");
+    auto* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>("c");
+    Ref<GameObject> ref(parent);
+    Ref<Recorder> childRef(child->GetComponent<Recorder>());
+    world.RunFrame();
+    Transcript().clear();
+
+    Destroy(parent);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    EXPECT_TRUE(parent->IsDestroyPending());
+    world.RunFrame();
+    EXPECT_EQ(Transcript(), (Lines{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}))
+        << "an object queued for destruction gets no further per-frame calls";
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_THROW(childRef->label, DeadReferenceError);
+    EXPECT_EQ(world.Roots().size(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>("a");
+    Ref<Recorder> ref(r);
+    Destroy(r);
+    world.RunFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Transcript(), (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, InstanceIdsAreUniqueAcrossObjectsAndComponents) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* r = a->AddComponent<Recorder>();
+    EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+    EXPECT_NE(a->GetInstanceID(), r->GetInstanceID());
+    EXPECT_NE(a->transform()->GetInstanceID(), r->GetInstanceID());
+}
+
+struct SpawnsInUpdate : Behaviour {
+    int frames = 0;
+    void Update() override {
+        if (frames++ == 0) GameObject::Create("Spawned")->AddComponent<Recorder>("s");
+    }
+};
+
+TEST_F(Lifecycle, BehaviourMadeDuringUpdateStartsOnTheNextFrame) {
+    GameObject::Create("Spawner")->AddComponent<SpawnsInUpdate>();
+    world.RunFrame();
+    EXPECT_EQ(Transcript(), (Lines{"s.Awake", "s.OnEnable"}));
+    Transcript().clear();
+    world.RunFrame();
+    EXPECT_EQ(Transcript(), (Lines{"s.Start", "s.Update", "s.LateUpdate"}));
+}
+
+struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>("r");
+    Transcript().clear();
+    world.RunFrame();
+    EXPECT_TRUE(log.ContainsError("Exception in Update of 'T': boom"));
+    EXPECT_EQ(Transcript(), (Lines{"r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, HierarchyPathsAndFinding) {
+    auto* canvas = GameObject::Create("Canvas");
+    auto* panel = GameObject::Create("Panel", canvas);
+    auto* button = GameObject::Create("Button", panel);
+    button->AddComponent<Recorder>("b");
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), button);
+    EXPECT_EQ(canvas->FindChild("Panel/Button"), button);
+    EXPECT_EQ(button->Path(), "Canvas/Panel/Button");
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), button->GetComponent<Recorder>());
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+    button->SetParent(canvas);
+    EXPECT_EQ(GameObject::Find("Canvas/Button"), button);
+    EXPECT_THROW(canvas->SetParent(button), std::logic_error);
+}
+
+TEST_F(Lifecycle, WorldPositionStaysWhenReparented) {
+    auto* a = GameObject::Create("A");
+    a->transform()->SetLocalPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 1});
+    auto* b = GameObject::Create("B");
+    b->transform()->SetLocalPosition({4, 6, 0});
+    b->SetParent(a, true);
+    EXPECT_NEAR(b->transform()->position().x, 4, 1e-4);
+    EXPECT_NEAR(b->transform()->position().y, 6, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition().x, -3, 1e-4);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "Transcript.h"
+
+using namespace engine;
+using enginetest::Recorder;
+using enginetest::Transcript;
+
+namespace {
+void RegisterTestScenes() {
+    World::RegisterScene("SceneTest.A", [] {
+        auto* root = GameObject::Create("A_Root");
+        root->AddComponent<Recorder>("a");
+    });
+    World::RegisterScene("SceneTest.B", [] { GameObject::Create("B_Root")->AddComponent<Recorder>("b"); });
+    World::RegisterTemplate("SceneTest.Card", [](GameObject* parent) {
+        auto* card = GameObject::Create("Card", parent);
+        card->transform()->SetLocalPosition({5, 0, 0});
+        GameObject::Create("Art", card)->AddComponent<Recorder>("art");
+        card->AddComponent<Recorder>("card");
+        return card;
+    });
+}
+}  // namespace
+
+class Scenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestScenes();
+        Transcript().clear();
+    }
+    World world;
+};
+
+TEST_F(Scenes, LoadIsDeferredToTheEndOfTheFrameAndRaisesTheLoadedEventLast) {
+    world.LoadSceneNow("SceneTest.A");
+    auto* survivor = GameObject::Create("Survivor");
+    survivor->AddComponent<Recorder>("s");
+    DontDestroyOnLoad(survivor);
+    std::vector<std::string> loaded;
+    world.onSceneLoaded.Subscribe([&](const Scene& s) {
+        loaded.push_back(s.name);
+        Transcript().push_back("loaded");
+    });
+    world.RunFrame();
+    Transcript().clear();
+
+    world.LoadScene("SceneTest.B");
+    EXPECT_NE(GameObject::Find("A_Root"), nullptr) << "nothing changes before the end of the frame";
+    world.RunFrame();
+    EXPECT_EQ(GameObject::Find("A_Root"), nullptr);
+    EXPECT_NE(GameObject::Find("B_Root"), nullptr);
+    EXPECT_NE(GameObject::Find("Survivor"), nullptr);
+    EXPECT_EQ(world.activeScene().name, "SceneTest.B");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"SceneTest.B"}));
+    // The old scene's objects are destroyed before the new one is built; the event comes after its creation calls.
+    auto& t = Transcript();
+    auto pos = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) - t.begin(); };
+    EXPECT_LT(pos("a.OnDestroy"), pos("b.Awake"));
+    EXPECT_LT(pos("b.OnEnable"), pos("loaded"));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "s.OnDestroy"), 0);
+}
+
+TEST_F(Scenes, ReloadBuildsTheSceneAfreshAndUnknownNamesFailAtOnce) {
+    world.LoadSceneNow("SceneTest.A");
+    Ref<GameObject> first(GameObject::Find("A_Root"));
+    world.LoadScene("SceneTest.A");
+    world.RunFrame();
+    EXPECT_FALSE(first);
+    EXPECT_NE(GameObject::Find("A_Root"), nullptr);
+    EXPECT_EQ(world.activeScene().loadCount, 2);
+    EXPECT_THROW(world.LoadScene("SceneTest.Nope"), std::invalid_argument);
+}
+
+TEST_F(Scenes, InstantiateBuildsAFreshCopyUnderTheParentWithItsLayout) {
+    auto* parent = GameObject::Create("Hand");
+    auto* a = world.Instantiate("SceneTest.Card", parent);
+    auto* b = Instantiate("SceneTest.Card", parent);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(a->transform()->localPosition().x, 5);
+    EXPECT_EQ(Transcript(), (std::vector<std::string>{"art.Awake", "art.OnEnable", "card.Awake", "card.OnEnable",
+                                                      "art.Awake", "art.OnEnable", "card.Awake", "card.OnEnable"}));
+    EXPECT_THROW(world.Instantiate("SceneTest.Nope"), std::invalid_argument);
+}
+
+TEST_F(Scenes, AsynchronousInstantiationCompletesOnALaterFrame) {
+    auto* parent = GameObject::Create("Hand");
+    GameObject* made = nullptr;
+    auto op = world.InstantiateAsync("SceneTest.Card", parent, [&](GameObject* g) { made = g; });
+    EXPECT_FALSE(op->isDone);
+    world.RunFrame();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(made, op->result.TryGet());
+    EXPECT_EQ(made->parent(), parent);
+
+    LogCapture log;
+    auto orphan = world.InstantiateAsync("SceneTest.Card", parent);
+    Destroy(parent);
+    world.RunFrames(2);
+    EXPECT_TRUE(orphan->isDone);
+    EXPECT_FALSE(orphan->result);
+    EXPECT_TRUE(log.ContainsError("destroyed"));
+}
+
+TEST_F(Scenes, ApplicationEventsReachActiveBehaviours) {
+    struct Pausable : Behaviour {
+        std::vector<bool> pauses;
+        bool quit = false;
+        void OnApplicationPause(bool p) override { pauses.push_back(p); }
+        void OnApplicationQuit() override { quit = true; }
+    };
+    auto* p = GameObject::Create("P")->AddComponent<Pausable>();
+    auto* hidden = GameObject::Create("H");
+    auto* q = hidden->AddComponent<Pausable>();
+    hidden->SetActive(false);
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+    world.SendApplicationQuit();
+    EXPECT_EQ(p->pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(p->quit);
+    EXPECT_TRUE(q->pauses.empty());
+}
+
+TEST_F(Scenes, FixedStepsFollowGameTime) {
+    struct Fixed : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { steps++; }
+    };
+    auto* f = GameObject::Create("F")->AddComponent<Fixed>();
+    world.RunFrames(60);  // one second at 60 fps, 0.02 s steps
+    EXPECT_NEAR(f->steps, 50, 1);
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+Task<> Ticker(CancellationToken token, std::vector<std::int64_t>& frames, bool& cancelled) {
+    try {
+        while (true) {
+            co_await Delay(100, token);
+            frames.push_back(Time::frameCount());
+        }
+    } catch (const OperationCanceledException&) {
+        cancelled = true;
+    }
+}
+
+Task<int> Answer(int ms) {
+    co_await Delay(ms);
+    co_return 42;
+}
+
+Task<int> Fails() {
+    co_await Delay(10);
+    throw std::runtime_error("no luck");
+}
+}  // namespace
+
+class Tasks : public ::testing::Test {
+protected:
+    World world{std::make_unique<ManualClock>(0.05)};
+};
+
+TEST_F(Tasks, DelayCountsGameTimeAndCancellationReachesTheTask) {
+    CancellationTokenSource cts;
+    std::vector<std::int64_t> frames;
+    bool cancelled = false;
+    auto task = Ticker(cts.Token(), frames, cancelled);
+    world.RunFrames(4);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 4}));
+    cts.Cancel();
+    EXPECT_FALSE(cancelled) << "a cancelled wait resumes on the next frame's pass, not inside Cancel";
+    world.RunFrame();
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.IsFaulted());
+}
+
+TEST_F(Tasks, AlreadyCancelledTokenThrowsAtOnce) {
+    CancellationTokenSource cts;
+    cts.Cancel();
+    bool cancelled = false;
+    std::vector<std::int64_t> frames;
+    auto task = Ticker(cts.Token(), frames, cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(Tasks, AwaitingATaskGivesItsValueOrItsException) {
+    int value = 0;
+    std::string error;
+    auto outer = [](int& v, std::string& e) -> Task<> {
+        v = co_await Answer(100);
+        try {
+            co_await Fails();
+        } catch (const std::exception& ex) {
+            e = ex.what();
+        }
+    };
+    LogCapture log;
+    auto t = outer(value, error);
+    world.RunFrames(5);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(error, "no luck");
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_EQ(log.CountErrors(), 0) << "an awaited failure is not logged";
+}
+
+TEST_F(Tasks, UnobservedFailureIsLoggedWithItsMessage) {
+    LogCapture log;
+    Fails();  // fire and forget
+    world.RunFrames(2);
+    EXPECT_TRUE(log.ContainsError("Task failed: no luck"));
+}
+
+TEST_F(Tasks, CancelledTaskIsNotLoggedAsAFailure) {
+    LogCapture log;
+    CancellationTokenSource cts;
+    [](CancellationToken t) -> Task<> { co_await Delay(1000, t); }(cts.Token());
+    cts.Cancel();
+    world.RunFrames(2);
+    EXPECT_EQ(log.CountErrors(), 0);
+}
+
+TEST_F(Tasks, TasksStillWaitingAtShutdownAreDestroyedWithTheWorld) {
+    // Leak checking in the sanitizer build proves the frames go.
+    auto t = Answer(100000);
+    world.RunFrame();
+    EXPECT_FALSE(t.IsCompleted());
+    EXPECT_EQ(world.tasks().WaitingCount(), 1u);
+}
+
+TEST_F(Tasks, WaitUntilAndYieldResumeOnLaterFrames) {
+    bool flag = false;
+    std::vector<std::int64_t> seen;
+    auto t = [](bool& f, std::vector<std::int64_t>& s) -> Task<> {
+        co_await YieldFrame();
+        s.push_back(Time::frameCount());
+        co_await WaitUntilTask([&f] { return f; });
+        s.push_back(Time::frameCount());
+    }(flag, seen);
+    world.RunFrames(3);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1}));
+    flag = true;
+    world.RunFrame();
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 4}));
+}
+
+TEST_F(Tasks, DelayedActionOfADestroyedOwnerDoesNotRun) {
+    auto* owner = GameObject::Create("Owner");
+    auto* other = GameObject::Create("Other");
+    int ownerRuns = 0, otherRuns = 0, unbound = 0;
+    world.InvokeDelayed(owner, 0.2f, [&] { ownerRuns++; });
+    world.InvokeDelayed(other, 0.2f, [&] { otherRuns++; });
+    world.InvokeDelayed(nullptr, 0.2f, [&] { unbound++; });
+    Destroy(owner);
+    world.RunFrames(10);
+    EXPECT_EQ(ownerRuns, 0);
+    EXPECT_EQ(otherRuns, 1);
+    EXPECT_EQ(unbound, 1);
+    EXPECT_EQ(world.DelayedCount(), 0u);
+}
+
+TEST_F(Tasks, DelayedActionRunsOnTheFrameItsTimeIsReachedAndCanBeCancelled) {
+    std::int64_t ranAt = -1;
+    world.InvokeDelayed(nullptr, 0.2f, [&] { ranAt = Time::frameCount(); });
+    int id = world.InvokeDelayed(nullptr, 0.1f, [&] { ranAt = 999; });
+    world.CancelDelayed(id);
+    world.RunFrames(10);
+    EXPECT_EQ(ranAt, 4);
+}
