@@ -131,3 +131,19 @@ TEST_F(Scenes, FixedStepsFollowGameTime) {
     world.RunFrames(60);  // one second at 60 fps, 0.02 s steps
     EXPECT_NEAR(f->steps, 50, 1);
 }
+
+TEST(HeadlessRunnerTest, RunsASceneForGameSecondsOnAManualClock) {
+    struct Clock : Behaviour {
+        int updates = 0;
+        void Update() override { updates++; }
+    };
+    World::RegisterScene("SceneTest.Headless", [] { GameObject::Create("Clock")->AddComponent<Clock>(); });
+    HeadlessRunner runner(0.1);
+    runner.Load("SceneTest.Headless");
+    runner.RunSeconds(2.0);
+    auto* clock = runner.world().FindObjectOfType<Clock>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->updates, 20);
+    EXPECT_TRUE(runner.RunUntil([&] { return clock->updates >= 25; }, 1.0));
+    EXPECT_FALSE(runner.RunUntil([] { return false; }, 0.5));
+}
