@@ -7,10 +7,10 @@ namespace framework {
 
 class ManualServerClock final : public IServerClock {
 public:
-    explicit ManualServerClock(DateTime start = DateTime::FromCivil(2024, 1, 1)) : _now(start) {}
+    explicit ManualServerClock(DateTime start = DateTime(2024, 1, 1)) : _now(start) {}
     DateTime Now() const override { return _now; }
     void Set(DateTime now) { _now = now; }
-    void Advance(TimeSpan span) { _now = _now + span; }
+    void Advance(TimeSpan span) { _now = Add(_now, span); }
 
 private:
     DateTime _now;

@@ -1,0 +1,29 @@
+#pragma once
+// The subscribe-only face of an event, for read-only views: a reader can listen and stop listening (by
+// token or by (object, member) identity) but never raise it.
+#include "engine/core/Event.h"
+
+namespace framework {
+
+template <class... Args>
+class EventView {
+public:
+    explicit EventView(engine::Event<Args...>& event) : _event(&event) {}
+    engine::EventToken Subscribe(typename engine::Event<Args...>::Handler handler) {
+        return _event->Subscribe(std::move(handler));
+    }
+    template <class T>
+    engine::EventToken Subscribe(T* obj, void (T::*method)(Args...)) {
+        return _event->Subscribe(obj, method);
+    }
+    template <class T>
+    void Unsubscribe(T* obj, void (T::*method)(Args...)) {
+        _event->Unsubscribe(obj, method);
+    }
+    void Unsubscribe(engine::EventToken& token) { _event->Unsubscribe(token); }
+
+private:
+    engine::Event<Args...>* _event;
+};
+
+}  // namespace framework

@@ -1,0 +1,122 @@
+#pragma once
+// A lazy sequence: nothing is computed until it is walked, and every walk starts again from the beginning
+// (a sequence of random picks draws anew on each walk). Copies share the recipe, not a position.
+//
+//   Sequence<int> evens([] { int i = 0; return [i]() mutable -> std::optional<int> { return i += 2; }; });
+//   for (int v : seq) ...;   seq.ToVector();
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace framework {
+
+template <class T>
+class Sequence {
+public:
+    using value_type = T;
+    // Yields the next element, or nothing at the end.
+    using Next = std::function<std::optional<T>()>;
+    // Begins a walk.
+    using Start = std::function<Next()>;
+
+    Sequence() : _start([] { return Next([] { return std::optional<T>(); }); }) {}
+    explicit Sequence(Start start) : _start(std::move(start)) {}
+
+    // A sequence over a copy of the elements.
+    static Sequence From(std::vector<T> items) {
+        auto shared = std::make_shared<const std::vector<T>>(std::move(items));
+        return Sequence([shared] {
+            return Next([shared, i = std::size_t{0}]() mutable -> std::optional<T> {
+                if (i >= shared->size()) return std::nullopt;
+                return (*shared)[i++];
+            });
+        });
+    }
+
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+        iterator() = default;
+        explicit iterator(Next next) : _next(std::make_shared<Next>(std::move(next))) { _current = (*_next)(); }
+        const T& operator*() const { return *_current; }
+        const T* operator->() const { return &*_current; }
+        iterator& operator++() {
+            _current = (*_next)();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return !_current.has_value(); }
+
+    private:
+        std::shared_ptr<Next> _next;
+        std::optional<T> _current;
+    };
+
+    iterator begin() const { return iterator(_start()); }
+    std::default_sentinel_t end() const { return {}; }
+
+    // One walk into a vector.
+    std::vector<T> ToVector() const {
+        std::vector<T> out;
+        for (const auto& v : *this) out.push_back(v);
+        return out;
+    }
+    // One walk, counting.
+    int Count() const {
+        int n = 0;
+        for (auto it = begin(); it != end(); ++it) ++n;
+        return n;
+    }
+
+    template <class Pred>
+    Sequence Where(Pred pred) const {
+        auto start = _start;
+        return Sequence([start, pred] {
+            return Next([next = start(), pred]() -> std::optional<T> {
+                while (auto v = next())
+                    if (pred(*v)) return v;
+                return std::nullopt;
+            });
+        });
+    }
+
+    template <class F, class R = std::invoke_result_t<F, const T&>>
+    Sequence<R> Select(F f) const {
+        auto start = _start;
+        return Sequence<R>([start, f] {
+            return typename Sequence<R>::Next([next = start(), f]() -> std::optional<R> {
+                if (auto v = next()) return f(*v);
+                return std::nullopt;
+            });
+        });
+    }
+
+    // This sequence, then the other.
+    Sequence Concat(Sequence other) const {
+        auto first = _start;
+        auto second = other._start;
+        return Sequence([first, second] {
+            return Next([a = first(), second, b = Next(), onSecond = false]() mutable -> std::optional<T> {
+                if (!onSecond) {
+                    if (auto v = a()) return v;
+                    onSecond = true;
+                    b = second();
+                }
+                return b();
+            });
+        });
+    }
+
+private:
+    Start _start;
+};
+
+}  // namespace framework
