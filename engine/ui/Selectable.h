@@ -42,6 +42,7 @@ public:
     void OnPointerExit(PointerEventData& e) override;
 
     void Awake() override;
+    void Start() override { Awake(); RefreshState(); }
     void OnEnable() override { RefreshState(); }
     void OnDisable() override;
     void Update() override { RefreshState(); }
