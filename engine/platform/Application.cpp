@@ -59,10 +59,12 @@ void Application::NotifyFocus(bool focused) {
 
 SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
     static const std::pair<const char*, SystemLanguage> codes[] = {
-        {"en", SystemLanguage::English}, {"uk", SystemLanguage::Ukrainian}, {"pl", SystemLanguage::Polish},
-        {"de", SystemLanguage::German},  {"hi", SystemLanguage::Hindi},     {"ru", SystemLanguage::Russian},
-        {"fr", SystemLanguage::French},  {"es", SystemLanguage::Spanish},   {"it", SystemLanguage::Italian},
-        {"pt", SystemLanguage::Portuguese}, {"tr", SystemLanguage::Turkish}, {"zh", SystemLanguage::Chinese},
+        {"en", SystemLanguage::English},  {"uk", SystemLanguage::Ukrainian},
+        {"pl", SystemLanguage::Polish},   {"de", SystemLanguage::German},
+        {"hi", SystemLanguage::Hindi},    {"ru", SystemLanguage::Russian},
+        {"fr", SystemLanguage::French},   {"es", SystemLanguage::Spanish},
+        {"it", SystemLanguage::Italian},  {"pt", SystemLanguage::Portuguese},
+        {"tr", SystemLanguage::Turkish},  {"zh", SystemLanguage::Chinese},
         {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
     };
     const auto code = CodeOf(locale);

@@ -20,7 +20,8 @@ std::filesystem::path Choose() {
     // The XDG rules take only absolute paths; a relative one is ignored.
     if (auto* xdg = Env("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / DataFolder::APP_FOLDER;
-    if (auto* home = Env("HOME")) return std::filesystem::path(home) / ".local" / "share" / DataFolder::APP_FOLDER;
+    if (auto* home = Env("HOME"))
+        return std::filesystem::path(home) / ".local" / "share" / DataFolder::APP_FOLDER;
     throw std::runtime_error("No data folder: set GAME_DATA_DIR, XDG_DATA_HOME or HOME");
 }
 }  // namespace
@@ -29,7 +30,8 @@ std::filesystem::path DataFolder::Path() {
     auto folder = Choose();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " + ec.message());
     return folder;
 }
 

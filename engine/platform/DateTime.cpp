@@ -12,7 +12,8 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+    const unsigned doy =
+        (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     const std::int64_t fromUnix = era * 146097 + static_cast<std::int64_t>(doe) - 719468;
     return fromUnix + 719162;  // 0001-01-01 is 719162 days before 1970-01-01
@@ -41,7 +42,8 @@ int DaysInMonth(int y, int m) {
 }
 
 void CheckRange(std::int64_t ticks) {
-    if (ticks < 0 || ticks > DateTime::MAX_TICKS) throw std::out_of_range("The date-time is outside years 1 to 9999");
+    if (ticks < 0 || ticks > DateTime::MAX_TICKS)
+        throw std::out_of_range("The date-time is outside years 1 to 9999");
 }
 
 // Reads exactly `n` digits at `pos`.
@@ -75,21 +77,24 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now);
     return DateTime(UNIX_EPOCH_TICKS + ticks.count());
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     constexpr std::int64_t maxSeconds = (MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
     constexpr std::int64_t minSeconds = -UNIX_EPOCH_TICKS / TICKS_PER_SECOND;
-    if (seconds > maxSeconds || seconds < minSeconds) throw std::out_of_range("The date-time is outside years 1 to 9999");
+    if (seconds > maxSeconds || seconds < minSeconds)
+        throw std::out_of_range("The date-time is outside years 1 to 9999");
     return DateTime(UNIX_EPOCH_TICKS + seconds * TICKS_PER_SECOND);
 }
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t maxMs = (MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MILLISECOND;
     constexpr std::int64_t minMs = -UNIX_EPOCH_TICKS / TICKS_PER_MILLISECOND;
-    if (milliseconds > maxMs || milliseconds < minMs) throw std::out_of_range("The date-time is outside years 1 to 9999");
+    if (milliseconds > maxMs || milliseconds < minMs)
+        throw std::out_of_range("The date-time is outside years 1 to 9999");
     return DateTime(UNIX_EPOCH_TICKS + milliseconds * TICKS_PER_MILLISECOND);
 }
 
@@ -104,7 +109,8 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 }
 
 DateTime DateTime::AddMilliseconds(double milliseconds) const {
-    if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > static_cast<double>(MAX_TICKS / TICKS_PER_MILLISECOND))
+    if (!std::isfinite(milliseconds) ||
+        std::fabs(milliseconds) > static_cast<double>(MAX_TICKS / TICKS_PER_MILLISECOND))
         throw std::out_of_range("The date-time is outside years 1 to 9999");
     // Whole milliseconds, rounded half away from zero.
     return AddTicks(static_cast<std::int64_t>(std::llround(milliseconds)) * TICKS_PER_MILLISECOND);
@@ -116,8 +122,8 @@ std::string DateTime::ToXmlString() const {
     const auto c = CivilFromDays(_ticks / TICKS_PER_DAY);
     const auto fraction = static_cast<int>(_ticks % TICKS_PER_SECOND);
     char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, Hour(), Minute(),
-                          Second());
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, Hour(),
+                          Minute(), Second());
     std::string out(buf, static_cast<std::size_t>(n));
     if (fraction != 0) {
         std::snprintf(buf, sizeof buf, ".%07d", fraction);
@@ -163,7 +169,8 @@ std::optional<DateTime> DateTime::ParseXml(std::string_view s) {
         } else if (s[pos] == '+' || s[pos] == '-') {
             const int sign = s[pos++] == '+' ? 1 : -1;
             int oh = 0, om = 0;
-            if (!Digits(s, pos, 2, oh) || !Expect(s, pos, ':') || !Digits(s, pos, 2, om) || oh > 14 || om > 59)
+            if (!Digits(s, pos, 2, oh) || !Expect(s, pos, ':') || !Digits(s, pos, 2, om) || oh > 14 ||
+                om > 59)
                 return std::nullopt;
             offsetTicks = sign * (oh * 60LL + om) * 60 * TICKS_PER_SECOND;
         }

@@ -39,7 +39,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpRequestOption
     return request;
 }
 
-HttpRequest::HttpRequest(std::string url, HttpRequestOptions options) : _url(std::move(url)), _options(options) {}
+HttpRequest::HttpRequest(std::string url, HttpRequestOptions options)
+    : _url(std::move(url)), _options(options) {}
 
 HttpRequest::~HttpRequest() {
     if (auto client = _client.lock()) client->Remove(this);
@@ -68,7 +69,8 @@ bool HttpRequest::Prepare() {
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_easy, CURLOPT_USERAGENT, "CardBattle/1.0");
     if (_options.timeoutSeconds > 0)
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(_options.timeoutSeconds * 1000.0)));
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::ceil(_options.timeoutSeconds * 1000.0)));
     curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxBodyBytes));
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);

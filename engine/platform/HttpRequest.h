@@ -24,8 +24,8 @@ class HttpClient;
 class HttpRequest;
 
 struct HttpRequestOptions {
-    double timeoutSeconds = 0;              // the whole request; 0 for no limit
-    std::size_t maxBodyBytes = 8u << 20;    // a longer body ends the request with DataProcessingError
+    double timeoutSeconds = 0;            // the whole request; 0 for no limit
+    std::size_t maxBodyBytes = 8u << 20;  // a longer body ends the request with DataProcessingError
     int maxRedirects = 5;
 };
 
@@ -102,6 +102,7 @@ struct HttpResponse {
     std::string text;
     std::string error;
 };
-Task<HttpResponse> HttpGetAsync(std::string url, CancellationToken token = {}, HttpRequestOptions options = {});
+Task<HttpResponse> HttpGetAsync(std::string url, CancellationToken token = {},
+                                HttpRequestOptions options = {});
 
 }  // namespace engine

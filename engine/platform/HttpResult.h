@@ -11,6 +11,7 @@ enum class HttpResult {
     ProtocolError = 3,        // an answer with an HTTP error status (400 and up), or too many redirects
     DataProcessingError = 4,  // an answer whose body could not be taken: over the size cap, bad encoding
 };
-ENGINE_ENUM(HttpResult, "HttpResult", InProgress, Success, ConnectionError, ProtocolError, DataProcessingError)
+ENGINE_ENUM(HttpResult, "HttpResult", InProgress, Success, ConnectionError, ProtocolError,
+            DataProcessingError)
 
 }  // namespace engine

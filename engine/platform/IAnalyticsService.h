@@ -8,7 +8,8 @@ namespace engine {
 class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
-    virtual void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) = 0;
+    virtual void LogEvent(const std::string& name, const std::string& parameter,
+                          const std::string& value) = 0;
 };
 
 }  // namespace engine

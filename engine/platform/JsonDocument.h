@@ -42,7 +42,8 @@ public:
     T Get(std::string_view member) const {
         T value{};
         if (_json.is_object())
-            if (auto it = _json.find(member); it != _json.end()) json_detail::Map(*it, value, std::string(member));
+            if (auto it = _json.find(member); it != _json.end())
+                json_detail::Map(*it, value, std::string(member));
         return value;
     }
 

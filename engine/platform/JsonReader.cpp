@@ -14,7 +14,9 @@ void BadValue(const std::string& path, const std::string& message) {
     throw JsonError((path.empty() ? std::string("document") : path) + ": " + message);
 }
 
-std::string Child(const std::string& path, const char* name) { return path.empty() ? name : path + "." + name; }
+std::string Child(const std::string& path, const char* name) {
+    return path.empty() ? name : path + "." + name;
+}
 }  // namespace json_detail
 
 nlohmann::json JsonReader::Parse(std::string_view text, std::size_t maxBytes) {
@@ -23,7 +25,8 @@ nlohmann::json JsonReader::Parse(std::string_view text, std::size_t maxBytes) {
                         std::to_string(maxBytes));
     // Deep nesting is refused before it can exhaust the stack of the code that walks the document.
     auto depthGuard = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > MAX_DEPTH) throw JsonError("The JSON text is nested deeper than " + std::to_string(MAX_DEPTH));
+        if (depth > MAX_DEPTH)
+            throw JsonError("The JSON text is nested deeper than " + std::to_string(MAX_DEPTH));
         return true;
     };
     try {

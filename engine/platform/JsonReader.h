@@ -7,12 +7,11 @@
 //
 // A type with a form of its own specialises JsonAdapter<T> with
 //   static void Read(const nlohmann::json& json, T& value, const std::string& path);
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +34,9 @@ struct JsonAdapter;
 
 namespace json_detail {
 template <class T>
-concept HasAdapter = requires(const nlohmann::json& j, T& v, const std::string& p) { JsonAdapter<T>::Read(j, v, p); };
+concept HasAdapter = requires(const nlohmann::json& j, T& v, const std::string& p) {
+    JsonAdapter<T>::Read(j, v, p);
+};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -57,7 +58,8 @@ void Map(const nlohmann::json& j, T& value, const std::string& path) {
         if (!j.is_number()) WrongType(path, "an integer", j);
         if (j.is_number_unsigned()) {
             auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) BadValue(path, "the number is out of range");
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                BadValue(path, "the number is out of range");
             value = static_cast<T>(v);
         } else if (j.is_number_integer()) {
             auto v = j.get<std::int64_t>();

@@ -1,8 +1,7 @@
 #include "engine/platform/LocalAnalytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -12,10 +11,10 @@ namespace engine {
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
 
-void LocalAnalytics::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
-    nlohmann::json event{{"time", DateTime::UtcNow().ToXmlString()},
-                         {"event", name},
-                         {"parameters", {{parameter, value}}}};
+void LocalAnalytics::LogEvent(const std::string& name, const std::string& parameter,
+                              const std::string& value) {
+    nlohmann::json event{
+        {"time", DateTime::UtcNow().ToXmlString()}, {"event", name}, {"parameters", {{parameter, value}}}};
     // Texts that are not valid UTF-8 are written with replacement characters rather than refused.
     const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     Log::Message("Analytics event " + line);

@@ -10,6 +10,8 @@ void LocalGameServicesAccount::Authenticate(std::function<void(SignInStatus)> co
     if (completed) completed(SignInStatus::Valid);
 }
 
-void LocalGameServicesAccount::ShowAchievementsUI() { Log::Message("Achievements are not available offline"); }
+void LocalGameServicesAccount::ShowAchievementsUI() {
+    Log::Message("Achievements are not available offline");
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-bool IsAbsolute(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsAbsolute(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 void Resolve(ServiceEndpoints& e) {
     while (!e.base.empty() && e.base.back() == '/') e.base.pop_back();

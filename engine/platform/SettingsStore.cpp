@@ -56,7 +56,9 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
         // last committed flush.
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+            "WITHOUT ROWID");
         Load();
     } catch (...) {
         sqlite3_close(_db);
@@ -105,7 +107,8 @@ void SettingsStore::Load() {
     Statement s(_db, "SELECT key, value FROM settings");
     if (!s) Fail("cannot read", SQLITE_ERROR);
     int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) _committed[ColumnText(s.get(), 0)] = ColumnText(s.get(), 1);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+        _committed[ColumnText(s.get(), 0)] = ColumnText(s.get(), 1);
     if (rc != SQLITE_DONE) Fail("cannot read", rc);
 }
 

@@ -21,7 +21,7 @@ enum class SystemLanguage {
     Japanese,
     Korean,
 };
-ENGINE_ENUM(SystemLanguage, "SystemLanguage", Unknown, English, Ukrainian, Polish, German, Hindi, Russian, French,
-            Spanish, Italian, Portuguese, Turkish, Chinese, Japanese, Korean)
+ENGINE_ENUM(SystemLanguage, "SystemLanguage", Unknown, English, Ukrainian, Polish, German, Hindi, Russian,
+            French, Spanish, Italian, Portuguese, Turkish, Chinese, Japanese, Korean)
 
 }  // namespace engine

@@ -68,7 +68,8 @@ bool ParseFloat(std::string_view text, double& out) {
     if (s == "NaN") return out = NAN, true;
     // Only plain decimal forms: from_chars would also take "inf" and "nan" spelled other ways.
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -84,7 +85,8 @@ bool ParseUInt(std::string_view text, std::uint64_t& out) {
 void Load(pugi::xml_document& doc, std::string_view text) {
     // Doctype nodes are kept only so that they can be refused: pugixml never reads a DTD or an external
     // entity, and a save never has one.
-    const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
+    const unsigned options =
+        (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     auto result = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
         auto [line, column] = LineColumn(text, result.offset);

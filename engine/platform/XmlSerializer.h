@@ -17,11 +17,11 @@
 // A type with a form of its own specialises XmlAdapter<T> with
 //   static void Write(pugi::xml_node node, const T& value);
 //   static void Read(pugi::xml_node node, T& value, const std::string& path);
-#include <pugixml.hpp>
-
+//   static std::string ItemName();   // optional: its element name as a list item
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,22 +68,35 @@ pugi::xml_node Root(const pugi::xml_document& doc, std::string_view expected);
 // The element name of a list item of type T.
 template <class T>
 std::string ItemName() {
-    if constexpr (HasAdapter<T> && requires { XmlAdapter<T>::ItemName(); }) return XmlAdapter<T>::ItemName();
-    else if constexpr (std::is_same_v<T, bool>) return "boolean";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, DateTime>) return "dateTime";
-    else if constexpr (std::is_integral_v<T> && sizeof(T) == 8) return std::is_signed_v<T> ? "long" : "unsignedLong";
-    else if constexpr (std::is_integral_v<T> && sizeof(T) == 4) return std::is_signed_v<T> ? "int" : "unsignedInt";
-    else if constexpr (std::is_integral_v<T> && sizeof(T) == 2) return std::is_signed_v<T> ? "short" : "unsignedShort";
-    else if constexpr (std::is_integral_v<T>) return std::is_signed_v<T> ? "byte" : "unsignedByte";
-    else if constexpr (RegisteredEnum<T>) return EnumInfo<T>().ShortName();
+    if constexpr (HasAdapter<T> && requires { XmlAdapter<T>::ItemName(); })
+        return XmlAdapter<T>::ItemName();
+    else if constexpr (std::is_same_v<T, bool>)
+        return "boolean";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return "dateTime";
+    else if constexpr (std::is_integral_v<T> && sizeof(T) == 8)
+        return std::is_signed_v<T> ? "long" : "unsignedLong";
+    else if constexpr (std::is_integral_v<T> && sizeof(T) == 4)
+        return std::is_signed_v<T> ? "int" : "unsignedInt";
+    else if constexpr (std::is_integral_v<T> && sizeof(T) == 2)
+        return std::is_signed_v<T> ? "short" : "unsignedShort";
+    else if constexpr (std::is_integral_v<T>)
+        return std::is_signed_v<T> ? "byte" : "unsignedByte";
+    else if constexpr (RegisteredEnum<T>)
+        return EnumInfo<T>().ShortName();
     else if constexpr (IsVector<T>::value) {
         auto inner = ItemName<typename T::value_type>();
-        if (!inner.empty() && inner[0] >= 'a' && inner[0] <= 'z') inner[0] = static_cast<char>(inner[0] - 'a' + 'A');
+        if (!inner.empty() && inner[0] >= 'a' && inner[0] <= 'z')
+            inner[0] = static_cast<char>(inner[0] - 'a' + 'A');
         return "ArrayOf" + inner;
-    } else return ShortTypeName<T>();
+    } else
+        return ShortTypeName<T>();
 }
 
 template <class T>
@@ -108,7 +121,8 @@ void Write(pugi::xml_node node, const T& value) {
         const auto name = ItemName<typename T::value_type>();
         for (const auto& item : value) Write(node.append_child(name.c_str()), item);
     } else if constexpr (Record<T>) {
-        value.VisitFields([&](const char* name, const auto& field) { Write(node.append_child(name), field); });
+        value.VisitFields(
+            [&](const char* name, const auto& field) { Write(node.append_child(name), field); });
     } else {
         static_assert(sizeof(T) == 0, "This type has no XML form: give it ENGINE_FIELDS or an XmlAdapter");
     }
@@ -132,7 +146,8 @@ void Read(pugi::xml_node node, T& value, const std::string& path) {
         value = static_cast<T>(v);
     } else if constexpr (std::is_integral_v<T>) {
         std::uint64_t v = 0;
-        if (!ParseUInt(text, v) || v > std::numeric_limits<T>::max()) BadValue(path, text, "unsigned integer");
+        if (!ParseUInt(text, v) || v > std::numeric_limits<T>::max())
+            BadValue(path, text, "unsigned integer");
         value = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = text;

@@ -62,7 +62,8 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
     svr.Get(TIME_SECONDS_PATH, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::to_string(NowMs() / 1000), "text/plain");
     });
-    svr.Get(PROBE_PATH, [](const httplib::Request&, httplib::Response& res) { res.set_content("OK", "text/plain"); });
+    svr.Get(PROBE_PATH,
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("OK", "text/plain"); });
     svr.Get(OFFERS_PATH, [](const httplib::Request&, httplib::Response& res) {
         if (auto text = engine::Resources::TryLoadText("Services/offers.json")) {
             res.set_content(*text, "application/json");
@@ -78,15 +79,16 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
     });
     svr.Get(R"(/test/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         const std::size_t total = SizeParam(req);
-        res.set_chunked_content_provider("text/plain", [total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
-            if (sent >= total) {
-                sink.done();
-                return true;
-            }
-            const std::string chunk(std::min<std::size_t>(4096, total - sent), 'x');
-            sent += chunk.size();
-            return sink.write(chunk.data(), chunk.size());
-        });
+        res.set_chunked_content_provider(
+            "text/plain", [total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                if (sent >= total) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(std::min<std::size_t>(4096, total - sent), 'x');
+                sent += chunk.size();
+                return sink.write(chunk.data(), chunk.size());
+            });
     });
     svr.Get(R"(/test/redirect/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         const auto n = std::stoi(req.matches[1].str());
@@ -112,8 +114,10 @@ int GameServicesServer::Bind() {
         addr.sin_port = htons(static_cast<std::uint16_t>(_options.port));
         if (::inet_pton(AF_INET, _options.host.c_str(), &addr.sin_addr) != 1)
             throw std::runtime_error("Not an IPv4 address: " + _options.host);
-        if (::bind(_dropSocket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_dropSocket, 16) != 0)
-            throw std::runtime_error("Cannot listen on port " + std::to_string(_options.port) + ": " + std::strerror(errno));
+        if (::bind(_dropSocket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(_dropSocket, 16) != 0)
+            throw std::runtime_error("Cannot listen on port " + std::to_string(_options.port) + ": " +
+                                     std::strerror(errno));
         socklen_t len = sizeof addr;
         ::getsockname(_dropSocket, reinterpret_cast<sockaddr*>(&addr), &len);
         return ntohs(addr.sin_port);

@@ -10,11 +10,11 @@ namespace tools {
 
 struct GameServicesOptions {
     std::string host = "127.0.0.1";
-    int port = 8787;        // 0 picks a free port
-    int slowMs = 0;         // wait this long before every answer
-    bool garbage = false;   // answer 200 with a body that is no valid time, number or JSON
-    int status = 0;         // answer every request with this HTTP status (e.g. 500)
-    bool drop = false;      // accept connections and close them without an answer
+    int port = 8787;       // 0 picks a free port
+    int slowMs = 0;        // wait this long before every answer
+    bool garbage = false;  // answer 200 with a body that is no valid time, number or JSON
+    int status = 0;        // answer every request with this HTTP status (e.g. 500)
+    bool drop = false;     // accept connections and close them without an answer
 };
 
 class GameServicesServer {

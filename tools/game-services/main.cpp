@@ -4,26 +4,29 @@
 //
 // Listens on 127.0.0.1 only. The first line on standard output is the port it listens on (useful with
 // --port 0, which picks a free one).
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Resources.h"
 #include "tools/game-services/GameServicesServer.h"
 
 namespace {
 void Usage() {
-    std::cerr << "usage: game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] [--drop]\n";
+    std::cerr << "usage: game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] "
+                 "[--drop]\n";
 }
 
 int Number(const char* text, int min, int max, const char* what) {
     char* end = nullptr;
     const long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < min || v > max) throw std::invalid_argument(std::string("bad ") + what + ": " + text);
+    if (!*text || *end || v < min || v > max)
+        throw std::invalid_argument(std::string("bad ") + what + ": " + text);
     return static_cast<int>(v);
 }
 
@@ -39,14 +42,22 @@ int main(int argc, char** argv) {
                 if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
                 return argv[++i];
             };
-            if (arg == "--port") options.port = Number(value(), 0, 65535, "port");
-            else if (arg == "--slow") options.slowMs = Number(value(), 0, 600000, "delay");
-            else if (arg == "--status") options.status = Number(value(), 100, 599, "status");
-            else if (arg == "--garbage") options.garbage = true;
-            else if (arg == "--drop") options.drop = true;
-            else if (arg == "--assets") engine::Resources::SetRoot(value());
-            else if (arg == "--help") return Usage(), 0;
-            else throw std::invalid_argument("unknown option " + arg);
+            if (arg == "--port")
+                options.port = Number(value(), 0, 65535, "port");
+            else if (arg == "--slow")
+                options.slowMs = Number(value(), 0, 600000, "delay");
+            else if (arg == "--status")
+                options.status = Number(value(), 100, 599, "status");
+            else if (arg == "--garbage")
+                options.garbage = true;
+            else if (arg == "--drop")
+                options.drop = true;
+            else if (arg == "--assets")
+                engine::Resources::SetRoot(value());
+            else if (arg == "--help")
+                return Usage(), 0;
+            else
+                throw std::invalid_argument("unknown option " + arg);
         }
     } catch (const std::exception& e) {
         std::cerr << "game-services: " << e.what() << "\n";

@@ -1,5 +1,3 @@
-#include "engine/platform/Application.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
@@ -26,13 +25,17 @@ public:
             const char* old = std::getenv(name);
             _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvGuard() {
         for (auto& [name, value] : _saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -45,11 +48,16 @@ TEST(ApplicationTest, LanguageFromTheLocale) {
         const char* locale;
         SystemLanguage language;
     } cases[] = {
-        {"uk_UA.UTF-8", SystemLanguage::Ukrainian}, {"de_DE@euro", SystemLanguage::German},
-        {"hi_IN", SystemLanguage::Hindi},          {"pl", SystemLanguage::Polish},
-        {"EN_us.utf8", SystemLanguage::English},    {"C", SystemLanguage::Unknown},
-        {"C.UTF-8", SystemLanguage::Unknown},       {"POSIX", SystemLanguage::Unknown},
-        {"", SystemLanguage::Unknown},              {"xx_YY", SystemLanguage::Unknown},
+        {"uk_UA.UTF-8", SystemLanguage::Ukrainian},
+        {"de_DE@euro", SystemLanguage::German},
+        {"hi_IN", SystemLanguage::Hindi},
+        {"pl", SystemLanguage::Polish},
+        {"EN_us.utf8", SystemLanguage::English},
+        {"C", SystemLanguage::Unknown},
+        {"C.UTF-8", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
         {"../en", SystemLanguage::Unknown},
     };
     for (const auto& c : cases) EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
@@ -79,7 +87,8 @@ TEST(ApplicationTest, WindowLifecycleReachesBehavioursAndTheWorld) {
     World w;
     auto* recorder = GameObject::Create("recorder")->AddComponent<LifecycleRecorder>();
     std::vector<std::string> events;
-    auto pauseToken = w.onApplicationPause.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+    auto pauseToken =
+        w.onApplicationPause.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
     Application::NotifyFocus(false);
     Application::NotifyPause(true);
     EXPECT_TRUE(Application::isPaused());
@@ -106,9 +115,10 @@ TEST(ApplicationTest, OnlyWebLinksCanBeOpened) {
     for (const char* url : {"https://example.com/", "http://127.0.0.1:8787/offers.json",
                             "https://example.com/a?b=$(touch%20x)&c=`id`;d|e"})
         EXPECT_TRUE(Application::IsOpenableUrl(url)) << url;
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.com", "-https://x.org",
-                            "--help", "https://exa mple.com", "https://example.com/\n", "HTTPS://example.com",
-                            "https://", "http:example.com", "ftp://example.com/", "xdg-open"})
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.com", "-https://x.org", "--help",
+          "https://exa mple.com", "https://example.com/\n", "HTTPS://example.com", "https://",
+          "http:example.com", "ftp://example.com/", "xdg-open"})
         EXPECT_FALSE(Application::IsOpenableUrl(url)) << url;
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
 }

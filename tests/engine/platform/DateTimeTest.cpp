@@ -1,6 +1,6 @@
-#include "engine/platform/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 namespace {

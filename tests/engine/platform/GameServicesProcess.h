@@ -21,7 +21,9 @@ namespace engine::testing {
 
 class GameServicesProcess {
 public:
-    static std::string BinaryPath() { return std::string(GAME_BINARY_DIR) + "/tools/game-services/game-services"; }
+    static std::string BinaryPath() {
+        return std::string(GAME_BINARY_DIR) + "/tools/game-services/game-services";
+    }
 
     explicit GameServicesProcess(std::vector<std::string> options = {}) {
         std::vector<std::string> args{BinaryPath(), "--port", "0"};

@@ -1,5 +1,3 @@
-#include "engine/platform/HttpRequest.h"
-
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,6 +11,7 @@
 #include "GameServicesProcess.h"
 #include "engine/core/World.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpRequest.h"
 
 namespace engine {
 namespace {
@@ -121,8 +120,8 @@ TEST_F(HttpRequestTest, ARefusedConnectionIsAConnectionError) {
 }
 
 TEST_F(HttpRequestTest, OnlyWebUrlsAreSent) {
-    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "not a url", "http://",
-                            "/relative/path"}) {
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "not a url",
+                            "http://", "/relative/path"}) {
         auto r = HttpRequest::Get(url);
         EXPECT_TRUE(r->isDone()) << url;
         EXPECT_EQ(r->result(), HttpResult::ConnectionError) << url;
@@ -164,6 +163,22 @@ TEST_F(HttpRequestTest, DroppingTheLastReferenceAbortsARequestInFlight) {
     r.reset();
     EXPECT_EQ(HttpClient::Of(world).InFlightCount(), 0u);
     world.RunFrames(2);
+}
+
+// A request that outlives its world ends as a connection error instead of touching the gone client.
+TEST(HttpRequestShutdownTest, RequestsInFlightEndWhenTheWorldGoes) {
+    GameServicesProcess server({"--slow", "5000"});
+    std::shared_ptr<HttpRequest> r;
+    {
+        World world;
+        r = HttpRequest::Get(server.Url("/probe"));
+        world.RunFrames(2);
+        EXPECT_FALSE(r->isDone());
+    }
+    EXPECT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), HttpResult::ConnectionError);
+    r->Abort();
+    r.reset();
 }
 
 }  // namespace

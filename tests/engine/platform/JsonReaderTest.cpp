@@ -1,8 +1,7 @@
-#include "engine/platform/JsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/JsonDocument.h"
+#include "engine/platform/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -57,12 +56,14 @@ TEST(JsonReaderTest, WrongTypesNameTheField) {
     } cases[] = {
         {R"({"offers": {}})", "offers: expected an array, found an object"},
         {R"({"offers": [{"id": "3"}]})", "offers[0].id: expected an integer, found a string"},
-        {R"({"offers": [{}, {"isDiscount": 1}]})", "offers[1].isDiscount: expected a boolean, found a number"},
+        {R"({"offers": [{}, {"isDiscount": 1}]})",
+         "offers[1].isDiscount: expected a boolean, found a number"},
         {R"({"offers": [{"id": 1.5}]})", "offers[0].id: expected an integer"},
         {R"({"offers": [{"id": 3000000000}]})", "offers[0].id: the number is out of range"},
         {R"({"offers": [{"slots": -1}]})", "offers[0].slots: the number is out of range"},
         {R"({"offers": [{"type": "Weekly"}]})", "offers[0].type: 'Weekly' is not a JsonTests.OfferKind"},
-        {R"({"offers": [{"dateTimeEnd": "yesterday"}]})", "offers[0].dateTimeEnd: 'yesterday' is not a date-time"},
+        {R"({"offers": [{"dateTimeEnd": "yesterday"}]})",
+         "offers[0].dateTimeEnd: 'yesterday' is not a date-time"},
         {R"({"title": ["a"]})", "title: expected a string, found an array"},
         {R"([1, 2])", "document: expected an object, found an array"},
     };
@@ -71,7 +72,8 @@ TEST(JsonReaderTest, WrongTypesNameTheField) {
             JsonReader::Read<Data>(c.json);
             ADD_FAILURE() << "accepted: " << c.json;
         } catch (const JsonError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.json << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.json << " -> " << e.what();
         }
     }
 }

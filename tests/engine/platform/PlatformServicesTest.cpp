@@ -1,14 +1,13 @@
-#include "engine/platform/PlatformServices.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace engine {
 namespace {

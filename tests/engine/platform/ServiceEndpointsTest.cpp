@@ -1,5 +1,3 @@
-#include "engine/platform/ServiceEndpoints.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/JsonDocument.h"
+#include "engine/platform/ServiceEndpoints.h"
 
 namespace engine {
 namespace {
@@ -29,8 +28,8 @@ TEST(ServiceEndpointsTest, ShippedSettingsPointAtTheLocalServer) {
     EXPECT_EQ(e.probe, base + "/probe");
     EXPECT_EQ(e.offerFlags, base + "/offers.json");
 
-    const auto moved = ServiceEndpoints::FromJson(R"({"base": "http://127.0.0.1:9/", "probe": "https://example.org/"})",
-                                                  "http://127.0.0.1:4000");
+    const auto moved = ServiceEndpoints::FromJson(
+        R"({"base": "http://127.0.0.1:9/", "probe": "https://example.org/"})", "http://127.0.0.1:4000");
     EXPECT_EQ(moved.timeSource2, "http://127.0.0.1:4000/dlc/timer/time.php");
     EXPECT_EQ(moved.probe, "https://example.org/");
 }

@@ -1,5 +1,3 @@
-#include "engine/platform/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -69,8 +68,8 @@ TEST_F(SettingsStoreTest, UnchangedValuesAreNotWrittenAgain) {
     store.Flush();
     const auto written = store.RowsWritten();
 
-    store.SetString("a", "1");         // equal to the stored value
-    store.SetString("b", "changed");   // changed and changed back before the flush
+    store.SetString("a", "1");        // equal to the stored value
+    store.SetString("b", "changed");  // changed and changed back before the flush
     store.SetString("b", "2");
     store.DeleteKey("never-stored");
     EXPECT_FALSE(store.HasUnflushedChanges());
@@ -147,7 +146,8 @@ TEST_F(SettingsStoreTest, AKilledWriterLeavesTheLastFlushIntact) {
         EXPECT_GE(stored, reported);
         EXPECT_LE(stored, reported + 1);
         for (int k = 0; k < KEYS; ++k)
-            EXPECT_EQ(store.GetString("key" + std::to_string(k)), std::to_string(stored) + payload) << "key" << k;
+            EXPECT_EQ(store.GetString("key" + std::to_string(k)), std::to_string(stored) + payload)
+                << "key" << k;
     }
 }
 

@@ -1,9 +1,9 @@
-#include "engine/platform/XmlSerializer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/platform/XmlSerializer.h"
 
 namespace engine {
 namespace {
@@ -65,10 +65,10 @@ TEST(XmlSerializerTest, RoundTripKeepsEveryMember) {
 
 TEST(XmlSerializerTest, WritesTheSaveForm) {
     const std::string xml = XmlSerializer::Serialize(FullDeck());
-    for (const char* fragment : {"<Deck>", "<cards>", "<Card>", "<element>Water</element>", "<elements>",
-                                 "<Element>Earth</Element>", "<favourites />", "<weight>0.1</weight>",
-                                 "<vip>true</vip>", "<opened>0001-01-01T00:00:00Z</opened>",
-                                 "<ends>2024-03-05T17:04:09.25Z</ends>", "&lt;&amp;&gt;"})
+    for (const char* fragment :
+         {"<Deck>", "<cards>", "<Card>", "<element>Water</element>", "<elements>", "<Element>Earth</Element>",
+          "<favourites />", "<weight>0.1</weight>", "<vip>true</vip>",
+          "<opened>0001-01-01T00:00:00Z</opened>", "<ends>2024-03-05T17:04:09.25Z</ends>", "&lt;&amp;&gt;"})
         EXPECT_NE(xml.find(fragment), std::string::npos) << fragment << " in\n" << xml;
 }
 
@@ -79,10 +79,22 @@ struct Numbers {
 };
 
 TEST(XmlSerializerTest, NumbersReadBackToTheSameValue) {
-    const float floats[] = {0.1f, -0.0f, 1e-45f, 3.4028235e38f, 16777217.f, 1.0f / 3.0f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    const double doubles[] = {0.1, 5e-324, 1.7976931348623157e308, 123456789.123456789, -2.5e-10,
-                              std::numeric_limits<double>::infinity(), 1e21, 1e-7};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            1e-45f,
+                            3.4028235e38f,
+                            16777217.f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    const double doubles[] = {0.1,
+                              5e-324,
+                              1.7976931348623157e308,
+                              123456789.123456789,
+                              -2.5e-10,
+                              std::numeric_limits<double>::infinity(),
+                              1e21,
+                              1e-7};
     for (std::size_t i = 0; i < std::size(floats); ++i) {
         const Numbers n{floats[i], doubles[i]};
         const auto r = XmlSerializer::Deserialize<Numbers>(XmlSerializer::Serialize(n));
@@ -135,7 +147,8 @@ TEST(XmlSerializerTest, BadTextsAreErrorsWithTheReason) {
             XmlSerializer::Deserialize<Deck>(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const XmlError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.text << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
+                << c.text << " -> " << e.what();
         }
     }
 }
@@ -155,7 +168,8 @@ TEST(XmlSerializerTest, DocumentTypeDeclarationsAreRefused) {
 
 TEST(XmlSerializerTest, EnumsReadNamesAndNumbers) {
     EXPECT_EQ(XmlSerializer::Deserialize<Card>("<Card><element>2</element></Card>").element, Element::Earth);
-    EXPECT_EQ(XmlSerializer::Deserialize<Card>("<Card><element> Water </element></Card>").element, Element::Water);
+    EXPECT_EQ(XmlSerializer::Deserialize<Card>("<Card><element> Water </element></Card>").element,
+              Element::Water);
 }
 
 }  // namespace
