@@ -238,3 +238,25 @@ TEST_F(AudioTest, ASourceNeverStopsAVoiceOfABackendInstalledAfterItPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own sounds load by the names its sound manager uses.
+TEST(GameSoundsTest, MusicAndEffectsLoadFromTheAssetFolder) {
+    Resources::SetRoot(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+    AudioClip::ClearCache();
+    LogCapture log;
+    for (const char* name : {"Sounds/Musics/Lobby", "Sounds/Musics/Battle_4", "Sounds/SFXs/FortuneWheelTick",
+                             "Sounds/SFXs/HealtSteal", "Sounds/SFXs/Open_2"}) {
+        auto clip = AudioClip::Load(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->frequency(), 22050);
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_GT(clip->length(), 0.f);
+    }
+    EXPECT_EQ(log.CountErrors(), 0);
+    AudioClip::ClearCache();
+    Resources::SetRoot({});
+}
+
+}  // namespace
