@@ -45,6 +45,8 @@ public:
 
     const TValue& Item(const TKey& key) const override { return _keyValuePairs[IndexOrThrow(key)].Value(); }
     const TValue& operator[](const TKey& key) const { return Item(key); }
+    // The value of the first matching entry, to change in place (a pool of a pool map).
+    TValue& MutableItem(const TKey& key) { return _keyValuePairs[IndexOrThrow(key)].Value(); }
     void SetItem(const TKey& key, TValue value) override {
         _keyValuePairs[IndexOrThrow(key)].SetValue(std::move(value));
     }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "framework/utils/CustomExtensions.h"
 #include "framework/utils/OwnerGuard.h"
 
@@ -98,6 +99,12 @@ float GameFuncs::ChangeValToByStep(float curVal, float targetVal, float step) {
 void GameFuncs::DestroyAllChilds(engine::Transform* parent) {
     if (!parent) return;
     for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(parent->GetChild(i)->gameObject());
+}
+
+engine::Canvas* GameFuncs::FindRootCanvasInParents(engine::Transform* transform) {
+    for (engine::Transform* t = transform; t; t = t->parent())
+        if (auto* canvas = t->GetComponent<engine::Canvas>()) return canvas->rootCanvas();
+    return nullptr;
 }
 
 void GameFuncs::LogShortWeights(float sum, float r) {

@@ -23,6 +23,10 @@
 #include "framework/utils/Sequence.h"
 #include "framework/utils/TimeSpan.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace framework {
 
 class GameFuncs : public DontDestroyOnLoadInstance<GameFuncs> {
@@ -82,6 +86,8 @@ public:
     static float ChangeValToByStep(float curVal, float targetVal, float step);
     // Destroys every direct child (at the end of the frame).
     static void DestroyAllChilds(engine::Transform* parent);
+    // The root canvas of the first object from here up that carries a canvas; none when there is none.
+    static engine::Canvas* FindRootCanvasInParents(engine::Transform* transform);
 
 private:
     static void LogShortWeights(float sum, float r);
