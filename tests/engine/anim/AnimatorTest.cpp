@@ -276,6 +276,21 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTheGameIsPaused) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.3f, 1e-4);
 }
 
+TEST_F(AnimatorTest, ExitTimeOfALoopingStateIsReachedOncePerRound) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddBool("go");
+    c->AddState("Spin", 1).Loop();
+    c->AddState("Stop", 1);
+    c->AddTransition("Spin", "Stop").WhenBool("go", true).ExitTime(0.5f);
+    animator->SetController(c);
+    world.RunFrames(7);  // past the first half-way mark while "go" is off
+    animator->SetBool("go", true);
+    world.RunFrames(7);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Spin")) << "waits for the next round's half";
+    world.RunFrame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Stop"));
+}
+
 TEST(AnimatorHashTest, SameNameSameIdAndIdsNameTheirNames) {
     EXPECT_EQ(Animator::StringToHash("isON"), Animator::StringToHash(std::string("is") + "ON"));
     EXPECT_NE(Animator::StringToHash("Show"), Animator::StringToHash("Hide"));
