@@ -1,0 +1,18 @@
+#include "framework/ui/CustomButton.h"
+
+namespace framework {
+
+void CustomButton::SetState(States state) {
+    _btnImg->SetColor(_statesColor.Item(state));
+    _currentState = state;
+}
+
+void CustomButton::SetText(const std::string& text) { _txt->SetText(text); }
+
+void CustomButton::OnEnable() {
+    if (auto* btn = _btn.TryGet()) _clickSubscription = btn->onClick.Subscribe([this] { OnClick(); });
+}
+
+void CustomButton::OnDisable() { _clickSubscription.Reset(); }
+
+}  // namespace framework
