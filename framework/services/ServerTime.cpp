@@ -42,7 +42,7 @@ State& S() {
 // Feeds the slot every timer of the framework reads.
 class ServerTimeClock final : public IServerClock {
 public:
-    framework::DateTime Now() const override { return framework::DateTime(ServerTime::DateTime().Ticks()); }
+    framework::DateTime Now() const override { return ServerTime::DateTime(); }
 };
 
 std::string_view Trim(std::string_view text) {
