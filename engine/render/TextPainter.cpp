@@ -1,0 +1,260 @@
+#include "engine/render/TextPainter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+// A colour no tag can produce: the text's own colour, applied when drawing.
+constexpr Color kBaseColor{-1, -1, -1, -1};
+
+std::uint32_t NextCodepoint(const std::string& s, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    i += static_cast<std::size_t>(len);
+    return cp;
+}
+
+bool IsSpace(std::uint32_t cp) { return cp == ' ' || cp == '\t'; }
+// Characters that stay in the font of what precedes them (spaces, joiners, combining marks).
+bool KeepsFont(std::uint32_t cp) {
+    return IsSpace(cp) || cp == 0x200C || cp == 0x200D || (cp >= 0x0300 && cp <= 0x036F) || cp == 0xFE0F;
+}
+
+SDL_Texture* Render(SDL_Renderer* r, TTF_Font* font, const std::string& text) {
+    if (!font || text.find_first_not_of(" \t") == std::string::npos) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+std::string TrimRight(const std::string& s) {
+    const auto end = s.find_last_not_of(" \t");
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [id, layout] : _layouts) Release(layout);
+}
+
+void TextPainter::Release(Layout& layout) {
+    for (auto& p : layout.pieces) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.outline) SDL_DestroyTexture(p.outline);
+        p.texture = p.outline = nullptr;
+    }
+}
+
+void TextPainter::Trim(std::int64_t frame, std::int64_t frames) {
+    _frame = frame;
+    for (auto it = _layouts.begin(); it != _layouts.end();) {
+        if (frame - it->second.lastUsed > frames) {
+            Release(it->second);
+            it = _layouts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string TextPainter::KeyOf(const Text& t, float scale, float width, float height) const {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d|%d|%d|%d|%d|%g|%d|%.1f|%.1f|%.3f|%d|%.2f|", t.fontSize(), static_cast<int>(t.fontStyle()),
+                  static_cast<int>(t.alignment()), static_cast<int>(t.horizontalOverflow()),
+                  static_cast<int>(t.verticalOverflow()), t.lineSpacing(), t.supportRichText() ? 1 : 0, width, height, scale,
+                  t.outline().enabled ? 1 : 0, t.outline().distance.x);
+    return buf + t.text();
+}
+
+TextPainter::Layout TextPainter::Build(const Text& text, float scale, float width, float height) {
+    Layout out;
+    const TextStyle base{text.fontSize(), kBaseColor, text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic,
+                         text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic};
+    const auto runs = text.supportRichText() ? RichText::Parse(text.text(), base) : std::vector<TextRun>{{text.text(), base}};
+    auto px = [scale](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); };
+    auto fontOf = [&](const Piece& p) { return _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic); };
+
+    // Words (a break may follow each), made of pieces of one style and one font.
+    struct Word {
+        std::vector<Piece> pieces;
+        bool breakBefore = false;
+    };
+    std::vector<Word> words(1);
+    bool lastWasSpace = false;
+    int family = -1;
+    for (const auto& run : runs) {
+        for (std::size_t i = 0; i < run.text.size();) {
+            const std::size_t start = i;
+            const std::uint32_t cp = NextCodepoint(run.text, i);
+            if (cp == '\n') {
+                words.push_back({{}, true});
+                lastWasSpace = false;
+                continue;
+            }
+            if (cp == '\r') continue;
+            if (lastWasSpace && !IsSpace(cp)) words.push_back({});
+            lastWasSpace = IsSpace(cp);
+            const int f = KeepsFont(cp) && family >= 0 ? family : _fonts.FamilyFor(cp);
+            family = f;
+            auto& pieces = words.back().pieces;
+            if (pieces.empty() || pieces.back().family != f || !(pieces.back().style == run.style))
+                pieces.push_back({{}, run.style, f});
+            pieces.back().text.append(run.text, start, i - start);
+        }
+    }
+    if (!_fonts.HasAnyFont()) return out;
+
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0, trimmed = 0;
+        int ascent = 0, height = 0;
+    };
+    std::vector<Line> lines(1);
+    const float maxW = width * scale;
+    const bool wrap = text.horizontalOverflow() == HorizontalWrapMode::Wrap && maxW > 0;
+    for (auto& w : words) {
+        float ww = 0, wt = 0;
+        for (auto& p : w.pieces) {
+            TTF_Font* font = fontOf(p);
+            int tw = 0, th = 0;
+            if (font) TTF_SizeUTF8(font, p.text.c_str(), &tw, &th);
+            p.w = tw;
+            p.h = th;
+            wt = ww;
+            int trimmedW = tw;
+            if (font && &p == &w.pieces.back()) {
+                const std::string t = TrimRight(p.text);
+                if (t.size() != p.text.size()) TTF_SizeUTF8(font, t.c_str(), &trimmedW, &th);
+            }
+            wt += static_cast<float>(trimmedW);
+            ww += static_cast<float>(tw);
+        }
+        Line* line = &lines.back();
+        if (w.breakBefore || (wrap && !line->pieces.empty() && line->width + wt > maxW)) {
+            lines.push_back({});
+            line = &lines.back();
+        }
+        if (!w.pieces.empty()) line->trimmed = line->width + wt;
+        line->width += ww;
+        for (auto& p : w.pieces) line->pieces.push_back(p);
+    }
+    TTF_Font* baseFont = _fonts.Get(std::max(0, _fonts.FamilyFor('A')), px(text.fontSize()), base.bold, base.italic);
+    float total = 0;
+    for (auto& l : lines) {
+        l.height = baseFont ? TTF_FontLineSkip(baseFont) : px(text.fontSize());
+        l.ascent = baseFont ? TTF_FontAscent(baseFont) : 0;
+        if (!l.pieces.empty()) {
+            l.height = 0;
+            l.ascent = 0;
+        }
+        for (auto& p : l.pieces)
+            if (TTF_Font* f = fontOf(p)) {
+                l.height = std::max(l.height, TTF_FontLineSkip(f));
+                l.ascent = std::max(l.ascent, TTF_FontAscent(f));
+            }
+        l.height = static_cast<int>(std::lround(static_cast<float>(l.height) * text.lineSpacing()));
+    }
+    const float maxH = height * scale;
+    std::size_t keep = lines.size();
+    if (text.verticalOverflow() == VerticalWrapMode::Truncate) {
+        keep = 0;
+        float h = 0;
+        while (keep < lines.size() && h + static_cast<float>(lines[keep].height) <= maxH + 0.5f) h += static_cast<float>(lines[keep++].height);
+    }
+    for (std::size_t i = 0; i < keep; ++i) total += static_cast<float>(lines[i].height);
+    float y = (maxH - total) * (1 - AnchorY(text.alignment()));
+    for (std::size_t i = 0; i < keep; ++i) {
+        auto& l = lines[i];
+        float x = (maxW - l.trimmed) * AnchorX(text.alignment());
+        if (!wrap && maxW <= 0) x = 0;
+        for (auto& p : l.pieces) {
+            TTF_Font* f = fontOf(p);
+            p.x = x;
+            p.y = y + static_cast<float>(l.ascent - (f ? TTF_FontAscent(f) : 0));
+            x += static_cast<float>(p.w);
+            p.texture = Render(_renderer, f, p.text);
+            if (p.texture && text.outline().enabled) {
+                p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
+                p.outline = Render(_renderer, _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic, p.outlinePx), p.text);
+            }
+            if (p.texture) out.pieces.push_back(p);
+        }
+        y += static_cast<float>(l.height);
+    }
+    return out;
+}
+
+namespace {
+void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect local, Color c, int screenH) {
+    const Vector2 p[4] = {world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()}),
+                          world.Apply({local.xMax(), local.y}), world.Apply({local.x, local.y})};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color col{static_cast<Uint8>(std::lround(Mathf::Clamp01(c.r) * 255)), static_cast<Uint8>(std::lround(Mathf::Clamp01(c.g) * 255)),
+                        static_cast<Uint8>(std::lround(Mathf::Clamp01(c.b) * 255)), static_cast<Uint8>(std::lround(Mathf::Clamp01(c.a) * 255))};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{p[i].x, static_cast<float>(screenH) - p[i].y}, col, {uv[i][0], uv[i][1]}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+}  // namespace
+
+void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int screenH) {
+    const float scale = std::max(1e-3f, e.world.ScaleY());
+    const std::string key = KeyOf(text, scale, e.localRect.width, e.localRect.height);
+    auto& layout = _layouts[text.GetInstanceID()];
+    if (layout.key != key) {
+        Release(layout);
+        layout = Build(text, scale, e.localRect.width, e.localRect.height);
+        layout.key = key;
+    }
+    layout.lastUsed = _frame;
+    const Color tint = text.tint();
+    auto colorOf = [&](const Piece& p) {
+        Color c = p.style.color.r < 0 ? text.color() : p.style.color;
+        return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
+    };
+    auto local = [&](const Piece& p, float dx, float dy, float grow) {
+        return Rect{e.localRect.x + (p.x - grow) / scale + dx, e.localRect.yMax() - (p.y - grow + static_cast<float>(p.h) + 2 * grow) / scale + dy,
+                    (static_cast<float>(p.w) + 2 * grow) / scale, (static_cast<float>(p.h) + 2 * grow) / scale};
+    };
+    if (text.shadow().enabled)
+        for (auto& p : layout.pieces) {
+            Color c = text.shadow().color;
+            c.a *= colorOf(p).a;
+            DrawQuad(_renderer, p.texture, e.world, local(p, text.shadow().distance.x, text.shadow().distance.y, 0), c, screenH);
+        }
+    for (auto& p : layout.pieces)
+        if (p.outline) {
+            Color c = text.outline().color;
+            c.a *= colorOf(p).a;
+            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx)), c, screenH);
+        }
+    for (auto& p : layout.pieces) {
+        int tw = p.w, th = p.h;
+        SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+        Piece sized = p;
+        sized.w = tw;
+        sized.h = th;
+        DrawQuad(_renderer, p.texture, e.world, local(sized, 0, 0, 0), colorOf(p), screenH);
+    }
+}
+
+}  // namespace engine

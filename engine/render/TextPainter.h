@@ -1,0 +1,63 @@
+#pragma once
+// Lays texts out and draws them: rich-text runs split by the font chain, words wrapped at the
+// rectangle's width, lines aligned and truncated as the Text asks, each piece rendered once into a
+// texture and drawn as a quad through the element's transform (so rotation and scale apply).
+// Layouts are kept per Text while it does not change, and dropped when unused for a while.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/FontChain.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UIGraph.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Text;
+
+class TextPainter {
+public:
+    explicit TextPainter(SDL_Renderer* renderer);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    // Draws a text element; `alpha` is the inherited group alpha, `screenHeight` flips y for SDL.
+    void Paint(const Text& text, const UIElement& element, float alpha, int screenHeight);
+    // Forgets layouts not drawn for `frames` frames.
+    void Trim(std::int64_t frame, std::int64_t frames = 120);
+    FontChain& fonts() { return _fonts; }
+
+    struct Piece {
+        std::string text;
+        TextStyle style;
+        int family = 0;
+        float x = 0, y = 0;   // top-left in layout pixels, from the rectangle's top-left
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* outline = nullptr;
+        int outlinePx = 0;
+    };
+    struct Layout {
+        std::string key;
+        std::vector<Piece> pieces;
+        std::int64_t lastUsed = 0;
+    };
+
+private:
+    Layout Build(const Text& text, float pixelScale, float width, float height);
+    void Release(Layout& layout);
+    std::string KeyOf(const Text& text, float pixelScale, float width, float height) const;
+
+    SDL_Renderer* _renderer;
+    FontChain _fonts;
+    std::unordered_map<int, Layout> _layouts;  // by the Text's instance id
+    std::int64_t _frame = 0;
+};
+
+}  // namespace engine
