@@ -63,7 +63,11 @@ Renderer::~Renderer() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
-    if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_videoInit) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last SDL user also lets go of what SDL keeps for the whole run (the desktop bus link).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
     IMG_Quit();
 }
 

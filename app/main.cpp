@@ -1,0 +1,115 @@
+// cardbattle: the game.
+//
+//   cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]
+//
+//   --headless         draw off-screen (no display needed), on the manual clock
+//   --size WxH         the window's (or surface's) first size in pixels, portrait by default (540x960)
+//   --frames N         quit after N frames
+//   --screenshot PATH  save a PNG of the last frame before quitting
+//
+// Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/ToolkitDemo.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+struct Options {
+    bool headless = false;
+    int width = 540, height = 960;
+    int frames = -1;
+    std::string screenshot;
+};
+
+void Usage() { std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"; }
+
+int Number(const std::string& text, int min, int max, const std::string& what) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || v < min || v > max) throw std::invalid_argument("bad " + what + ": " + text);
+    return static_cast<int>(v);
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--frames") o.frames = Number(value(), 1, 10'000'000, "frame count");
+        else if (arg == "--screenshot") o.screenshot = value();
+        else if (arg == "--size") {
+            const std::string v = value();
+            const auto x = v.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("bad size: " + v + " (expected WxH)");
+            o.width = Number(v.substr(0, x), 64, 8192, "width");
+            o.height = Number(v.substr(x + 1), 64, 8192, "height");
+        } else throw std::invalid_argument("unknown option " + arg);
+    }
+    return o;
+}
+
+// Quits the world after a number of frames.
+class FrameLimit : public engine::FrameSystem {
+public:
+    explicit FrameLimit(int frames) : _left(frames) {}
+    void EndFrame() override {
+        if (--_left <= 0) engine::World::Current().Quit();
+    }
+
+private:
+    int _left;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == "--help") return Usage(), 0;
+        options = Parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "cardbattle: " << e.what() << "\n";
+        Usage();
+        return 2;
+    }
+    try {
+        std::unique_ptr<engine::IClock> clock;
+        if (options.headless) clock = std::make_unique<engine::ManualClock>();
+        else clock = std::make_unique<engine::RealClock>();
+        engine::World world(std::move(clock));
+        world.SetTargetFrameRate(60);
+        auto renderer = std::make_shared<engine::Renderer>(
+            engine::RendererOptions{options.headless, options.width, options.height, "Card Battle"});
+        world.AddSystem(std::make_shared<engine::EventSystem>());
+        world.AddSystem(renderer);
+        if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
+
+        app::ToolkitDemo::Register();
+        world.LoadSceneNow(app::ToolkitDemo::SCENE);
+        world.Run();
+        if (!options.screenshot.empty()) {
+            if (!renderer->SaveScreenshot(options.screenshot)) return 1;
+            std::cerr << "cardbattle: screenshot saved to " << options.screenshot << "\n";
+        }
+    } catch (const engine::RenderError& e) {
+        std::cerr << "cardbattle: " << e.what() << "\n";
+        if (!options.headless) std::cerr << "cardbattle: without a display, run it under xvfb-run or with --headless\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "cardbattle: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
