@@ -22,7 +22,7 @@ std::shared_ptr<Material> CardEffects::CreateMaterial(std::string name) {
     m->SetVector(AddImage_Position, Vector4(0, 0));
     m->SetFloat(Hologram_Tilling, 12);
     m->SetFloat(Hologram_Speed, 0.5f);
-    m->SetColor(Hologram_Color, Color(0.4f, 0.9f, 1, 0.35f));
+    m->SetColor(Hologram_Color, Color(0.4f, 0.9f, 1, 0.2f));
     m->SetColor(Dissolve_Color, Color(1, 0.55f, 0.1f, 1));
     m->SetFloat(Dissolve_Width, 0.08f);
     m->SetFloat(Dissolve_Scale, 10);

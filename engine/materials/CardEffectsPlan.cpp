@@ -153,10 +153,12 @@ CardEffectsPlan CardEffectsPlan::Make(const CardEffects::Values& e, Rect rect, C
         s.color = Color(1, 1, 1, color.a);
         plan.steps.push_back(s);
     }
+    // Light laid over the picture fades as the picture burns away.
     const float dissolveAlpha = e.dissolve.enabled ? 1 - Mathf::Clamp01(e.dissolve.interpolate) : 1.f;
     if (e.hologram.enabled) Hologram(plan, e.hologram, rect, color.a * dissolveAlpha, time);
     if (e.glare.enabled) Glare(plan, e.glare, rect, color.a * dissolveAlpha);
-    if (e.select.enabled) Select(plan, e.select, rect, color.a * dissolveAlpha, time);
+    // The outline shows the selection, not the picture: a dissolving card keeps it.
+    if (e.select.enabled) Select(plan, e.select, rect, color.a, time);
     return plan;
 }
 

@@ -2,8 +2,12 @@
 // The one place where an Image reaches the screen. The renderer hands over the image's mesh (already
 // in screen pixels, y down, with texture coordinates), its sprite texture, its final colour (colour *
 // state tint * group alpha) and its material; the painter decides how they are drawn.
-// For now it applies the colour and alpha only. The card effects of materials (tint, dissolve, glare,
-// outline, mask, hologram) are drawn here, from the material's properties.
+// An image without a material, or whose material has no card effect on, is drawn as its mesh in its
+// colour. A card-art material's effects (CardEffects: tint, added picture, hologram, dissolve, glare,
+// select outline, mask) are drawn approximately, as the steps CardEffectsPlan works out: the mask clips
+// (inside any clip already set), the select outline lies around the image outside the clip.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -27,6 +31,11 @@ struct ImagePaint {
 
 class EffectsPainter {
 public:
+    // Gives the texture of a picture resource (a material's texture property) drawn `pixelHeight` high,
+    // or nullptr; the renderer sets it. Without one an added picture is not drawn.
+    using TextureSource = std::function<SDL_Texture*(const std::string& resource, float pixelHeight)>;
+    static void SetTextureSource(TextureSource source);
+
     static void PaintImage(SDL_Renderer* renderer, ImagePaint& paint);
 };
 

@@ -1,0 +1,144 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/materials/CardEffects.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIGraph.h"
+
+using namespace engine;
+
+namespace {
+
+const std::filesystem::path kShots = std::filesystem::path(GAME_BINARY_DIR) / "screenshots";
+
+// Card art made on the spot: a blue-to-violet gradient with a golden disc, as a PNG file.
+std::filesystem::path MakeCardArt() {
+    const auto file = kShots / "card-art.png";
+    std::filesystem::create_directories(kShots);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const float t = static_cast<float>(y) / static_cast<float>(s->h);
+            const float dx = static_cast<float>(x - 64), dy = static_cast<float>(y - 80);
+            const bool disc = dx * dx + dy * dy < 36 * 36;
+            const Uint8 r = disc ? 240 : static_cast<Uint8>(40 + 120 * t);
+            const Uint8 g = disc ? 190 : static_cast<Uint8>(60 + 20 * t);
+            const Uint8 b = disc ? 60 : static_cast<Uint8>(200 - 40 * t);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, 255);
+        }
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    return file;
+}
+
+class CardEffectsScreenshot : public ::testing::Test {
+protected:
+    CardEffectsScreenshot() {
+        world.AddSystem(renderer);
+        canvas = GameObject::CreateWith<RectTransform>("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        art = Sprite::FromFile(MakeCardArt(), "Sprites/CardArt");
+    }
+    ~CardEffectsScreenshot() override {
+        UIGraph::Shared().Clear();
+        Screen::Reset();
+    }
+    Image* Card(const std::string& name, Vector2 at) {
+        auto* go = GameObject::CreateWith<RectTransform>(name, canvas);
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta({280, 420});
+        auto* image = go->AddComponent<Image>();
+        image->SetSprite(art);
+        image->SetMaterial(CardEffects::CreateMaterial());
+        image->InstanceMaterial();
+        return image;
+    }
+    SDL_Rect PixelRect(Image* image) {
+        Canvas::ForceUpdateCanvases();
+        const Rect r = static_cast<RectTransform*>(image->transform())->WorldRect();
+        return {static_cast<int>(std::lround(r.x)),
+                static_cast<int>(std::lround(renderer->height() - r.yMax())),
+                static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    }
+    struct Tally {
+        int pixels = 0, background = 0, gold = 0;
+        double red = 0, blue = 0;
+    };
+    Tally Count(const std::vector<std::uint32_t>& px, SDL_Rect r) const {
+        Tally t;
+        for (int y = std::max(0, r.y); y < std::min(renderer->height(), r.y + r.h); ++y)
+            for (int x = std::max(0, r.x); x < std::min(renderer->width(), r.x + r.w); ++x) {
+                const auto p = px[static_cast<std::size_t>(y * renderer->width() + x)];
+                const int R = (p >> 16) & 255, G = (p >> 8) & 255, B = p & 255;
+                ++t.pixels;
+                if (std::abs(R - 18) <= 3 && std::abs(G - 20) <= 3 && std::abs(B - 28) <= 3) {
+                    ++t.background;
+                    continue;
+                }
+                if (R > 180 && G > 130 && B < 110) ++t.gold;
+                t.red += R;
+                t.blue += B;
+            }
+        return t;
+    }
+
+    World world;
+    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(
+        RendererOptions{true, 1080, 960, "card effects", {0.07f, 0.08f, 0.11f, 1}});
+    GameObject* canvas;
+    std::shared_ptr<Sprite> art;
+};
+
+TEST_F(CardEffectsScreenshot, TintDissolveAtHalfAndSelectOutlineShowOnACard) {
+    auto* plain = Card("Plain", {-350, 0});
+    auto* card = Card("Effects", {0, 0});
+    auto* shiny = Card("Shiny", {350, 0});
+    auto& m = *card->material();
+    m.SetInt(CardEffects::ColorImage_Enabled, 1);
+    m.SetColor(CardEffects::ColorImage_Color, Color(1, 0.25f, 0.25f, 0.8f));
+    m.SetInt(CardEffects::Dissolve_Enabled, 1);
+    m.SetFloat(CardEffects::Dissolve_Interpolate, 0.5f);
+    m.SetInt(CardEffects::Select_Enabled, 1);
+    m.SetFloat(CardEffects::Select_Interpolate, 1);
+    auto& s = *shiny->material();
+    s.SetInt(CardEffects::Glare_Enabled, 1);
+    s.SetFloat(CardEffects::Glare_Interpolate, 0.5f);
+    s.SetInt(CardEffects::Hologram_Enabled, 1);
+    s.SetInt(CardEffects::Mask_Enabled, 1);
+    s.SetFloat(CardEffects::Mask_Height, 0.8f);
+    world.RunFrame();
+    ASSERT_TRUE(renderer->SaveScreenshot(kShots / "card-effects.png"));
+    const auto px = renderer->ReadPixels();
+
+    const SDL_Rect pr = PixelRect(plain), cr = PixelRect(card), sr = PixelRect(shiny);
+    const Tally p = Count(px, pr), c = Count(px, cr), sh = Count(px, sr);
+    EXPECT_LT(p.background, p.pixels / 100) << "the plain card covers its rectangle";
+    EXPECT_GT(c.background, c.pixels / 4) << "half dissolved: much of the card is gone";
+    EXPECT_LT(c.background, c.pixels * 3 / 4);
+    EXPECT_GT(c.red / c.blue, 1.5 * (p.red / p.blue)) << "the red tint shows on what is left";
+
+    // The outline: gold just outside the selected card, nothing of it around the plain one.
+    const SDL_Rect above{cr.x, cr.y - 10, cr.w, 8}, abovePlain{pr.x, pr.y - 10, pr.w, 8};
+    EXPECT_GT(Count(px, above).gold, above.w * 4);
+    EXPECT_EQ(Count(px, abovePlain).gold, 0);
+    EXPECT_EQ(Count(px, abovePlain).background, abovePlain.w * abovePlain.h);
+
+    // The masked card shows only its middle 80 %; its glare brightens it.
+    const SDL_Rect top{sr.x, sr.y, sr.w, sr.h / 12};
+    EXPECT_EQ(Count(px, top).background, top.w * top.h);
+    EXPECT_GT(sh.red / (sh.pixels - sh.background), p.red / p.pixels);
+}
+
+}  // namespace
