@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "framework/services/GameServicesEndpoints.h"
 #include "framework/services/InternetConectionChecker.h"
 #include "framework/services/ServerTime.h"
 #include "framework/services/WebClient.h"
@@ -161,4 +162,16 @@ TEST_F(GameServicesLoopback, ASlowTimeSourceTimesOutAndTheSecondAnswers) {
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(took, ServerTime::REQUEST_TIMEOUT_MILLISECONDS / 1000.0 - 0.5);
     EXPECT_LT(took, 14.0) << "the slow source must be given up at its time-out";
+}
+
+TEST_F(GameServicesLoopback, TheSettingsEndpointsReachTheGameServices) {
+    GameServicesProcess ok;
+    framework::GameServicesEndpoints::SetBaseUrl(ok.Base());
+    auto probe = InternetConectionChecker::CheckAsync();
+    ASSERT_TRUE(RunUntilDone(probe));
+    EXPECT_EQ(probe.Result(), Status::ExistInternet);
+    auto init = ServerTime::TryInitAsync();
+    ASSERT_TRUE(RunUntilDone(init));
+    EXPECT_TRUE(init.Result());
+    framework::GameServicesEndpoints::Reset();
 }
