@@ -35,6 +35,9 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
+    // The layer (0 to 31) that physics filters and cameras use; 0 is the default layer.
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -113,6 +116,7 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
