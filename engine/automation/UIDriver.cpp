@@ -189,7 +189,8 @@ std::string UIDriver::DumpTree() const {
         bool first = true;
         for (auto& c : go->Components()) {
             if (c.get() == go->transform()) continue;
-            out += (first ? "" : ",") + Json(TypeName(*c));
+            if (!first) out += ',';
+            out += Json(TypeName(*c));
             first = false;
         }
         out += "]";

@@ -51,11 +51,16 @@ FontChain::FontChain() {
         f.regularPath = FindFile(f.regular, folders);
         f.boldPath = FindFile(f.bold, folders);
         f.italicPath = FindFile(f.italic, folders);
-        if (f.regularPath.empty()) missing += (missing.empty() ? "" : ", ") + f.regular;
+        if (!f.regularPath.empty()) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += f.regular;
     }
     if (!missing.empty()) {
         std::string where;
-        for (auto& d : folders) where += " " + d.string();
+        for (auto& d : folders) {
+            where += ' ';
+            where += d.string();
+        }
         Log::Warning("Fonts not found: " + missing + " (searched:" + where +
                      "); install fonts-dejavu-core and fonts-noto-core or set GAME_FONTS_DIR");
     }
