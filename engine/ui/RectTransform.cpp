@@ -31,27 +31,26 @@ RectTransform* RectTransform::parentRect() const {
     return p ? dynamic_cast<RectTransform*>(p) : nullptr;
 }
 
+void RectTransform::ResolveSelf(Rect& outRect, Vector2& outPosition) const {
+    if (auto* p = parentRect()) {
+        const Rect pr = p->rect();
+        Resolve(&pr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, outRect, outPosition);
+    } else {
+        Resolve(nullptr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, outRect, outPosition);
+    }
+}
+
 Rect RectTransform::rect() const {
     Rect r;
     Vector2 pos;
-    if (auto* p = parentRect()) {
-        const Rect pr = p->rect();
-        Resolve(&pr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, r, pos);
-    } else {
-        Resolve(nullptr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, r, pos);
-    }
+    ResolveSelf(r, pos);
     return r;
 }
 
 Vector3 RectTransform::localPosition() const {
     Rect r;
     Vector2 pos;
-    if (auto* p = parentRect()) {
-        const Rect pr = p->rect();
-        Resolve(&pr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, r, pos);
-    } else {
-        Resolve(nullptr, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, r, pos);
-    }
+    ResolveSelf(r, pos);
     return {pos.x, pos.y, _z};
 }
 

@@ -83,6 +83,7 @@ private:
         bool any = false;
     };
     const Parts& UIParts();
+    void ResolveSelf(Rect& outRect, Vector2& outPosition) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

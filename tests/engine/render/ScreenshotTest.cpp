@@ -4,48 +4,17 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "HeadlessFixture.h"
 #include "engine/render/FontChain.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIGraph.h"
 
-using namespace engine;
+using namespace rendertest;
 
 namespace {
-RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-const Color kBackground{0.07f, 0.08f, 0.11f, 1};
-
-// A headless 540 x 960 renderer over a world on the manual clock, with a scaled portrait canvas.
-class Headless : public ::testing::Test {
+class Headless : public HeadlessFixture {
 protected:
-    Headless() {
-        Input::Reset();
-        world.AddSystem(std::make_shared<EventSystem>());
-        world.AddSystem(renderer);
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-    }
-    ~Headless() override {
-        UIGraph::Shared().Clear();
-        Screen::Reset();
-    }
-    GameObject* Rect(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-        auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-        RT(go)->SetAnchoredPosition(pos);
-        RT(go)->SetSizeDelta(size);
-        return go;
-    }
+    GameObject* Rect(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) { return Make(name, parent, pos, size); }
     Text* Label(const std::string& name, const std::string& text, Vector2 pos) {
         auto* t = Rect(name, canvas, pos, {900, 120})->AddComponent<Text>();
         t->SetText(text);
@@ -77,10 +46,6 @@ protected:
             }
         return c;
     }
-
-    World world;
-    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, 540, 960, "test", kBackground});
-    GameObject* canvas;
 };
 }  // namespace
 

@@ -3,29 +3,17 @@
 
 #include <filesystem>
 
+#include "HeadlessFixture.h"
 #include "engine/automation/UIDriver.h"
-#include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIGraph.h"
 
-using namespace engine;
+using namespace rendertest;
 
 namespace {
-RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
 struct DropTarget : Behaviour, IDropHandler {
     std::vector<std::string> drops;
     void OnDrop(PointerEventData& e) override { drops.push_back(e.pointerDrag->name()); }
@@ -36,16 +24,9 @@ struct Draggable : Behaviour, IDragHandler {
 
 // A small lobby-like screen: a play button with a caption, a hidden panel, a clipped list, a name field,
 // and a shade canvas above that the tests turn on.
-class Driving : public ::testing::Test {
+class Driving : public HeadlessFixture {
 protected:
     Driving() {
-        Input::Reset();
-        world.AddSystem(std::make_shared<EventSystem>());
-        world.AddSystem(renderer);
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-        canvas->AddComponent<GraphicRaycaster>();
         play = Make("Play", canvas, {0, 0}, {400, 150})->AddComponent<Button>();
         auto* caption = Make("Caption", play->gameObject(), {0, 0}, {400, 150}, false)->AddComponent<Text>();
         caption->SetText("<color=#ffcc00>Play</color> now");
@@ -61,30 +42,17 @@ protected:
         Make("Offscreen", canvas, {2000, 0}, {100, 100});
         auto* faded = Make("Faded", canvas, {-400, 800}, {100, 100});
         faded->AddComponent<CanvasGroup>()->SetAlpha(0);
-        shadeCanvas = GameObject::CreateWith<RectTransform>("ShadeCanvas");
-        shadeCanvas->AddComponent<Canvas>()->SetSortingOrder(10);
-        shadeCanvas->AddComponent<CanvasScaler>();
-        shadeCanvas->AddComponent<GraphicRaycaster>();
+        shadeCanvas = MakeCanvas("ShadeCanvas", 10);
         Make("Shade", shadeCanvas, {0, 0}, {5000, 5000})->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
         shadeCanvas->SetActive(false);
         world.RunFrame();
     }
-    ~Driving() override {
-        UIGraph::Shared().Clear();
-        Screen::Reset();
-    }
     GameObject* Make(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, bool image = true) {
-        auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-        RT(go)->SetAnchoredPosition(pos);
-        RT(go)->SetSizeDelta(size);
-        if (image) go->AddComponent<Image>();
-        return go;
+        return HeadlessFixture::Make(name, parent, pos, size, image);
     }
 
-    World world;
-    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, 540, 960});
     UIDriver driver{world, renderer.get()};
-    GameObject *canvas, *panel, *shadeCanvas;
+    GameObject *panel, *shadeCanvas;
     Button* play;
     InputField* field;
     int clicks = 0;
