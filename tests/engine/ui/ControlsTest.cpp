@@ -116,4 +116,7 @@ TEST_F(Controls, DropdownOpensAListAndTakesTheChosenItem) {
     world.RunFrame();
     EXPECT_FALSE(dd->isExpanded());
     EXPECT_EQ(seen, std::vector<int>{2});
+    // Left open when the world goes: the list and its blocker go with it.
+    Tap({540, 1460});
+    EXPECT_TRUE(dd->isExpanded());
 }

@@ -60,6 +60,16 @@ TEST_F(Raycasting, AnOverridingCanvasWithARaycasterLiftsItsObjectAboveTheShade) 
     EXPECT_EQ(log.front(), "Shade");
 }
 
+TEST_F(Raycasting, LoweringALiftDestroysItsCanvasAndHitTesterAndTheShadeCoversAgain) {
+    auto* lift = Lift(999);
+    auto* tester = badgeHolder->AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(PressedAtCentre(), "Badge");
+    world.Destroy(tester);
+    world.Destroy(lift);
+    world.RunFrame();
+    EXPECT_EQ(PressedAtCentre(), "Shade");
+}
+
 TEST_F(Raycasting, LiftingNeedsBothTheOverrideAndAHitTester) {
     auto* lift = Lift(999);
     EXPECT_EQ(PressedAtCentre(), "Shade") << "a lifted canvas without its own raycaster is not hit";
