@@ -96,9 +96,11 @@ TEST_F(FingersGesturesTest, RunStopRun) {
     Fingers(TouchPhase::Moved, {300, 800}, {500, 800});
     EXPECT_TRUE(frames.empty()) << "stopped";
     FingersGestures::Stop();  // stopping twice only clears the flag
-    world.RunFrame();          // the fingers stand still
+    Fingers(TouchPhase::Ended, {300, 800}, {500, 800});
+    world.RunFrame();
     FingersGestures::Run();
     EXPECT_TRUE(FingersGestures::IsRunning());
+    Fingers(TouchPhase::Began, {300, 1000}, {500, 1000});
     Fingers(TouchPhase::Moved, {300, 700}, {500, 700});
     EXPECT_EQ(frames.size(), 1u);
     world.RunFrames(2);

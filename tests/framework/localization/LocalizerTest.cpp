@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "framework/localization/Localizer.h"
 
 using framework::Languages;
@@ -108,6 +109,7 @@ TEST_F(LocalizerTest, BeforeInitEveryKeyIsEmpty) {
 }
 
 TEST_F(LocalizerTest, InitReadsTheShippedTable) {
+    engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/assets");
     Localizer::Init();
     EXPECT_EQ(Localizer::Localize("VICTORY"), "Victory");
     Localizer::Change(Languages::DE);
