@@ -1,0 +1,46 @@
+#include "framework/objects/scene/ActorCommander.h"
+
+#include <stdexcept>
+
+#include "engine/core/Record.h"
+
+namespace framework {
+
+ActorCommander::~ActorCommander() {
+    _completion.Remove();
+    if (_current) _current->Stop();
+}
+
+void ActorCommander::SetCommands(std::vector<std::shared_ptr<Command>> commands) {
+    for (auto& c : commands)
+        if (!c || !c->CanComplete())
+            throw std::invalid_argument("Command can not complete: " +
+                                        (c ? engine::ShortTypeName(typeid(*c)) : std::string("none")));
+    _commands.assign(commands.begin(), commands.end());
+}
+
+void ActorCommander::DoCommads() {
+    if (_commands.empty()) throw std::logic_error("Have no commands");
+    if (_isWorking) throw std::logic_error("Can not Call DoCommads while IsWorking");
+    _isWorking = true;
+    RunNext();
+}
+
+void ActorCommander::RunNext() {
+    _current = _commands.front();
+    _commands.pop_front();
+    _completion = _current->OnComplete().Subscribe([this] { OnCommandComplete(); });
+    _current->Run();
+}
+
+void ActorCommander::OnCommandComplete() {
+    _completion.Remove();
+    if (!_commands.empty()) {
+        RunNext();
+        return;
+    }
+    _current.reset();
+    _isWorking = false;
+}
+
+}  // namespace framework

@@ -1,0 +1,33 @@
+#pragma once
+// Runs a queue of commands one after another: each starts when the one before it completes, and the
+// commander works until the last has completed. A queue holding a command that can never complete is
+// refused when it is set, so the commander never waits for ever.
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/objects/scene/Command.h"
+
+namespace framework {
+
+class ActorCommander {
+public:
+    ~ActorCommander();
+    // Clears the queue and enqueues the commands in order.
+    void SetCommands(std::vector<std::shared_ptr<Command>> commands);
+    // Fails on an empty queue ("Have no commands") or while working.
+    void DoCommads();
+    bool IsWorking() const { return _isWorking; }
+
+private:
+    void RunNext();
+    void OnCommandComplete();
+
+    std::deque<std::shared_ptr<Command>> _commands;
+    std::shared_ptr<Command> _current;
+    engine::EventToken _completion;
+    bool _isWorking = false;
+};
+
+}  // namespace framework

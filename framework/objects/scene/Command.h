@@ -1,0 +1,21 @@
+#pragma once
+// One step of an ActorCommander's queue: run, stopped, and completing through onComplete.
+#include "engine/core/Event.h"
+#include "framework/utils/EventView.h"
+
+namespace framework {
+
+class Command {
+public:
+    virtual ~Command() = default;
+    virtual EventView<> OnComplete() { return EventView<>(onComplete); }
+    virtual void Run() = 0;
+    virtual void Stop() = 0;
+    // Whether the command can ever complete; a queue refuses one that cannot, so it never stalls.
+    virtual bool CanComplete() const { return true; }
+
+protected:
+    engine::Event<> onComplete;
+};
+
+}  // namespace framework

@@ -1,0 +1,30 @@
+#include "framework/objects/scene/MoveToCommand.h"
+
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+
+namespace framework {
+
+void MoveToCommand::Run() {
+    if (!CanComplete()) throw std::logic_error("MoveToCommand has no mover and can not complete");
+    Stop();
+    _walk = _mover->StartCoroutine(Walk(this));
+}
+
+void MoveToCommand::Stop() {
+    if (auto* mover = _mover.TryGet()) mover->StopCoroutine(_walk);
+    _walk.Reset();
+}
+
+engine::Coroutine MoveToCommand::Walk(MoveToCommand* self) {
+    while (true) {
+        AbstractMovalbe2D* mover = self->_mover.Get();
+        mover->MoveToward(self->_target, self->_speed * engine::Time::deltaTime());
+        if (mover->Position() == self->_target) break;
+        co_await engine::NextFrame();
+    }
+    self->onComplete.Invoke();
+}
+
+}  // namespace framework
