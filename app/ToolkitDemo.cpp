@@ -29,7 +29,8 @@ GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector
     return go;
 }
 
-Text* Label(const std::string& name, GameObject* parent, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, int size,
+            TextAnchor align = TextAnchor::MiddleCenter) {
     auto* go = GameObject::CreateWith<RectTransform>(name, parent);
     RT(go)->Stretch(12, 0, 12, 0);
     auto* t = go->AddComponent<Text>();
@@ -45,7 +46,8 @@ public:
     Ref<Image> timer;
     Ref<RectTransform> badge;
     void Update() override {
-        if (auto* t = timer.TryGet()) t->SetFillAmount(static_cast<float>(std::fmod(Time::time() / 4.0, 1.0)));
+        if (auto* t = timer.TryGet())
+            t->SetFillAmount(static_cast<float>(std::fmod(Time::time() / 4.0, 1.0)));
         if (auto* b = badge.TryGet()) b->SetLocalRotation(b->localRotation() - 60 * Time::deltaTime());
     }
 };
@@ -67,10 +69,11 @@ void Build() {
     tt->SetShadow({0, 0, 0, 0.6f}, {4, -4});
 
     auto* langs = Box("Languages", canvas, {0, -220}, {1000, 260}, panel);
-    auto* lt = Label("Text", langs,
-                     "<color=#9fd3ff>English</color>  Battle begins\n<color=#ffd86b>Українська</color>  Бій починається\n"
-                     "<color=#ff9f9f>हिन्दी</color>  युद्ध शुरू होता है",
-                     46);
+    auto* lt = Label(
+        "Text", langs,
+        "<color=#9fd3ff>English</color>  Battle begins\n<color=#ffd86b>Українська</color>  Бій починається\n"
+        "<color=#ff9f9f>हिन्दी</color>  युद्ध शुरू होता है",
+        46);
     lt->SetLineSpacing(1.1f);
 
     auto* play = Box("Play", canvas, {-250, -520}, {440, 140}, {0.2f, 0.55f, 0.3f, 1});
@@ -81,7 +84,8 @@ void Build() {
     auto count = std::make_shared<int>(0);
     Ref<Text> clickText(ct);
     button->onClick += [count, clickText] {
-        if (auto* t = clickText.TryGet()) t->SetText("Clicks: <color=#ffcc00>" + std::to_string(++*count) + "</color>");
+        if (auto* t = clickText.TryGet())
+            t->SetText("Clicks: <color=#ffcc00>" + std::to_string(++*count) + "</color>");
     };
 
     auto* toggleGo = Box("Sound", canvas, {-400, -710}, {90, 90}, {0.9f, 0.9f, 0.9f, 1});
@@ -135,9 +139,12 @@ void Build() {
     for (int i = 0; i < 16; ++i) {
         auto* row = GameObject::CreateWith<RectTransform>("Row" + std::to_string(i), content);
         RT(row)->SetSizeDelta({100, 100});
-        row->AddComponent<Image>()->SetColor(i % 2 ? Color{0.24f, 0.27f, 0.38f, 1} : Color{0.3f, 0.33f, 0.46f, 1});
-        Label("Text", row, std::string(heroes[i % 8]) + " <size=30><color=#aaaaaa>lv." + std::to_string(1 + i) + "</color></size>", 42,
-              TextAnchor::MiddleLeft);
+        row->AddComponent<Image>()->SetColor(i % 2 ? Color{0.24f, 0.27f, 0.38f, 1}
+                                                   : Color{0.3f, 0.33f, 0.46f, 1});
+        Label("Text", row,
+              std::string(heroes[i % 8]) + " <size=30><color=#aaaaaa>lv." + std::to_string(1 + i) +
+                  "</color></size>",
+              42, TextAnchor::MiddleLeft);
     }
     scroll->SetContent(RT(content));
     scroll->SetHorizontal(false);

@@ -29,7 +29,9 @@ struct Options {
     std::string screenshot;
 };
 
-void Usage() { std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"; }
+void Usage() {
+    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n";
+}
 
 int Number(const std::string& text, int min, int max, const std::string& what) {
     char* end = nullptr;
@@ -46,16 +48,20 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--frames") o.frames = Number(value(), 1, 10'000'000, "frame count");
-        else if (arg == "--screenshot") o.screenshot = value();
+        if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--frames")
+            o.frames = Number(value(), 1, 10'000'000, "frame count");
+        else if (arg == "--screenshot")
+            o.screenshot = value();
         else if (arg == "--size") {
             const std::string v = value();
             const auto x = v.find('x');
             if (x == std::string::npos) throw std::invalid_argument("bad size: " + v + " (expected WxH)");
             o.width = Number(v.substr(0, x), 64, 8192, "width");
             o.height = Number(v.substr(x + 1), 64, 8192, "height");
-        } else throw std::invalid_argument("unknown option " + arg);
+        } else
+            throw std::invalid_argument("unknown option " + arg);
     }
     return o;
 }
@@ -86,8 +92,10 @@ int main(int argc, char** argv) {
     }
     try {
         std::unique_ptr<engine::IClock> clock;
-        if (options.headless) clock = std::make_unique<engine::ManualClock>();
-        else clock = std::make_unique<engine::RealClock>();
+        if (options.headless)
+            clock = std::make_unique<engine::ManualClock>();
+        else
+            clock = std::make_unique<engine::RealClock>();
         engine::World world(std::move(clock));
         world.SetTargetFrameRate(60);
         auto renderer = std::make_shared<engine::Renderer>(
@@ -105,7 +113,8 @@ int main(int argc, char** argv) {
         }
     } catch (const engine::RenderError& e) {
         std::cerr << "cardbattle: " << e.what() << "\n";
-        if (!options.headless) std::cerr << "cardbattle: without a display, run it under xvfb-run or with --headless\n";
+        if (!options.headless)
+            std::cerr << "cardbattle: without a display, run it under xvfb-run or with --headless\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "cardbattle: " << e.what() << "\n";

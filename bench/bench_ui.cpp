@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"
 
@@ -57,7 +57,9 @@ int BuildScreen() {
         h->SetSpacing(10);
         h->SetChildAlignment(TextAnchor::MiddleLeft);
         Make("Icon", row, {100, 100})->AddComponent<Image>();
-        Make("Label", row, {400, 100})->AddComponent<Text>()->SetText("<b>Knight</b> <color=#ffcc00>lv.3</color>");
+        Make("Label", row, {400, 100})
+            ->AddComponent<Text>()
+            ->SetText("<b>Knight</b> <color=#ffcc00>lv.3</color>");
         auto* button = Make("Button", row, {200, 100});
         button->AddComponent<Image>();
         button->AddComponent<Button>();

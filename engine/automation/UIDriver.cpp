@@ -22,7 +22,8 @@ namespace engine {
 namespace {
 std::string TypeName(const Component& c) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string n = status == 0 && d ? d.get() : typeid(c).name();
     if (auto pos = n.rfind("::"); pos != std::string::npos) n = n.substr(pos + 2);
     return n;
@@ -32,11 +33,21 @@ std::string Json(std::string_view s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -125,7 +136,8 @@ void UIDriver::Drag(Vector2 from, Vector2 to, int steps) {
     Input::QueueTouch(0, TouchPhase::Began, from);
     _world.RunFrame();
     for (int i = 1; i <= steps; ++i) {
-        Input::QueueTouch(0, TouchPhase::Moved, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Input::QueueTouch(0, TouchPhase::Moved,
+                          Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         _world.RunFrame();
     }
     Input::QueueTouch(0, TouchPhase::Ended, to);
@@ -178,14 +190,15 @@ std::string UIDriver::DumpTree() const {
     std::vector<std::vector<int>> children(els.size());
     std::vector<int> roots;
     for (std::size_t i = 0; i < els.size(); ++i)
-        (els[i].parent < 0 ? roots : children[static_cast<std::size_t>(els[i].parent)]).push_back(static_cast<int>(i));
+        (els[i].parent < 0 ? roots : children[static_cast<std::size_t>(els[i].parent)])
+            .push_back(static_cast<int>(i));
     std::string out;
     std::function<void(int)> node = [&](int i) {
         const auto& e = els[static_cast<std::size_t>(i)];
         GameObject* go = e.rect->gameObject();
         const Rect r = TransformedBounds(e.world, e.localRect);
-        out += "{\"name\":" + Json(go->name()) + ",\"path\":" + Json(go->Path()) + ",\"rect\":[" + Num(r.x) + "," + Num(r.y) +
-               "," + Num(r.width) + "," + Num(r.height) + "],\"components\":[";
+        out += "{\"name\":" + Json(go->name()) + ",\"path\":" + Json(go->Path()) + ",\"rect\":[" + Num(r.x) +
+               "," + Num(r.y) + "," + Num(r.width) + "," + Num(r.height) + "],\"components\":[";
         bool first = true;
         for (auto& c : go->Components()) {
             if (c.get() == go->transform()) continue;
@@ -195,8 +208,10 @@ std::string UIDriver::DumpTree() const {
         }
         out += "]";
         if (auto* t = go->GetComponent<Text>()) out += ",\"text\":" + Json(t->plainText());
-        if (auto* s = go->GetComponent<Selectable>()) out += std::string(",\"interactable\":") + (s->IsInteractable() ? "true" : "false");
-        out += std::string(",\"visible\":") + (Check(go).reason.empty() ? "true" : "false") + ",\"children\":[";
+        if (auto* s = go->GetComponent<Selectable>())
+            out += std::string(",\"interactable\":") + (s->IsInteractable() ? "true" : "false");
+        out +=
+            std::string(",\"visible\":") + (Check(go).reason.empty() ? "true" : "false") + ",\"children\":[";
         for (std::size_t k = 0; k < children[static_cast<std::size_t>(i)].size(); ++k) {
             if (k) out += ",";
             node(children[static_cast<std::size_t>(i)][k]);
@@ -210,7 +225,8 @@ std::string UIDriver::DumpTree() const {
         node(roots[k]);
         body += (k ? "," : "") + out;
     }
-    return "{\"screen\":[" + std::to_string(Screen::width()) + "," + std::to_string(Screen::height()) + "],\"objects\":[" + body + "]}";
+    return "{\"screen\":[" + std::to_string(Screen::width()) + "," + std::to_string(Screen::height()) +
+           "],\"objects\":[" + body + "]}";
 }
 
 bool UIDriver::Screenshot(const std::string& file) {

@@ -33,8 +33,10 @@ std::vector<std::filesystem::path> FontChain::SearchFolders() {
     for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
                           "/usr/share/fonts/opentype/noto", "/usr/local/share/fonts"})
         out.emplace_back(d);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) out.push_back(std::filesystem::path(xdg) / "fonts");
-    else if (const char* home = std::getenv("HOME"); home && *home) out.push_back(std::filesystem::path(home) / ".local/share/fonts");
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        out.push_back(std::filesystem::path(xdg) / "fonts");
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        out.push_back(std::filesystem::path(home) / ".local/share/fonts");
     return out;
 }
 

@@ -60,7 +60,8 @@ void Radial(const Image& img, const Rect& r, std::vector<MeshVertex>& v, std::ve
             break;
         }
         case Image::FillMethod::Radial180: {
-            const Vector2 mids[4] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+            const Vector2 mids[4] = {
+                {r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
             const float bases[4] = {0, -90, 180, 90};
             c = mids[o];
             base = bases[o];
@@ -81,7 +82,8 @@ void Radial(const Image& img, const Rect& r, std::vector<MeshVertex>& v, std::ve
     const float sweep = (cw ? -1.f : 1.f) * range * f;
     std::vector<float> angles{start};
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 15)));
-    for (int k = 1; k <= steps; ++k) angles.push_back(start + sweep * static_cast<float>(k) / static_cast<float>(steps));
+    for (int k = 1; k <= steps; ++k)
+        angles.push_back(start + sweep * static_cast<float>(k) / static_cast<float>(steps));
     const int centre = static_cast<int>(v.size());
     v.push_back(At(r, c));
     for (float a : angles) v.push_back(At(r, RayExit(r, c, a)));
@@ -108,7 +110,8 @@ void Radial(const Image& img, const Rect& r, std::vector<MeshVertex>& v, std::ve
 }
 }  // namespace
 
-void ImageMesh::Build(const Image& img, const Rect& rect, Vector2 sprite, std::vector<MeshVertex>& v, std::vector<int>& i) {
+void ImageMesh::Build(const Image& img, const Rect& rect, Vector2 sprite, std::vector<MeshVertex>& v,
+                      std::vector<int>& i) {
     v.clear();
     i.clear();
     switch (img.type()) {

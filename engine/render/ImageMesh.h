@@ -18,8 +18,8 @@ struct MeshVertex {
 class ImageMesh {
 public:
     // `spriteSize` is the picture's size in pixels (0 when there is none).
-    static void Build(const Image& image, const Rect& rect, Vector2 spriteSize, std::vector<MeshVertex>& vertices,
-                      std::vector<int>& indices);
+    static void Build(const Image& image, const Rect& rect, Vector2 spriteSize,
+                      std::vector<MeshVertex>& vertices, std::vector<int>& indices);
 };
 
 }  // namespace engine

@@ -21,15 +21,17 @@ namespace engine {
 Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
     IMG_Init(IMG_INIT_PNG);
     if (_options.headless) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width), std::max(1, _options.height), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width),
+                                                  std::max(1, _options.height), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!_surface) throw RenderError(std::string("Off-screen surface cannot be made: ") + SDL_GetError());
         _renderer = SDL_CreateSoftwareRenderer(_surface);
     } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw RenderError(std::string("No display for the game window: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw RenderError(std::string("No display for the game window: ") + SDL_GetError());
         _videoInit = true;
-        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                                   _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _options.width, _options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             const std::string err = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -85,7 +87,8 @@ void Renderer::Resize(int w, int h) {
         UpdateSize();
         return;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         if (s) SDL_FreeSurface(s);
@@ -131,7 +134,8 @@ void Renderer::PaintImage(const Image& image, const UIElement& e, float alpha) {
     paint.vertices.reserve(mesh.size());
     for (auto& m : mesh) {
         const Vector2 p = e.world.Apply(m.position);
-        paint.vertices.push_back(SDL_Vertex{{p.x, static_cast<float>(_height) - p.y}, {255, 255, 255, 255}, {m.uv.x, m.uv.y}});
+        paint.vertices.push_back(
+            SDL_Vertex{{p.x, static_cast<float>(_height) - p.y}, {255, 255, 255, 255}, {m.uv.x, m.uv.y}});
     }
     paint.indices = indices;
     EffectsPainter::PaintImage(_renderer, paint);
@@ -142,7 +146,8 @@ void Renderer::DrawFrame() {
     UpdateSize();
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, byte(_options.background.r), byte(_options.background.g), byte(_options.background.b), 255);
+    SDL_SetRenderDrawColor(_renderer, byte(_options.background.r), byte(_options.background.g),
+                           byte(_options.background.b), 255);
     SDL_RenderClear(_renderer);
     _drawn = 0;
     const auto& graph = UIGraph::Shared();
@@ -151,7 +156,8 @@ void Renderer::DrawFrame() {
         if (e.alpha <= 0) continue;
         if (e.clipped) {
             if (e.clip.width <= 0 || e.clip.height <= 0) continue;
-            const int x0 = static_cast<int>(std::floor(e.clip.x)), x1 = static_cast<int>(std::ceil(e.clip.xMax()));
+            const int x0 = static_cast<int>(std::floor(e.clip.x)),
+                      x1 = static_cast<int>(std::ceil(e.clip.xMax()));
             const int y0 = static_cast<int>(std::floor(static_cast<float>(_height) - e.clip.yMax()));
             const int y1 = static_cast<int>(std::ceil(static_cast<float>(_height) - e.clip.y));
             const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
@@ -159,8 +165,10 @@ void Renderer::DrawFrame() {
         } else {
             SDL_RenderSetClipRect(_renderer, nullptr);
         }
-        if (auto* img = dynamic_cast<const Image*>(e.graphic)) PaintImage(*img, e, e.alpha);
-        else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) _text->Paint(*txt, e, e.alpha, _height);
+        if (auto* img = dynamic_cast<const Image*>(e.graphic))
+            PaintImage(*img, e, e.alpha);
+        else if (auto* txt = dynamic_cast<const Text*>(e.graphic))
+            _text->Paint(*txt, e, e.alpha, _height);
         ++_drawn;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -181,7 +189,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     auto px = ReadPixels();
     if (_window) SDL_RenderPresent(_renderer);
     if (px.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), _width, _height, 32, _width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const bool ok = s && IMG_SavePNG(s, file.string().c_str()) == 0;
@@ -194,13 +203,26 @@ void Renderer::HandleWindowEvent(const void* raw) {
     const auto& ev = *static_cast<const SDL_WindowEvent*>(raw);
     auto* world = World::HasCurrent() ? &World::Current() : nullptr;
     switch (ev.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: if (world) world->SendApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: if (world) world->SendApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: if (world) world->SendApplicationPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: if (world) world->SendApplicationPause(false); break;
-        case SDL_WINDOWEVENT_CLOSE: if (world) world->Quit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (world) world->SendApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (world) world->SendApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (world) world->SendApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (world) world->SendApplicationPause(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (world) world->Quit();
+            break;
+        default:
+            break;
     }
 }
 
@@ -210,29 +232,43 @@ void Renderer::PumpInput() {
     SDL_GetWindowSize(_window, &ww, &wh);
     const float sx = static_cast<float>(_width) / static_cast<float>(std::max(1, ww));
     const float sy = static_cast<float>(_height) / static_cast<float>(std::max(1, wh));
-    auto toScreen = [&](int x, int y) { return Vector2{static_cast<float>(x) * sx, static_cast<float>(_height) - static_cast<float>(y) * sy}; };
+    auto toScreen = [&](int x, int y) {
+        return Vector2{static_cast<float>(x) * sx, static_cast<float>(_height) - static_cast<float>(y) * sy};
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 if (World::HasCurrent()) World::Current().Quit();
                 break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(&e.window); break;
-            case SDL_MOUSEMOTION: Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(&e.window);
+                break;
+            case SDL_MOUSEMOTION:
+                Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                if (b >= 0) Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, toScreen(e.button.x, e.button.y));
+                const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                              : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : -1;
+                if (b >= 0)
+                    Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                            toScreen(e.button.x, e.button.y));
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!e.key.repeat)
-                    if (KeyCode k = KeyFromSdl(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, e.type == SDL_KEYDOWN);
+                    if (KeyCode k = KeyFromSdl(e.key.keysym.sym); k != KeyCode::None)
+                        Input::QueueKey(k, e.type == SDL_KEYDOWN);
                 break;
-            case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                Input::QueueText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
 }

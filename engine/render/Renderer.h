@@ -33,7 +33,7 @@ public:
 
 struct RendererOptions {
     bool headless = true;
-    int width = 540;   // pixels: the window's first size, or the surface's size
+    int width = 540;  // pixels: the window's first size, or the surface's size
     int height = 960;
     std::string title = "Card Battle";
     Color background{0.07f, 0.08f, 0.11f, 1};

@@ -21,7 +21,8 @@ std::uint32_t NextCodepoint(const std::string& s, std::size_t& i) {
         return 0xFFFD;
     }
     std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    for (int k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
     i += static_cast<std::size_t>(len);
     return cp;
 }
@@ -76,20 +77,28 @@ void TextPainter::Trim(std::int64_t frame, std::int64_t frames) {
 
 std::string TextPainter::KeyOf(const Text& t, float scale, float width, float height) const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%d|%d|%d|%d|%d|%g|%d|%.1f|%.1f|%.3f|%d|%.2f|", t.fontSize(), static_cast<int>(t.fontStyle()),
-                  static_cast<int>(t.alignment()), static_cast<int>(t.horizontalOverflow()),
-                  static_cast<int>(t.verticalOverflow()), t.lineSpacing(), t.supportRichText() ? 1 : 0, width, height, scale,
+    std::snprintf(buf, sizeof buf, "%d|%d|%d|%d|%d|%g|%d|%.1f|%.1f|%.3f|%d|%.2f|", t.fontSize(),
+                  static_cast<int>(t.fontStyle()), static_cast<int>(t.alignment()),
+                  static_cast<int>(t.horizontalOverflow()), static_cast<int>(t.verticalOverflow()),
+                  t.lineSpacing(), t.supportRichText() ? 1 : 0, width, height, scale,
                   t.outline().enabled ? 1 : 0, t.outline().distance.x);
     return buf + t.text();
 }
 
 TextPainter::Layout TextPainter::Build(const Text& text, float scale, float width, float height) {
     Layout out;
-    const TextStyle base{text.fontSize(), kBaseColor, text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic,
-                         text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic};
-    const auto runs = text.supportRichText() ? RichText::Parse(text.text(), base) : std::vector<TextRun>{{text.text(), base}};
-    auto px = [scale](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); };
-    auto fontOf = [&](const Piece& p) { return _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic); };
+    const TextStyle base{
+        text.fontSize(), kBaseColor,
+        text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic,
+        text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic};
+    const auto runs = text.supportRichText() ? RichText::Parse(text.text(), base)
+                                             : std::vector<TextRun>{{text.text(), base}};
+    auto px = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    auto fontOf = [&](const Piece& p) {
+        return _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic);
+    };
 
     // Words (a break may follow each), made of pieces of one style and one font.
     struct Word {
@@ -155,7 +164,8 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
         line->width += ww;
         for (auto& p : w.pieces) line->pieces.push_back(p);
     }
-    TTF_Font* baseFont = _fonts.Get(std::max(0, _fonts.FamilyFor('A')), px(text.fontSize()), base.bold, base.italic);
+    TTF_Font* baseFont =
+        _fonts.Get(std::max(0, _fonts.FamilyFor('A')), px(text.fontSize()), base.bold, base.italic);
     float total = 0;
     for (auto& l : lines) {
         l.height = baseFont ? TTF_FontLineSkip(baseFont) : px(text.fontSize());
@@ -176,7 +186,8 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
     if (text.verticalOverflow() == VerticalWrapMode::Truncate) {
         keep = 0;
         float h = 0;
-        while (keep < lines.size() && h + static_cast<float>(lines[keep].height) <= maxH + 0.5f) h += static_cast<float>(lines[keep++].height);
+        while (keep < lines.size() && h + static_cast<float>(lines[keep].height) <= maxH + 0.5f)
+            h += static_cast<float>(lines[keep++].height);
     }
     for (std::size_t i = 0; i < keep; ++i) total += static_cast<float>(lines[i].height);
     float y = (maxH - total) * (1 - AnchorY(text.alignment()));
@@ -192,7 +203,10 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             p.texture = Render(_renderer, f, p.text);
             if (p.texture && text.outline().enabled) {
                 p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
-                p.outline = Render(_renderer, _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic, p.outlinePx), p.text);
+                p.outline =
+                    Render(_renderer,
+                           _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic, p.outlinePx),
+                           p.text);
             }
             if (p.texture) out.pieces.push_back(p);
         }
@@ -206,8 +220,10 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect loc
     const Vector2 p[4] = {world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()}),
                           world.Apply({local.xMax(), local.y}), world.Apply({local.x, local.y})};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const SDL_Color col{static_cast<Uint8>(std::lround(Mathf::Clamp01(c.r) * 255)), static_cast<Uint8>(std::lround(Mathf::Clamp01(c.g) * 255)),
-                        static_cast<Uint8>(std::lround(Mathf::Clamp01(c.b) * 255)), static_cast<Uint8>(std::lround(Mathf::Clamp01(c.a) * 255))};
+    const SDL_Color col{static_cast<Uint8>(std::lround(Mathf::Clamp01(c.r) * 255)),
+                        static_cast<Uint8>(std::lround(Mathf::Clamp01(c.g) * 255)),
+                        static_cast<Uint8>(std::lround(Mathf::Clamp01(c.b) * 255)),
+                        static_cast<Uint8>(std::lround(Mathf::Clamp01(c.a) * 255))};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{{p[i].x, static_cast<float>(screenH) - p[i].y}, col, {uv[i][0], uv[i][1]}};
@@ -232,20 +248,24 @@ void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int s
         return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
     };
     auto local = [&](const Piece& p, float dx, float dy, float grow) {
-        return Rect{e.localRect.x + (p.x - grow) / scale + dx, e.localRect.yMax() - (p.y - grow + static_cast<float>(p.h) + 2 * grow) / scale + dy,
-                    (static_cast<float>(p.w) + 2 * grow) / scale, (static_cast<float>(p.h) + 2 * grow) / scale};
+        return Rect{e.localRect.x + (p.x - grow) / scale + dx,
+                    e.localRect.yMax() - (p.y - grow + static_cast<float>(p.h) + 2 * grow) / scale + dy,
+                    (static_cast<float>(p.w) + 2 * grow) / scale,
+                    (static_cast<float>(p.h) + 2 * grow) / scale};
     };
     if (text.shadow().enabled)
         for (auto& p : layout.pieces) {
             Color c = text.shadow().color;
             c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.texture, e.world, local(p, text.shadow().distance.x, text.shadow().distance.y, 0), c, screenH);
+            DrawQuad(_renderer, p.texture, e.world,
+                     local(p, text.shadow().distance.x, text.shadow().distance.y, 0), c, screenH);
         }
     for (auto& p : layout.pieces)
         if (p.outline) {
             Color c = text.outline().color;
             c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx)), c, screenH);
+            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx)), c,
+                     screenH);
         }
     for (auto& p : layout.pieces) {
         int tw = p.w, th = p.h;

@@ -37,7 +37,7 @@ public:
         std::string text;
         TextStyle style;
         int family = 0;
-        float x = 0, y = 0;   // top-left in layout pixels, from the rectangle's top-left
+        float x = 0, y = 0;  // top-left in layout pixels, from the rectangle's top-left
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
         SDL_Texture* outline = nullptr;

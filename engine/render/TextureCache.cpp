@@ -24,7 +24,8 @@ SDL_Texture* TextureCache::placeholder() {
     if (!s) return nullptr;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+        for (int x = 0; x < 16; ++x)
+            px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000u : 0xFFFF00FFu;
     _placeholder = SDL_CreateTextureFromSurface(_renderer, s);
     SDL_FreeSurface(s);
     return _placeholder;
@@ -55,11 +56,13 @@ SDL_Texture* TextureCache::Get(Sprite& sprite, float pixelHeight) {
     SDL_Texture* t = nullptr;
     if (surface) {
         t = SDL_CreateTextureFromSurface(_renderer, surface);
-        if (!svg || !_sizes.count(file)) _sizes[file] = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        if (!svg || !_sizes.count(file))
+            _sizes[file] = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         SDL_FreeSurface(surface);
     }
     if (!t) {
-        Log::Error("Sprite cannot be loaded, drawn as a placeholder: '" + sprite.name() + "' (" + file + "): " + IMG_GetError());
+        Log::Error("Sprite cannot be loaded, drawn as a placeholder: '" + sprite.name() + "' (" + file +
+                   "): " + IMG_GetError());
         t = placeholder();
     }
     _textures[key] = t;

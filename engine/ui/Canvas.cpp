@@ -38,7 +38,8 @@ int Canvas::renderOrder() const {
 float Canvas::scaleFactor() const {
     auto* root = rootCanvas();
     auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ComputeScale({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())})
+    return scaler ? scaler->ComputeScale(
+                        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())})
                   : 1.f;
 }
 
@@ -47,7 +48,8 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 void Canvas::FitToScreen() {
     auto* rt = rectTransform();
     if (!rt) {
-        Log::Error("Canvas on '" + gameObject()->name() + "' needs a RectTransform (GameObject::CreateWith<RectTransform>)");
+        Log::Error("Canvas on '" + gameObject()->name() +
+                   "' needs a RectTransform (GameObject::CreateWith<RectTransform>)");
         return;
     }
     const float s = scaleFactor();

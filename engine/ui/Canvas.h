@@ -33,7 +33,9 @@ public:
     // Runs layout and sizes every canvas now, as a frame would, so code can read rectangles at once.
     static void ForceUpdateCanvases();
 
-    void OnEnable() override { if (isRootCanvas()) FitToScreen(); }
+    void OnEnable() override {
+        if (isRootCanvas()) FitToScreen();
+    }
 
 private:
     int _sortingOrder = 0;

@@ -14,8 +14,10 @@ void ContentSizeFitter::Apply() {
         if (c->activeSelf())
             if (auto* f = c->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Apply();
     const Vector2 s = group->PreferredSize();
-    if (_horizontal == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, s.x);
-    if (_vertical == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, s.y);
+    if (_horizontal == FitMode::PreferredSize)
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, s.x);
+    if (_vertical == FitMode::PreferredSize)
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, s.y);
 }
 
 }  // namespace engine

@@ -57,8 +57,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (isExpanded()) Hide();
-    else Show();
+    if (isExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnDisable() {
@@ -88,7 +90,9 @@ void Dropdown::Show() {
     auto* blocker = MakeOverlay("Blocker", root->rootCanvas()->gameObject(), LIST_SORTING_ORDER - 1);
     static_cast<RectTransform*>(blocker->transform())->Stretch();
     blocker->AddComponent<Image>()->SetColor(Color::Clear());
-    blocker->AddComponent<Button>()->onClick += [me] { if (auto* d = me.TryGet()) d->Hide(); };
+    blocker->AddComponent<Button>()->onClick += [me] {
+        if (auto* d = me.TryGet()) d->Hide();
+    };
     _blocker = blocker;
 
     const float h = _itemHeight > 0 ? _itemHeight : self->size().y;
@@ -101,13 +105,15 @@ void Dropdown::Show() {
     list->AddComponent<Image>()->SetColor({0.95f, 0.95f, 0.95f, 1});
     Text* caption = _caption.TryGet();
     for (std::size_t i = 0; i < _options.size(); ++i) {
-        auto* item = GameObject::CreateWith<RectTransform>("Item " + std::to_string(i) + ": " + _options[i].text, list);
+        auto* item = GameObject::CreateWith<RectTransform>(
+            "Item " + std::to_string(i) + ": " + _options[i].text, list);
         auto* irt = static_cast<RectTransform*>(item->transform());
         irt->SetAnchors({0, 1}, {1, 1});
         irt->SetPivot({0.5f, 1});
         irt->SetSizeDelta({0, h});
         irt->SetAnchoredPosition({0, -h * static_cast<float>(i)});
-        item->AddComponent<Image>()->SetColor(static_cast<int>(i) == _value ? Color{0.8f, 0.87f, 1, 1} : Color::White());
+        item->AddComponent<Image>()->SetColor(static_cast<int>(i) == _value ? Color{0.8f, 0.87f, 1, 1}
+                                                                            : Color::White());
         const int index = static_cast<int>(i);
         item->AddComponent<Button>()->onClick += [me, index] {
             if (auto* d = me.TryGet()) {

@@ -36,9 +36,15 @@ public:
     void RefreshShownValue();
 
     Text* captionText() const { return _caption.TryGet(); }
-    void SetCaptionText(Text* t) { _caption = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        _caption = t;
+        RefreshShownValue();
+    }
     Image* captionImage() const { return _captionImage.TryGet(); }
-    void SetCaptionImage(Image* i) { _captionImage = i; RefreshShownValue(); }
+    void SetCaptionImage(Image* i) {
+        _captionImage = i;
+        RefreshShownValue();
+    }
     // Height of one item of the open list, in UI units (0: the dropdown's own height).
     float itemHeight() const { return _itemHeight; }
     void SetItemHeight(float h) { _itemHeight = h; }

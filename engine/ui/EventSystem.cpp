@@ -25,7 +25,8 @@ EventSystem::~EventSystem() {
 }
 
 void EventSystem::Report(GameObject* go, const char* what, const std::exception& e) {
-    Log::Error(std::string("Exception in a pointer handler (") + what + ") of '" + go->name() + "': " + e.what());
+    Log::Error(std::string("Exception in a pointer handler (") + what + ") of '" + go->name() +
+               "': " + e.what());
 }
 
 GameObject* EventSystem::RaycastObject(Vector2 screen) const {
@@ -61,7 +62,8 @@ void EventSystem::PlatformEvents() {
     }
     // A pointer whose finger vanished without a release is cancelled.
     for (auto it = _pointers.begin(); it != _pointers.end();) {
-        if (std::find(seen.begin(), seen.end(), it->first) == seen.end() && it->second.data.pointerPress.TryGet()) {
+        if (std::find(seen.begin(), seen.end(), it->first) == seen.end() &&
+            it->second.data.pointerPress.TryGet()) {
             Release(it->second, nullptr, false);
         }
         ++it;
@@ -85,17 +87,23 @@ void EventSystem::ProcessTouch(Pointer& p, int fingerId, int phase, Vector2 posi
     GameObject* hit = RaycastObject(position);
     d.pointerCurrentRaycast = hit;
     switch (static_cast<TouchPhase>(phase)) {
-        case TouchPhase::Began: Press(p, hit); break;
+        case TouchPhase::Began:
+            Press(p, hit);
+            break;
         case TouchPhase::Moved:
             Hover(p, hit);
             Move(p);
             break;
-        case TouchPhase::Stationary: Hover(p, hit); break;
+        case TouchPhase::Stationary:
+            Hover(p, hit);
+            break;
         case TouchPhase::Ended:
             Hover(p, hit);
             Release(p, hit, true);
             break;
-        case TouchPhase::Canceled: Release(p, hit, false); break;
+        case TouchPhase::Canceled:
+            Release(p, hit, false);
+            break;
     }
 }
 
@@ -110,15 +118,18 @@ void EventSystem::Press(Pointer& p, GameObject* hit) {
     Hover(p, hit);
 
     GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
-    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    else press = GetEventHandler<IPointerClickHandler>(hit);
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    else
+        press = GetEventHandler<IPointerClickHandler>(hit);
     d.pointerPress = press;
     d.clickCount = 0;
 
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     d.pointerDrag = drag;
     if (drag)
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 
     SetSelectedGameObject(GetEventHandler<ISelectHandler>(hit));
 }
@@ -127,7 +138,8 @@ void EventSystem::Move(Pointer& p) {
     auto& d = p.data;
     GameObject* drag = d.pointerDrag.TryGet();
     if (!drag) return;
-    if (!d.dragging && (!d.useDragThreshold || Vector2::Distance(d.position, d.pressPosition) >= _dragThreshold)) {
+    if (!d.dragging &&
+        (!d.useDragThreshold || Vector2::Distance(d.position, d.pressPosition) >= _dragThreshold)) {
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
@@ -177,7 +189,8 @@ void EventSystem::Hover(Pointer& p, GameObject* hit) {
         Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     }
     for (auto* g : next) {
-        const bool was = std::any_of(old.begin(), old.end(), [g](const Ref<GameObject>& r) { return r.TryGet() == g; });
+        const bool was =
+            std::any_of(old.begin(), old.end(), [g](const Ref<GameObject>& r) { return r.TryGet() == g; });
         if (!was) Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
     d.hovered.clear();

@@ -17,7 +17,10 @@ public:
     Vector2 spacing() const { return _spacing; }
     void SetSpacing(Vector2 s) { _spacing = s; }
     Constraint constraint() const { return _constraint; }
-    void SetConstraint(Constraint c, int count = 1) { _constraint = c; _count = count > 0 ? count : 1; }
+    void SetConstraint(Constraint c, int count = 1) {
+        _constraint = c;
+        _count = count > 0 ? count : 1;
+    }
     int constraintCount() const { return _count; }
 
     void SetLayout(const Rect& rect) override;

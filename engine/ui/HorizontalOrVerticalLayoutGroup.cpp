@@ -26,7 +26,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& rect) {
         Vector2 s = control[0] || control[1] ? PreferredSizeOf(c) : c->size();
         if (!control[0]) s.x = c->size().x;
         if (!control[1]) s.y = c->size().y;
-        if (control[main] && expand[main]) At(s, main) = std::max(0.f, (At(available, main) - _spacing * (n - 1)) / n);
+        if (control[main] && expand[main])
+            At(s, main) = std::max(0.f, (At(available, main) - _spacing * (n - 1)) / n);
         if (control[cross] && expand[cross]) At(s, cross) = At(available, cross);
         sizes.push_back(s);
         total += At(s, main);

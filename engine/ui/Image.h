@@ -18,7 +18,8 @@ public:
     enum class FillMethod {
         Horizontal,  // origin 0: from the left, 1: from the right
         Vertical,    // origin 0: from the bottom, 1: from the top
-        Radial90,    // a quarter turn about a corner (origin 0..3: bottom-left, top-left, top-right, bottom-right)
+        Radial90,    // a quarter turn about a corner (origin 0..3: bottom-left, top-left, top-right,
+                     // bottom-right)
         Radial180,   // a half turn about an edge's middle (origin 0..3: bottom, left, top, right)
         Radial360,   // a full turn about the centre (origin 0..3: bottom, right, top, left)
     };

@@ -10,7 +10,8 @@ int KeyIndex(KeyCode k) { return static_cast<int>(k); }
 }  // namespace
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) throw std::out_of_range("Input.GetTouch: no touch at index " + std::to_string(index));
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input.GetTouch: no touch at index " + std::to_string(index));
     return s.touches[static_cast<std::size_t>(index)];
 }
 
@@ -29,12 +30,18 @@ bool Input::anyKey() {
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     s.queue.push_back({Raw::TouchEvent, fingerId, phase, false, position, {}});
 }
-void Input::QueueMouseMove(Vector2 position) { s.queue.push_back({Raw::MouseMove, 0, TouchPhase::Moved, false, position, {}}); }
+void Input::QueueMouseMove(Vector2 position) {
+    s.queue.push_back({Raw::MouseMove, 0, TouchPhase::Moved, false, position, {}});
+}
 void Input::QueueMouseButton(int button, bool down, Vector2 position) {
     s.queue.push_back({Raw::MouseButton, button, TouchPhase::Began, down, position, {}});
 }
-void Input::QueueKey(KeyCode key, bool down) { s.queue.push_back({Raw::Key, KeyIndex(key), TouchPhase::Began, down, {}, {}}); }
-void Input::QueueText(std::string_view utf8) { s.queue.push_back({Raw::Text, 0, TouchPhase::Began, false, {}, std::string(utf8)}); }
+void Input::QueueKey(KeyCode key, bool down) {
+    s.queue.push_back({Raw::Key, KeyIndex(key), TouchPhase::Began, down, {}, {}});
+}
+void Input::QueueText(std::string_view utf8) {
+    s.queue.push_back({Raw::Text, 0, TouchPhase::Began, false, {}, std::string(utf8)});
+}
 
 void Input::AddSource(IInputSource* source) {
     if (std::find(s.sources.begin(), s.sources.end(), source) == s.sources.end()) s.sources.push_back(source);
@@ -61,7 +68,8 @@ bool Input::ApplyTouch(int fingerId, TouchPhase phase, Vector2 position) {
     switch (phase) {
         case TouchPhase::Began:
             if (t) {
-                // A new press of a finger still down: the old touch is cancelled, the new one begins next frame.
+                // A new press of a finger still down: the old touch is cancelled, the new one begins next
+                // frame.
                 if (!changedThisFrame) t->phase = TouchPhase::Canceled;
                 return false;
             }
@@ -90,12 +98,14 @@ bool Input::ApplyTouch(int fingerId, TouchPhase phase, Vector2 position) {
 
 bool Input::Apply(const Raw& e) {
     switch (e.kind) {
-        case Raw::TouchEvent: return ApplyTouch(e.id, e.phase, e.position);
+        case Raw::TouchEvent:
+            return ApplyTouch(e.id, e.phase, e.position);
         case Raw::MouseMove:
             s.mouse = e.position;
             if (s.buttons[0]) {
                 if (!ApplyTouch(0, TouchPhase::Moved, e.position)) return false;
-                if (s.twoFingers) ApplyTouch(1, TouchPhase::Moved, e.position + Vector2{TWO_FINGER_OFFSET, 0});
+                if (s.twoFingers)
+                    ApplyTouch(1, TouchPhase::Moved, e.position + Vector2{TWO_FINGER_OFFSET, 0});
             }
             return true;
         case Raw::MouseButton: {
@@ -124,7 +134,9 @@ bool Input::Apply(const Raw& e) {
             s.keys[e.id] = e.down;
             (e.down ? s.keysDown : s.keysUp)[e.id] = true;
             return true;
-        case Raw::Text: s.text += e.text; return true;
+        case Raw::Text:
+            s.text += e.text;
+            return true;
     }
     return true;
 }
@@ -132,7 +144,9 @@ bool Input::Apply(const Raw& e) {
 void Input::Update() {
     for (auto* src : std::vector<IInputSource*>(s.sources)) src->PumpInput();
     // Last frame's ended touches go; the rest stand still until an event moves them.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

@@ -12,7 +12,10 @@ namespace engine {
 
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
 public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
@@ -23,9 +26,15 @@ public:
     int characterLimit() const { return _limit; }
     void SetCharacterLimit(int n);
     Text* textComponent() const { return _textComponent.TryGet(); }
-    void SetTextComponent(Text* t) { _textComponent = t; Show(); }
+    void SetTextComponent(Text* t) {
+        _textComponent = t;
+        Show();
+    }
     Graphic* placeholder() const { return _placeholder.TryGet(); }
-    void SetPlaceholder(Graphic* g) { _placeholder = g; Show(); }
+    void SetPlaceholder(Graphic* g) {
+        _placeholder = g;
+        Show();
+    }
 
     bool isFocused() const { return _focused; }
     void ActivateInputField();

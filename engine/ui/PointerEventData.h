@@ -11,10 +11,10 @@
 namespace engine {
 
 struct PointerEventData {
-    int pointerId = 0;         // the finger (0: the first finger, the mouse)
-    Vector2 position;          // screen pixels, origin bottom-left; at pointer-up the release point
-    Vector2 delta;             // movement since the last event of this pointer
-    Vector2 pressPosition;     // where the pointer went down
+    int pointerId = 0;      // the finger (0: the first finger, the mouse)
+    Vector2 position;       // screen pixels, origin bottom-left; at pointer-up the release point
+    Vector2 delta;          // movement since the last event of this pointer
+    Vector2 pressPosition;  // where the pointer went down
     Ref<GameObject> pointerCurrentRaycast;  // the object under the pointer now
     Ref<GameObject> pointerEnter;           // the object the pointer is over
     Ref<GameObject> pointerPress;           // the object that took the press (pointer-down or click handler)

@@ -23,7 +23,8 @@ void RectTransform::Resolve(const Rect* parent, Vector2 aMin, Vector2 aMax, Vect
     outRect = {-pivot.x * w, -pivot.y * h, w, h};
     const float refX = aMin.x + (aMax.x - aMin.x) * pivot.x;
     const float refY = aMin.y + (aMax.y - aMin.y) * pivot.y;
-    outPosition = {parent->x + parent->width * refX + anchored.x, parent->y + parent->height * refY + anchored.y};
+    outPosition = {parent->x + parent->width * refX + anchored.x,
+                   parent->y + parent->height * refY + anchored.y};
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -112,7 +113,9 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) cons
     return true;
 }
 
-Vector2 RectTransform::LocalPointToScreenPoint(Vector2 local) const { return LocalToWorldMatrix().Apply(local); }
+Vector2 RectTransform::LocalPointToScreenPoint(Vector2 local) const {
+    return LocalToWorldMatrix().Apply(local);
+}
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     Vector2 local;
@@ -133,14 +136,22 @@ const RectTransform::Parts& RectTransform::UIParts() {
     for (auto& c : comps) {
         if (c.get() == this || c->IsDestroyPending()) continue;
         Component* raw = c.get();
-        if (auto* x = dynamic_cast<Canvas*>(raw)) _parts.canvas = x;
-        else if (auto* g = dynamic_cast<Graphic*>(raw)) { if (!_parts.graphic) _parts.graphic = g; }
-        else if (auto* cg = dynamic_cast<CanvasGroup*>(raw)) _parts.group = cg;
-        else if (auto* m = dynamic_cast<RectMask2D*>(raw)) _parts.mask = m;
-        else if (auto* l = dynamic_cast<LayoutGroup*>(raw)) _parts.layout = l;
-        else if (auto* f = dynamic_cast<ContentSizeFitter*>(raw)) _parts.fitter = f;
-        else if (auto* gr = dynamic_cast<GraphicRaycaster*>(raw)) _parts.raycaster = gr;
-        else continue;
+        if (auto* x = dynamic_cast<Canvas*>(raw))
+            _parts.canvas = x;
+        else if (auto* g = dynamic_cast<Graphic*>(raw)) {
+            if (!_parts.graphic) _parts.graphic = g;
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(raw))
+            _parts.group = cg;
+        else if (auto* m = dynamic_cast<RectMask2D*>(raw))
+            _parts.mask = m;
+        else if (auto* l = dynamic_cast<LayoutGroup*>(raw))
+            _parts.layout = l;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(raw))
+            _parts.fitter = f;
+        else if (auto* gr = dynamic_cast<GraphicRaycaster*>(raw))
+            _parts.raycaster = gr;
+        else
+            continue;
         _parts.any = true;
     }
     return _parts;

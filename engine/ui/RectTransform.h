@@ -2,8 +2,10 @@
 // The transform of a UI object: a rectangle placed inside its parent's rectangle by anchors, a pivot, an
 // anchored position and a size delta, with the local rotation and scale of Transform on top.
 //  - anchorMin/anchorMax are fractions of the parent rectangle; equal anchors pin a point, different
-//    anchors stretch the rectangle with the parent (size = parent size * (anchorMax - anchorMin) + sizeDelta).
-//  - anchoredPosition is the pivot's offset from the anchor reference point (the anchors' point at the pivot).
+//    anchors stretch the rectangle with the parent (size = parent size * (anchorMax - anchorMin) +
+//    sizeDelta).
+//  - anchoredPosition is the pivot's offset from the anchor reference point (the anchors' point at the
+//  pivot).
 //  - Without a parent rectangle (a root canvas) the anchored position is the local position.
 // On an overlay canvas world space is screen space: pixels, origin bottom-left, y up.
 #include <array>
@@ -33,7 +35,10 @@ public:
     Vector2 sizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
     void SetPivot(Vector2 v) { _pivot = v; }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
@@ -46,7 +51,10 @@ public:
 
     // The rectangle in local space: (-pivot * size, size).
     Rect rect() const;
-    Vector2 size() const { auto r = rect(); return {r.width, r.height}; }
+    Vector2 size() const {
+        auto r = rect();
+        return {r.width, r.height};
+    }
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 

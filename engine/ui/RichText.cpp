@@ -42,7 +42,10 @@ std::vector<Token> Tokenize(std::string_view s) {
         if (end > plainStart) out.push_back({Token::Plain, s.substr(plainStart, end - plainStart)});
     };
     while (i < s.size()) {
-        if (s[i] != '<') { ++i; continue; }
+        if (s[i] != '<') {
+            ++i;
+            continue;
+        }
         const auto close = s.find('>', i);
         if (close == std::string_view::npos) break;
         std::string_view body = s.substr(i + 1, close - i - 1);
@@ -63,9 +66,13 @@ std::vector<Token> Tokenize(std::string_view s) {
                 if (t.value.empty()) t.name += "=";  // "<size=>" is not a tag
             }
         }
-        const bool known = t.kind == Token::Close ? (t.name == "b" || t.name == "i" || t.name == "size" || t.name == "color")
-                                                  : ValidOpen(t);
-        if (!known) { i = close + 1; continue; }  // stays part of the plain text
+        const bool known = t.kind == Token::Close
+                               ? (t.name == "b" || t.name == "i" || t.name == "size" || t.name == "color")
+                               : ValidOpen(t);
+        if (!known) {
+            i = close + 1;
+            continue;
+        }  // stays part of the plain text
         flushPlain(i);
         out.push_back(std::move(t));
         i = close + 1;
@@ -79,7 +86,8 @@ void MatchTags(std::vector<Token>& tokens) {
     std::vector<std::size_t> open;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         auto& t = tokens[k];
-        if (t.kind == Token::Open) open.push_back(k);
+        if (t.kind == Token::Open)
+            open.push_back(k);
         else if (t.kind == Token::Close && !open.empty() && tokens[open.back()].name == t.name) {
             tokens[open.back()].matched = true;
             t.matched = true;
@@ -92,9 +100,9 @@ void MatchTags(std::vector<Token>& tokens) {
 
 std::optional<Color> RichText::ParseColor(std::string_view v) {
     static const std::pair<const char*, unsigned> names[] = {
-        {"red", 0xff0000ff},    {"green", 0x008000ff},  {"blue", 0x0000ffff},    {"white", 0xffffffff},
-        {"black", 0x000000ff},  {"yellow", 0xffff00ff}, {"cyan", 0x00ffffff},    {"magenta", 0xff00ffff},
-        {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"grey", 0x808080ff},    {"gray", 0x808080ff},
+        {"red", 0xff0000ff},    {"green", 0x008000ff},  {"blue", 0x0000ffff}, {"white", 0xffffffff},
+        {"black", 0x000000ff},  {"yellow", 0xffff00ff}, {"cyan", 0x00ffffff}, {"magenta", 0xff00ffff},
+        {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"grey", 0x808080ff}, {"gray", 0x808080ff},
     };
     const std::string lower = Lower(v);
     for (auto& [n, rgba] : names)
@@ -117,17 +125,29 @@ std::vector<TextRun> RichText::Parse(std::string_view text, TextStyle base) {
     std::vector<TextStyle> stack{base};
     auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
-        if (!runs.empty() && runs.back().style == stack.back()) runs.back().text += piece;
-        else runs.push_back({std::string(piece), stack.back()});
+        if (!runs.empty() && runs.back().style == stack.back())
+            runs.back().text += piece;
+        else
+            runs.push_back({std::string(piece), stack.back()});
     };
     for (auto& t : tokens) {
-        if (t.kind == Token::Plain || !t.matched) { append(t.raw); continue; }
-        if (t.kind == Token::Close) { stack.pop_back(); continue; }
+        if (t.kind == Token::Plain || !t.matched) {
+            append(t.raw);
+            continue;
+        }
+        if (t.kind == Token::Close) {
+            stack.pop_back();
+            continue;
+        }
         TextStyle s = stack.back();
-        if (t.name == "b") s.bold = true;
-        else if (t.name == "i") s.italic = true;
-        else if (t.name == "size") s.size = *ParseSize(t.value);
-        else if (t.name == "color") s.color = *ParseColor(t.value);
+        if (t.name == "b")
+            s.bold = true;
+        else if (t.name == "i")
+            s.italic = true;
+        else if (t.name == "size")
+            s.size = *ParseSize(t.value);
+        else if (t.name == "color")
+            s.color = *ParseColor(t.value);
         stack.push_back(s);
     }
     return runs;

@@ -19,7 +19,8 @@ void ScrollRect::SetViewport(RectTransform* v) {
 }
 
 void ScrollRect::Awake() {
-    if (auto* v = viewport(); v && !v->gameObject()->GetComponent<RectMask2D>()) v->gameObject()->AddComponent<RectMask2D>();
+    if (auto* v = viewport(); v && !v->gameObject()->GetComponent<RectMask2D>())
+        v->gameObject()->AddComponent<RectMask2D>();
 }
 
 Rect ScrollRect::ContentBounds() const {
@@ -50,11 +51,13 @@ void ScrollRect::MoveContent(Vector2 viewportDelta) {
     if (!c || !v || (viewportDelta.x == 0 && viewportDelta.y == 0)) return;
     // A delta in the viewport's space, expressed in the space of the content's parent.
     const Matrix2D toWorld = v->LocalToWorldMatrix();
-    const Vector2 w{toWorld.a * viewportDelta.x + toWorld.c * viewportDelta.y, toWorld.b * viewportDelta.x + toWorld.d * viewportDelta.y};
+    const Vector2 w{toWorld.a * viewportDelta.x + toWorld.c * viewportDelta.y,
+                    toWorld.b * viewportDelta.x + toWorld.d * viewportDelta.y};
     Matrix2D parent;
     if (auto* p = c->parentRect()) parent = p->LocalToWorldMatrix();
     const Matrix2D inv = parent.Inverse();
-    c->SetAnchoredPosition(c->anchoredPosition() + Vector2{inv.a * w.x + inv.c * w.y, inv.b * w.x + inv.d * w.y});
+    c->SetAnchoredPosition(c->anchoredPosition() +
+                           Vector2{inv.a * w.x + inv.c * w.y, inv.b * w.x + inv.d * w.y});
 }
 
 void ScrollRect::SetNormalized(int axis, float t) {
@@ -78,10 +81,14 @@ void ScrollRect::Clamp() {
     const Rect view = viewport() ? viewport()->rect() : Rect{};
     const Rect content = ContentBounds();
     Vector2 d;
-    if (content.width <= view.width) d.x = view.x - content.x;  // short content sits at the left
-    else d.x = std::clamp(content.x, view.xMax() - content.width, view.x) - content.x;
-    if (content.height <= view.height) d.y = view.yMax() - content.yMax();  // and at the top
-    else d.y = std::clamp(content.y, view.yMax() - content.height, view.y) - content.y;
+    if (content.width <= view.width)
+        d.x = view.x - content.x;  // short content sits at the left
+    else
+        d.x = std::clamp(content.x, view.xMax() - content.width, view.x) - content.x;
+    if (content.height <= view.height)
+        d.y = view.yMax() - content.yMax();  // and at the top
+    else
+        d.y = std::clamp(content.y, view.yMax() - content.height, view.y) - content.y;
     MoveContent(d);
 }
 
@@ -107,7 +114,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_vertical) delta.y = 0;
     MoveContent(delta);
     Clamp();
-    if (c->anchoredPosition() != start && normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    if (c->anchoredPosition() != start && normalizedPosition() != before)
+        onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }

@@ -32,7 +32,9 @@ public:
     void SetHorizontalNormalizedPosition(float t) { SetNormalized(0, t); }
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float t) { SetNormalized(1, t); }
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 p);
     bool isDragging() const { return _dragging; }
 

@@ -30,13 +30,21 @@ void Selectable::RefreshState() {
     if (!g) return;
     Color c = _colors.normalColor;
     switch (currentState()) {
-        case State::Normal: break;
-        case State::Highlighted: c = _colors.highlightedColor; break;
-        case State::Pressed: c = _colors.pressedColor; break;
-        case State::Disabled: c = _colors.disabledColor; break;
+        case State::Normal:
+            break;
+        case State::Highlighted:
+            c = _colors.highlightedColor;
+            break;
+        case State::Pressed:
+            c = _colors.pressedColor;
+            break;
+        case State::Disabled:
+            c = _colors.disabledColor;
+            break;
     }
     const float m = _colors.colorMultiplier;
-    g->SetTint({std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m), std::min(1.f, c.a * m)});
+    g->SetTint(
+        {std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m), std::min(1.f, c.a * m)});
 }
 
 void Selectable::OnDisable() {

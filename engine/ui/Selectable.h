@@ -31,9 +31,15 @@ public:
     // Interactable, active, enabled, and allowed by the CanvasGroups above.
     bool IsInteractable() const;
     Graphic* targetGraphic() const { return _target.TryGet(); }
-    void SetTargetGraphic(Graphic* g) { _target = g; RefreshState(); }
+    void SetTargetGraphic(Graphic* g) {
+        _target = g;
+        RefreshState();
+    }
     const ColorBlock& colors() const { return _colors; }
-    void SetColors(const ColorBlock& c) { _colors = c; RefreshState(); }
+    void SetColors(const ColorBlock& c) {
+        _colors = c;
+        RefreshState();
+    }
     State currentState() const;
 
     void OnPointerDown(PointerEventData& e) override;
@@ -42,7 +48,10 @@ public:
     void OnPointerExit(PointerEventData& e) override;
 
     void Awake() override;
-    void Start() override { Awake(); RefreshState(); }
+    void Start() override {
+        Awake();
+        RefreshState();
+    }
     void OnEnable() override { RefreshState(); }
     void OnDisable() override;
     void Update() override { RefreshState(); }

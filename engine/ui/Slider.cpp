@@ -42,7 +42,10 @@ void Slider::UpdateVisuals() {
     const bool reverse = _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
     const bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
     const int axis = vertical ? 1 : 0;
-    auto setAxis = [axis](Vector2 v, float x) { (axis == 0 ? v.x : v.y) = x; return v; };
+    auto setAxis = [axis](Vector2 v, float x) {
+        (axis == 0 ? v.x : v.y) = x;
+        return v;
+    };
     if (auto* f = _fill.TryGet()) {
         Vector2 mn = f->anchorMin(), mx = f->anchorMax();
         mn = setAxis(mn, reverse ? 1 - t : 0);
@@ -61,7 +64,8 @@ void Slider::SetFromPointer(Vector2 screen) {
     if (!rt || !rt->ScreenPointToLocalPoint(screen, local)) return;
     const Rect r = rt->rect();
     const bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     if (_direction == Direction::RightToLeft || _direction == Direction::TopToBottom) t = 1 - t;
     SetNormalizedValue(Mathf::Clamp01(t));
 }

@@ -24,13 +24,22 @@ public:
     bool wholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool v);
     Direction direction() const { return _direction; }
-    void SetDirection(Direction d) { _direction = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        _direction = d;
+        UpdateVisuals();
+    }
     float normalizedValue() const;
     void SetNormalizedValue(float t);
     RectTransform* fillRect() const { return _fill.TryGet(); }
-    void SetFillRect(RectTransform* r) { _fill = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        _fill = r;
+        UpdateVisuals();
+    }
     RectTransform* handleRect() const { return _handle.TryGet(); }
-    void SetHandleRect(RectTransform* r) { _handle = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        _handle = r;
+        UpdateVisuals();
+    }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

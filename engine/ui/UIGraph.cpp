@@ -35,15 +35,19 @@ void UIGraph::Build(World& world) {
     {
         std::vector<int> idx(_batches.size());
         for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return _batches[a].order < _batches[b].order; });
-        for (std::size_t r = 0; r < idx.size(); ++r) batchRank[static_cast<std::size_t>(idx[r])] = static_cast<int>(r);
+        std::stable_sort(idx.begin(), idx.end(),
+                         [&](int a, int b) { return _batches[a].order < _batches[b].order; });
+        for (std::size_t r = 0; r < idx.size(); ++r)
+            batchRank[static_cast<std::size_t>(idx[r])] = static_cast<int>(r);
     }
     for (std::size_t i = 0; i < _elements.size(); ++i)
         if (_elements[i].graphic) _drawOrder.push_back(static_cast<int>(i));
     std::stable_sort(_drawOrder.begin(), _drawOrder.end(), [&](int a, int b) {
-        return batchRank[static_cast<std::size_t>(_elements[a].batch)] < batchRank[static_cast<std::size_t>(_elements[b].batch)];
+        return batchRank[static_cast<std::size_t>(_elements[a].batch)] <
+               batchRank[static_cast<std::size_t>(_elements[b].batch)];
     });
-    for (std::size_t k = 0; k < _drawOrder.size(); ++k) _elements[static_cast<std::size_t>(_drawOrder[k])].drawIndex = static_cast<int>(k);
+    for (std::size_t k = 0; k < _drawOrder.size(); ++k)
+        _elements[static_cast<std::size_t>(_drawOrder[k])].drawIndex = static_cast<int>(k);
 }
 
 void UIGraph::Visit(GameObject* go, const State& parent) {
@@ -68,11 +72,12 @@ void UIGraph::Visit(GameObject* go, const State& parent) {
 
     Rect local;
     Vector2 pos;
-    RectTransform::Resolve(parent.hasRect ? &parent.rect : nullptr, rt->anchorMin(), rt->anchorMax(), rt->pivot(),
-                           rt->anchoredPosition(), rt->sizeDelta(), local, pos);
+    RectTransform::Resolve(parent.hasRect ? &parent.rect : nullptr, rt->anchorMin(), rt->anchorMax(),
+                           rt->pivot(), rt->anchoredPosition(), rt->sizeDelta(), local, pos);
     const Vector3 sc = rt->localScale();
     const float rot = rt->localRotation();
-    const Matrix2D localM = rot == 0 ? Matrix2D{sc.x, 0, 0, sc.y, pos.x, pos.y} : Matrix2D::TRS(pos, rot, {sc.x, sc.y});
+    const Matrix2D localM =
+        rot == 0 ? Matrix2D{sc.x, 0, 0, sc.y, pos.x, pos.y} : Matrix2D::TRS(pos, rot, {sc.x, sc.y});
     s.world = parent.world * localM;
     s.rect = local;
     s.hasRect = true;
@@ -136,7 +141,8 @@ int UIGraph::IndexOf(const GameObject* go) const {
     if (!go) return -1;
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
     if (!rt || rt->_graphStamp != _builds || rt->_graphIndex < 0 ||
-        rt->_graphIndex >= static_cast<int>(_elements.size()) || _elements[static_cast<std::size_t>(rt->_graphIndex)].rect != rt)
+        rt->_graphIndex >= static_cast<int>(_elements.size()) ||
+        _elements[static_cast<std::size_t>(rt->_graphIndex)].rect != rt)
         return -1;
     return rt->_graphIndex;
 }

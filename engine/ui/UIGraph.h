@@ -29,14 +29,14 @@ struct UIElement {
     Rect localRect;                 // its rectangle in local space
     Rect clip;                      // screen-space clip of the masks above (when clipped)
     bool clipped = false;
-    float alpha = 1;                // product of the CanvasGroup alphas above
-    bool blocksRaycasts = true;     // the CanvasGroups above let the pointer hit it
-    bool raycastable = false;       // its canvas has an enabled GraphicRaycaster
+    float alpha = 1;             // product of the CanvasGroup alphas above
+    bool blocksRaycasts = true;  // the CanvasGroups above let the pointer hit it
+    bool raycastable = false;    // its canvas has an enabled GraphicRaycaster
     float alphaThreshold = 0;
-    int batch = 0;                  // the canvas batch it is drawn in
-    int parent = -1;                // index of the parent element
-    int subtreeEnd = 0;             // one past the last descendant (elements are in hierarchy order)
-    int drawIndex = -1;             // position among the drawn graphics, -1 when it draws nothing
+    int batch = 0;       // the canvas batch it is drawn in
+    int parent = -1;     // index of the parent element
+    int subtreeEnd = 0;  // one past the last descendant (elements are in hierarchy order)
+    int drawIndex = -1;  // position among the drawn graphics, -1 when it draws nothing
 };
 
 class UIGraph {

@@ -42,7 +42,8 @@ protected:
         return go;
     }
     // A rectangle pinned at its centre to the parent's centre, with an image when asked.
-    GameObject* Make(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, bool image = false) {
+    GameObject* Make(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                     bool image = false) {
         auto* go = GameObject::CreateWith<RectTransform>(name, parent);
         RT(go)->SetAnchoredPosition(pos);
         RT(go)->SetSizeDelta(size);
@@ -51,7 +52,8 @@ protected:
     }
 
     World world;
-    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, 540, 960, "test", kBackground});
+    std::shared_ptr<Renderer> renderer =
+        std::make_shared<Renderer>(RendererOptions{true, 540, 960, "test", kBackground});
     GameObject* canvas = nullptr;
 };
 

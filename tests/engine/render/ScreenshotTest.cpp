@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -14,7 +13,9 @@ using namespace rendertest;
 namespace {
 class Headless : public HeadlessFixture {
 protected:
-    GameObject* Rect(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) { return Make(name, parent, pos, size); }
+    GameObject* Rect(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+        return Make(name, parent, pos, size);
+    }
     Text* Label(const std::string& name, const std::string& text, Vector2 pos) {
         auto* t = Rect(name, canvas, pos, {900, 120})->AddComponent<Text>();
         t->SetText(text);
@@ -26,7 +27,8 @@ protected:
     SDL_Rect PixelRect(GameObject* go) {
         Canvas::ForceUpdateCanvases();
         const engine::Rect r = RT(go)->WorldRect();
-        return {static_cast<int>(r.x), static_cast<int>(renderer->height() - r.yMax()), static_cast<int>(r.width), static_cast<int>(r.height)};
+        return {static_cast<int>(r.x), static_cast<int>(renderer->height() - r.yMax()),
+                static_cast<int>(r.width), static_cast<int>(r.height)};
     }
     static bool IsBackground(std::uint32_t px) {
         const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
@@ -65,7 +67,9 @@ TEST_F(Headless, TextInEnglishUkrainianAndHindiIsDrawnInItsRectangle) {
     ASSERT_NE(argb, nullptr);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(argb->w * argb->h));
     for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&px[static_cast<std::size_t>(y * argb->w)], static_cast<char*>(argb->pixels) + y * argb->pitch, static_cast<std::size_t>(argb->w) * 4);
+        std::memcpy(&px[static_cast<std::size_t>(y * argb->w)],
+                    static_cast<char*>(argb->pixels) + y * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
     EXPECT_EQ(argb->w, 540);
     EXPECT_EQ(argb->h, 960);
     SDL_FreeSurface(argb);
@@ -77,7 +81,8 @@ TEST_F(Headless, TextInEnglishUkrainianAndHindiIsDrawnInItsRectangle) {
     EXPECT_EQ(Pixels(px, PixelRect(empty)).lit, 0) << "nothing drawn where there is no text";
     // The Devanagari came from the Devanagari font, not from missing-glyph boxes of the first font.
     FontChain fonts;
-    EXPECT_EQ(fonts.families()[static_cast<std::size_t>(fonts.FamilyFor(0x092F))].name, "Noto Sans Devanagari");
+    EXPECT_EQ(fonts.families()[static_cast<std::size_t>(fonts.FamilyFor(0x092F))].name,
+              "Noto Sans Devanagari");
     EXPECT_EQ(fonts.families()[static_cast<std::size_t>(fonts.FamilyFor(0x0411))].name, "DejaVu Sans");
 }
 
@@ -107,7 +112,8 @@ TEST_F(Headless, ImagesAreColouredClippedAndFilled) {
     // Half alpha blends with the background.
     red->SetColor({1, 0, 0, 0.5f});
     world.RunFrame();
-    const auto mid = renderer->ReadPixels()[static_cast<std::size_t>((r.y + r.h / 2) * renderer->width() + r.x + r.w / 2)];
+    const auto mid =
+        renderer->ReadPixels()[static_cast<std::size_t>((r.y + r.h / 2) * renderer->width() + r.x + r.w / 2)];
     EXPECT_NEAR(static_cast<int>((mid >> 16) & 255), (255 + 18) / 2, 3);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "HeadlessFixture.h"
 #include "engine/automation/UIDriver.h"
@@ -47,7 +47,8 @@ protected:
         shadeCanvas->SetActive(false);
         world.RunFrame();
     }
-    GameObject* Make(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, bool image = true) {
+    GameObject* Make(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                     bool image = true) {
         return HeadlessFixture::Make(name, parent, pos, size, image);
     }
 
@@ -69,7 +70,8 @@ TEST_F(Driving, TapsReachButtonsByPathAndCoveredOnesCannotBeTapped) {
         driver.Tap("Canvas/Play");
         FAIL() << "a covered button was tapped";
     } catch (const AutomationError& e) {
-        EXPECT_NE(std::string(e.what()).find("covered by 'ShadeCanvas/Shade'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("covered by 'ShadeCanvas/Shade'"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(clicks, 2);
     EXPECT_THROW(driver.Find("Canvas/Nothing"), AutomationError);

@@ -17,8 +17,8 @@ TEST_F(Controls, SliderRaisesValueChangedAlsoWhenCodeSetsTheValue) {
     std::vector<float> seen;
     slider->onValueChanged += [&](float v) { seen.push_back(v); };
     slider->SetValue(4);
-    slider->SetValue(4);           // unchanged: no event
-    slider->SetValue(25);          // clamped to 10
+    slider->SetValue(4);   // unchanged: no event
+    slider->SetValue(25);  // clamped to 10
     slider->SetValueWithoutNotify(2);
     slider->SetWholeNumbers(true);  // 2 stays 2
     EXPECT_EQ(seen, (std::vector<float>{4, 10}));

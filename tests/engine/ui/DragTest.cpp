@@ -31,10 +31,14 @@ struct Recorder : Behaviour,
     void OnPointerClick(PointerEventData& e) override { Add(At("click", e.position)); }
     void OnPointerEnter(PointerEventData&) override { Add("enter"); }
     void OnPointerExit(PointerEventData&) override { Add("exit"); }
-    void OnBeginDrag(PointerEventData& e) override { Add(At("begin", e.position) + At(" from", e.pressPosition)); }
+    void OnBeginDrag(PointerEventData& e) override {
+        Add(At("begin", e.position) + At(" from", e.pressPosition));
+    }
     void OnDrag(PointerEventData& e) override { Add(At("drag", e.position) + At(" delta", e.delta)); }
     void OnEndDrag(PointerEventData& e) override { Add(At("end", e.position)); }
-    void OnDrop(PointerEventData& e) override { Add(At("drop", e.position) + " of " + e.pointerDrag->name()); }
+    void OnDrop(PointerEventData& e) override {
+        Add(At("drop", e.position) + " of " + e.pointerDrag->name());
+    }
 };
 }  // namespace
 
@@ -96,5 +100,7 @@ TEST_F(Dragging, ACancelledTouchEndsTheDragWithoutADrop) {
     world.RunFrame();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "Card.end(540,1000)");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& s) { return s.find("click") != std::string::npos; }), 0);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](auto& s) { return s.find("click") != std::string::npos; }),
+        0);
 }

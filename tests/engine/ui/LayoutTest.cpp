@@ -41,7 +41,9 @@ TEST_P(ScalerLayout, AnchoredRectsFollowTheScreenAndTheScaler) {
     ExpectRect(RT(canvas)->WorldRect(), {0, 0, float(c.width), float(c.height)}, "canvas covers the screen");
     ExpectRect(RT(corner)->WorldRect(), c.topRight, "top-right element");
     ExpectRect(RT(panel)->WorldRect(), c.stretched, "stretched panel");
-    ExpectRect(UIGraph::Shared().Find(corner) ? TransformedBounds(UIGraph::Shared().Find(corner)->world, UIGraph::Shared().Find(corner)->localRect) : Rect{},
+    ExpectRect(UIGraph::Shared().Find(corner) ? TransformedBounds(UIGraph::Shared().Find(corner)->world,
+                                                                  UIGraph::Shared().Find(corner)->localRect)
+                                              : Rect{},
                c.topRight, "the frame's graph agrees");
 
     // A screen point maps into the element and back.
@@ -59,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScalerCase{"Reference", 1080, 1920, 0, 1, {830, 1770, 200, 100}, {100, 200, 880, 1420}},
         ScalerCase{"HalfSize", 540, 960, 0, 0.5f, {415, 885, 100, 50}, {50, 100, 440, 710}},
         ScalerCase{"TallPhoneMatchWidth", 1080, 2400, 0, 1, {830, 2250, 200, 100}, {100, 200, 880, 1900}},
-        ScalerCase{"TallPhoneMatchHeight", 1080, 2400, 1, 1.25f, {767.5f, 2212.5f, 250, 125}, {125, 250, 830, 1775}}),
+        ScalerCase{"TallPhoneMatchHeight",
+                   1080,
+                   2400,
+                   1,
+                   1.25f,
+                   {767.5f, 2212.5f, 250, 125},
+                   {125, 250, 830, 1775}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Layout = UiFixture;
@@ -88,7 +96,8 @@ TEST_F(Layout, VerticalGroupWithFitterStacksChildrenFromTheTop) {
     group->SetChildForceExpandWidth(true);
     list->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     std::vector<GameObject*> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(MakeRect("Row" + std::to_string(i), list, {0, 0}, {50, 40.f + 10 * i}));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(MakeRect("Row" + std::to_string(i), list, {0, 0}, {50, 40.f + 10 * i}));
     auto* hidden = MakeRect("Hidden", list, {0, 0}, {50, 500});
     hidden->SetActive(false);
     world.RunFrame();

@@ -115,6 +115,7 @@ TEST_F(Raycasting, DrawOrderFollowsCanvasOrderThenHierarchy) {
     world.RunFrame();
     const auto& g = UIGraph::Shared();
     std::vector<std::string> order;
-    for (int i : g.drawOrder()) order.push_back(g.elements()[static_cast<std::size_t>(i)].rect->gameObject()->name());
+    for (int i : g.drawOrder())
+        order.push_back(g.elements()[static_cast<std::size_t>(i)].rect->gameObject()->name());
     EXPECT_EQ(order, (std::vector<std::string>{"Card", "Shade", "Badge"}));
 }

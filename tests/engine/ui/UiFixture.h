@@ -38,8 +38,10 @@ protected:
         auto* go = GameObject::CreateWith<RectTransform>(name, parent);
         auto* c = go->AddComponent<Canvas>();
         c->SetSortingOrder(order);
-        if (parent) c->SetOverrideSorting(true);
-        else go->AddComponent<CanvasScaler>();
+        if (parent)
+            c->SetOverrideSorting(true);
+        else
+            go->AddComponent<CanvasScaler>();
         go->AddComponent<GraphicRaycaster>();
         return go;
     }
@@ -63,9 +65,18 @@ protected:
         return RT(go)->WorldRect().center();
     }
 
-    void Press(Vector2 p, int finger = 0) { Input::QueueTouch(finger, TouchPhase::Began, p); world.RunFrame(); }
-    void MoveTo(Vector2 p, int finger = 0) { Input::QueueTouch(finger, TouchPhase::Moved, p); world.RunFrame(); }
-    void Release(Vector2 p, int finger = 0) { Input::QueueTouch(finger, TouchPhase::Ended, p); world.RunFrame(); }
+    void Press(Vector2 p, int finger = 0) {
+        Input::QueueTouch(finger, TouchPhase::Began, p);
+        world.RunFrame();
+    }
+    void MoveTo(Vector2 p, int finger = 0) {
+        Input::QueueTouch(finger, TouchPhase::Moved, p);
+        world.RunFrame();
+    }
+    void Release(Vector2 p, int finger = 0) {
+        Input::QueueTouch(finger, TouchPhase::Ended, p);
+        world.RunFrame();
+    }
     void Tap(Vector2 p) {
         Press(p);
         Release(p);
