@@ -206,7 +206,13 @@ std::unique_ptr<GameObject> World::Detach(GameObject* go) {
 void World::Adopt(std::unique_ptr<GameObject> go, GameObject* parent) {
     go->_parent = parent;
     if (parent) {
-        go->_survivesLoads = parent->_survivesLoads;
+        // An object under a scene-surviving parent survives with it, and one moved under a scene object
+        // goes with that scene.
+        std::function<void(GameObject*)> mark = [&](GameObject* g) {
+            g->_survivesLoads = parent->_survivesLoads;
+            for (auto& c : g->_children) mark(c.get());
+        };
+        mark(go.get());
         parent->_children.push_back(std::move(go));
     } else {
         _roots.push_back(std::move(go));

@@ -61,6 +61,22 @@ TEST_F(Scenes, LoadIsDeferredToTheEndOfTheFrameAndRaisesTheLoadedEventLast) {
     EXPECT_EQ(std::count(t.begin(), t.end(), "s.OnDestroy"), 0);
 }
 
+TEST_F(Scenes, ObjectsMovedUnderASurvivorSurviveAndObjectsMovedOutDoNot) {
+    world.LoadSceneNow("SceneTest.A");
+    auto* survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    auto* kept = GameObject::Create("Kept");
+    auto* leaving = GameObject::Create("Leaving", survivor);
+    auto* sceneRoot = GameObject::Find("A_Root");
+    kept->SetParent(survivor);
+    leaving->SetParent(sceneRoot);
+    Ref<GameObject> keptRef(kept), leavingRef(leaving);
+    world.LoadScene("SceneTest.B");
+    world.RunFrame();
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(leavingRef);
+}
+
 TEST_F(Scenes, ReloadBuildsTheSceneAfreshAndUnknownNamesFailAtOnce) {
     world.LoadSceneNow("SceneTest.A");
     Ref<GameObject> first(GameObject::Find("A_Root"));
