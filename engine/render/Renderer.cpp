@@ -11,6 +11,7 @@
 #include "engine/render/SdlKeys.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,10 @@ void Renderer::Resize(int w, int h) {
     _textures = std::make_unique<TextureCache>(_renderer);
     _text = std::make_unique<TextPainter>(_renderer);
     UpdateSize();
+}
+
+void Renderer::PlatformEvents() {
+    if (_window && !EventSystem::current()) PumpInput();
 }
 
 void Renderer::Render() {

@@ -48,6 +48,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Render() override;
+    // Without an EventSystem nobody applies input: the window's events are still read here, so that
+    // closing or resizing it works.
+    void PlatformEvents() override;
     void PumpInput() override;
 
     // Draws the current UI now (layout included) without showing it.
