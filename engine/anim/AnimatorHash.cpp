@@ -25,7 +25,9 @@ int AnimatorHash::StringToHash(std::string_view name) {
 
 std::string AnimatorHash::NameOf(int hash) {
     if (auto it = Names().find(hash); it != Names().end()) return it->second;
-    return "#" + std::to_string(hash);
+    std::string unnamed = "#";  // built in two steps: g++ 12 warns falsely about "#" + to_string in Release
+    unnamed += std::to_string(hash);
+    return unnamed;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,7 +47,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _dir = std::filesystem::temp_directory_path() /
-               ("audio-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("audio-test-" + std::to_string(::getpid()) + "-" +
                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         WriteWav(_dir / "Sounds/Musics/Lobby.wav", 22050, 2.0f);
         WriteWav(_dir / "Sounds/Musics/Battle_1.wav", 22050, 2.0f);
