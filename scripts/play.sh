@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game (Release, in build/release), starts the local game services
+# Installs what is missing, builds the game (Release, in build/play), starts the local game services
 # when the endpoint settings point at this machine, and opens the game window. Arguments go to the game
 # (for example --size 720x1280). The services are stopped when the game ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-BUILD_DIR=${BUILD_DIR:-build/release}
+BUILD_DIR=${BUILD_DIR:-build/play}
 # Warnings are errors in the test build (CI); a player's build does not stop on one.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF \
   -DGAME_WARNINGS_AS_ERRORS=OFF
@@ -40,6 +40,7 @@ if [ "$HOST" = "127.0.0.1" ] || [ "$HOST" = "localhost" ]; then
   fi
 fi
 
+export GAME_ASSETS_DIR=${GAME_ASSETS_DIR:-$PWD/assets}
 status=0
 "$BUILD_DIR/app/cardbattle" "$@" || status=$?
 exit "$status"

@@ -33,11 +33,13 @@ const std::filesystem::path& Resources::Root() {
     if (!cached.empty()) return cached;
     if (!Explicit().empty()) return cached = Explicit();
     if (const char* env = std::getenv("GAME_ASSETS_DIR"); env && *env) return cached = env;
+    // Beside the executable, or in a folder above it (a build tree inside the source tree).
     const auto dir = ExecutableDir();
-    for (auto candidate : {dir / "assets", dir.parent_path() / "assets", dir.parent_path().parent_path() / "assets",
-                           dir.parent_path() / "share" / "cardbattle" / "assets"}) {
+    auto here = dir;
+    for (int up = 0; up < 5 && !here.empty(); ++up, here = here.parent_path()) {
         std::error_code ec;
-        if (std::filesystem::is_directory(candidate, ec)) return cached = candidate;
+        if (std::filesystem::is_directory(here / "assets", ec)) return cached = here / "assets";
+        if (here == here.parent_path()) break;
     }
     return cached = dir / "assets";
 }

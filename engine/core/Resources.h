@@ -1,7 +1,7 @@
 #pragma once
 // Resources by path under the asset folder ("DataSets/ChestsConfig", "Localize", "version").
 // The folder is, in this order: the one set with SetRoot, $GAME_ASSETS_DIR, "assets" next to the
-// executable, or "assets" one or two levels above it. The game never depends on the current directory.
+// executable, or "assets" in one of the four folders above it. The game never depends on the current directory.
 // A missing resource is a ResourceNotFoundError naming the path.
 #include <filesystem>
 #include <optional>
