@@ -13,8 +13,12 @@ class AddImageShaderController : public AbstractShaderController {
 
 public:
     explicit AddImageShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractShaderController(mat), _enabled(mat, engine::CardEffects::AddImage_Enabled), Texture(mat, engine::CardEffects::AddImage_Texture), Width(mat, engine::CardEffects::AddImage_Width),
-          Height(mat, engine::CardEffects::AddImage_Height), Position(mat, engine::CardEffects::AddImage_Position) {}
+        : AbstractShaderController(mat),
+          _enabled(mat, engine::CardEffects::AddImage_Enabled),
+          Texture(mat, engine::CardEffects::AddImage_Texture),
+          Width(mat, engine::CardEffects::AddImage_Width),
+          Height(mat, engine::CardEffects::AddImage_Height),
+          Position(mat, engine::CardEffects::AddImage_Position) {}
 
     const ShaderProperty<std::string> Texture;
     const ShaderProperty<float> Width;

@@ -13,7 +13,10 @@ class DissolveShaderController : public AbstractInterpolatedShaderController {
 
 public:
     explicit DissolveShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractInterpolatedShaderController(mat, engine::CardEffects::Dissolve_Interpolate), _enabled(mat, engine::CardEffects::Dissolve_Enabled), Color(mat, engine::CardEffects::Dissolve_Color), Width(mat, engine::CardEffects::Dissolve_Width),
+        : AbstractInterpolatedShaderController(mat, engine::CardEffects::Dissolve_Interpolate),
+          _enabled(mat, engine::CardEffects::Dissolve_Enabled),
+          Color(mat, engine::CardEffects::Dissolve_Color),
+          Width(mat, engine::CardEffects::Dissolve_Width),
           Scale(mat, engine::CardEffects::Dissolve_Scale) {}
 
     const ShaderProperty<engine::Color> Color;

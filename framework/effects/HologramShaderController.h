@@ -13,7 +13,10 @@ class HologramShaderController : public AbstractShaderController {
 
 public:
     explicit HologramShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractShaderController(mat), _enabled(mat, engine::CardEffects::Hologram_Enabled), Tilling(mat, engine::CardEffects::Hologram_Tilling), Speed(mat, engine::CardEffects::Hologram_Speed),
+        : AbstractShaderController(mat),
+          _enabled(mat, engine::CardEffects::Hologram_Enabled),
+          Tilling(mat, engine::CardEffects::Hologram_Tilling),
+          Speed(mat, engine::CardEffects::Hologram_Speed),
           Color(mat, engine::CardEffects::Hologram_Color) {}
 
     const ShaderProperty<float> Tilling;

@@ -15,8 +15,9 @@ void InterpolateControllerAsync::Interpolate(float from, float to, float time) {
     _running = InterpolateTask(_actionInterpolate, from, to, time, _cancellationTokenSources.back().Token());
 }
 
-engine::Task<> InterpolateControllerAsync::InterpolateTask(std::function<void(float)> action, float from, float to,
-                                                           float time, engine::CancellationToken token) {
+engine::Task<> InterpolateControllerAsync::InterpolateTask(std::function<void(float)> action, float from,
+                                                           float to, float time,
+                                                           engine::CancellationToken token) {
     float remaining = time;
     while (remaining > 0) {
         action(from + (to - from) * (time - remaining) / time);

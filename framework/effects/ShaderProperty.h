@@ -30,28 +30,43 @@ public:
 
     T Value() const {
         auto& m = *_material;
-        if constexpr (std::is_same_v<T, bool>) return m.GetInt(_propertyID) == 1;
-        else if constexpr (std::is_same_v<T, float>) return m.GetFloat(_propertyID);
-        else if constexpr (std::is_same_v<T, int>) return m.GetInt(_propertyID);
-        else if constexpr (std::is_same_v<T, std::string>) return m.GetTexture(_propertyID);
-        else if constexpr (std::is_same_v<T, engine::Color>) return m.GetColor(_propertyID);
+        if constexpr (std::is_same_v<T, bool>)
+            return m.GetInt(_propertyID) == 1;
+        else if constexpr (std::is_same_v<T, float>)
+            return m.GetFloat(_propertyID);
+        else if constexpr (std::is_same_v<T, int>)
+            return m.GetInt(_propertyID);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return m.GetTexture(_propertyID);
+        else if constexpr (std::is_same_v<T, engine::Color>)
+            return m.GetColor(_propertyID);
         else if constexpr (std::is_same_v<T, engine::Vector2>) {
             auto v = m.GetVector(_propertyID);
             return engine::Vector2(v.x, v.y);
-        } else if constexpr (std::is_same_v<T, engine::Vector4>) return m.GetVector(_propertyID);
-        else ThrowUndefined();
+        } else if constexpr (std::is_same_v<T, engine::Vector4>)
+            return m.GetVector(_propertyID);
+        else
+            ThrowUndefined();
     }
 
     void SetValue(const T& value) const {
         auto& m = *_material;
-        if constexpr (std::is_same_v<T, bool>) m.SetInt(_propertyID, value ? 1 : 0);
-        else if constexpr (std::is_same_v<T, float>) m.SetFloat(_propertyID, value);
-        else if constexpr (std::is_same_v<T, int>) m.SetInt(_propertyID, value);
-        else if constexpr (std::is_same_v<T, std::string>) m.SetTexture(_propertyID, value);
-        else if constexpr (std::is_same_v<T, engine::Color>) m.SetColor(_propertyID, value);
-        else if constexpr (std::is_same_v<T, engine::Vector2>) m.SetVector(_propertyID, {value.x, value.y, 0, 0});
-        else if constexpr (std::is_same_v<T, engine::Vector4>) m.SetVector(_propertyID, value);
-        else ThrowUndefined();
+        if constexpr (std::is_same_v<T, bool>)
+            m.SetInt(_propertyID, value ? 1 : 0);
+        else if constexpr (std::is_same_v<T, float>)
+            m.SetFloat(_propertyID, value);
+        else if constexpr (std::is_same_v<T, int>)
+            m.SetInt(_propertyID, value);
+        else if constexpr (std::is_same_v<T, std::string>)
+            m.SetTexture(_propertyID, value);
+        else if constexpr (std::is_same_v<T, engine::Color>)
+            m.SetColor(_propertyID, value);
+        else if constexpr (std::is_same_v<T, engine::Vector2>)
+            m.SetVector(_propertyID, {value.x, value.y, 0, 0});
+        else if constexpr (std::is_same_v<T, engine::Vector4>)
+            m.SetVector(_propertyID, value);
+        else
+            ThrowUndefined();
     }
 
 private:

@@ -19,7 +19,9 @@
 namespace framework {
 
 template <class TAbsractState>
-class AbstractStationBehaviour : public engine::Behaviour, public IStateSwitcher<TAbsractState>, public IState {
+class AbstractStationBehaviour : public engine::Behaviour,
+                                 public IStateSwitcher<TAbsractState>,
+                                 public IState {
 public:
     using IStateSwitcher<TAbsractState>::SwitchState;
 
@@ -42,7 +44,8 @@ protected:
         return nullptr;
     }
 
-    void SwitchStateOfKind(const std::type_info& kind, typename IStateSwitcher<TAbsractState>::KindTest isOfKind) override {
+    void SwitchStateOfKind(const std::type_info& kind,
+                           typename IStateSwitcher<TAbsractState>::KindTest isOfKind) override {
         TAbsractState* next = nullptr;
         for (auto& s : _allStates)
             if (isOfKind(s.get())) {

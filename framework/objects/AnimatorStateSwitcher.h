@@ -20,7 +20,8 @@ class AnimatorStateSwitcher : public engine::Behaviour {
 public:
     using Transitions = std::map<TState, std::shared_ptr<AbstractTransition>>;
 
-    explicit AnimatorStateSwitcher(Transitions transitions) : _dictionaryStateConditions(std::move(transitions)) {}
+    explicit AnimatorStateSwitcher(Transitions transitions)
+        : _dictionaryStateConditions(std::move(transitions)) {}
 
     engine::Event<TState> onSwithedState;
     TState CurrentState() const { return _currentState; }

@@ -18,7 +18,8 @@ public:
 class CrossFadeTransition : public AbstractTransition {
 public:
     explicit CrossFadeTransition(std::string_view stateName, float normalizeDuration = 0)
-        : stateHashName(engine::Animator::StringToHash(stateName)), normalizeTransitionDuration(normalizeDuration) {}
+        : stateHashName(engine::Animator::StringToHash(stateName)),
+          normalizeTransitionDuration(normalizeDuration) {}
     CrossFadeTransition(int stateHash, float normalizeDuration)
         : stateHashName(stateHash), normalizeTransitionDuration(normalizeDuration) {}
     const int stateHashName;
@@ -50,7 +51,8 @@ public:
 // Applies its conditions in list order; empty entries and other kinds are skipped.
 class ConditionTransition : public AbstractTransition {
 public:
-    explicit ConditionTransition(std::vector<std::shared_ptr<AbstractCondition>> list) : conditions(std::move(list)) {}
+    explicit ConditionTransition(std::vector<std::shared_ptr<AbstractCondition>> list)
+        : conditions(std::move(list)) {}
     const std::vector<std::shared_ptr<AbstractCondition>> conditions;
 };
 

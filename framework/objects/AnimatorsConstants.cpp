@@ -5,10 +5,10 @@
 namespace framework {
 
 // Each id is hashed once, on first use.
-#define ANIMATOR_CONSTANT(Name, Text)                            \
-    int AnimatorsConstants::Name() {                             \
+#define ANIMATOR_CONSTANT(Name, Text)                               \
+    int AnimatorsConstants::Name() {                                \
         static const int id = engine::Animator::StringToHash(Text); \
-        return id;                                               \
+        return id;                                                  \
     }
 
 ANIMATOR_CONSTANT(IsON, "isON")

@@ -13,7 +13,8 @@ void AbstractMonoColorManager::Awake() {
 
 void AbstractMonoColorManager::RequireAwake() const {
     if (!_colorManager)
-        throw std::logic_error("Colour manager on '" + gameObject()->name() + "' used before its object was active");
+        throw std::logic_error("Colour manager on '" + gameObject()->name() +
+                               "' used before its object was active");
 }
 
 void AbstractMonoColorManager::SetColor(engine::Color color) {

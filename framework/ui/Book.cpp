@@ -28,7 +28,8 @@ float Book::CalcLocalInterpolate(int pageIndex, float globalInterpolate) const {
 
 void Book::Interpolate(float t) {
     _interpolate = t;
-    for (std::size_t i = 0; i < _pages.size(); ++i) _pages[i]->Interpolate(CalcLocalInterpolate(static_cast<int>(i), t));
+    for (std::size_t i = 0; i < _pages.size(); ++i)
+        _pages[i]->Interpolate(CalcLocalInterpolate(static_cast<int>(i), t));
 }
 
 void Book::Update() {

@@ -45,7 +45,8 @@ void BookTouchScroller::Update() {
     else
         a = d < 0 ? 0 : std::min(d, _minValueDrag);
     const float k = engine::Mathf::Clamp01(a / _minValueDrag);
-    _book->Interpolate(_startInterpolate + _interpolate01->Interpolate(k) * (_endInterpolate - _startInterpolate));
+    _book->Interpolate(_startInterpolate +
+                       _interpolate01->Interpolate(k) * (_endInterpolate - _startInterpolate));
 }
 
 }  // namespace framework

@@ -26,7 +26,8 @@ public:
     // Raised when the finger is lifted (the designer's event).
     engine::Event<> onStopDragging;
 
-    void Configure(Book* book, ScrollDirection direction, ElementTouchHandler* touchArea, float minValueDrag = -1000) {
+    void Configure(Book* book, ScrollDirection direction, ElementTouchHandler* touchArea,
+                   float minValueDrag = -1000) {
         _book = book;
         _direction = direction;
         _elementTouchHandler = touchArea;

@@ -14,7 +14,9 @@ public:
     void SetCanvasScaler(engine::CanvasScaler* scaler) { _canvasScaler = scaler; }
     InspectorMap<ScreenAspectRatio::Rations, float>& Values() { return _values; }
 
-    void Awake() override { _canvasScaler->SetMatchWidthOrHeight(_values.Item(ScreenAspectRatio::GetCurrent())); }
+    void Awake() override {
+        _canvasScaler->SetMatchWidthOrHeight(_values.Item(ScreenAspectRatio::GetCurrent()));
+    }
 
 private:
     engine::Ref<engine::CanvasScaler> _canvasScaler;

@@ -26,8 +26,8 @@ void ColorManager::StopFade() {
     _changeColorToCor.Reset();
 }
 
-engine::Coroutine ColorManager::ChangeColorToCor(ColorManager* self, engine::Color start, engine::Color target,
-                                                 float time) {
+engine::Coroutine ColorManager::ChangeColorToCor(ColorManager* self, engine::Color start,
+                                                 engine::Color target, float time) {
     float t = 0;
     while (t < time) {
         t += engine::Time::deltaTime();

@@ -30,7 +30,8 @@ public:
     bool IsFading() const { return _changeColorToCor.IsRunning(); }
 
 private:
-    static engine::Coroutine ChangeColorToCor(ColorManager* self, engine::Color start, engine::Color target, float time);
+    static engine::Coroutine ChangeColorToCor(ColorManager* self, engine::Color start, engine::Color target,
+                                              float time);
     void StopFade();
 
     engine::Ref<engine::Behaviour> _host;

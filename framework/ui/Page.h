@@ -37,7 +37,8 @@ private:
     void Refresh();
 
     float _currentInterpolate = 0;
-    engine::Ref<engine::RectTransform> _page, _mask, _front, _back, _backChild, _shadow, _shadowBackMask, _shadowBack;
+    engine::Ref<engine::RectTransform> _page, _mask, _front, _back, _backChild, _shadow, _shadowBackMask,
+        _shadowBack;
     engine::Ref<engine::Image> _frontImage, _backImage, _shadowBackImage;
     engine::AnimationCurve _alphaBackShadowCurve;
 };

@@ -9,10 +9,14 @@ namespace framework {
 
 float RadialGridUI::BaseAngle(ChildsAligments aligment) {
     switch (aligment) {
-        case ChildsAligments::TopMiddle: return 85;
-        case ChildsAligments::RightMiddle: return 0;
-        case ChildsAligments::BottomMiddle: return -90;
-        case ChildsAligments::LeftMiddle: return -180;
+        case ChildsAligments::TopMiddle:
+            return 85;
+        case ChildsAligments::RightMiddle:
+            return 0;
+        case ChildsAligments::BottomMiddle:
+            return -90;
+        case ChildsAligments::LeftMiddle:
+            return -180;
     }
     throw std::logic_error("Undefined type: " + engine::Enum<ChildsAligments>::Name(aligment));
 }

@@ -17,8 +17,8 @@ public:
         BottomMiddle = 2,  // -90
         LeftMiddle = 3,    // -180
     };
-    ENGINE_ENUM_IN_CLASS(ChildsAligments, "RadialGridUI.ChildsAligments", TopMiddle, RightMiddle, BottomMiddle,
-                         LeftMiddle)
+    ENGINE_ENUM_IN_CLASS(ChildsAligments, "RadialGridUI.ChildsAligments", TopMiddle, RightMiddle,
+                         BottomMiddle, LeftMiddle)
 
     ChildsAligments childsAligment = ChildsAligments::TopMiddle;
     float stepRotation = 10;

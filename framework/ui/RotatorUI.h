@@ -11,7 +11,9 @@ namespace framework {
 class RotatorUI : public engine::Behaviour {
 public:
     engine::Vector3 rotateDirection{0, 1, 0};
-    void Update() override { transform()->SetLocalRotation(transform()->localRotation() + rotateDirection.z); }
+    void Update() override {
+        transform()->SetLocalRotation(transform()->localRotation() + rotateDirection.z);
+    }
 };
 
 }  // namespace framework

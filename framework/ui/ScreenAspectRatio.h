@@ -25,8 +25,8 @@ public:
         r3x2 = 50,
         Unrecognized = -1,  // no ratio matches the screen
     };
-    ENGINE_ENUM_IN_CLASS(Rations, "ScreenAspectRatio.Rations", r19_5x9, r19x9, r19x10, r18_5x9, r18x9, r16x10, r16x9,
-                         r5x4, r5x3, r4x3, r3x2, Unrecognized)
+    ENGINE_ENUM_IN_CLASS(Rations, "ScreenAspectRatio.Rations", r19_5x9, r19x9, r19x10, r18_5x9, r18x9, r16x10,
+                         r16x9, r5x4, r5x3, r4x3, r3x2, Unrecognized)
 
     // The first matching ratio for the game's screen.
     static Rations GetCurrent();

@@ -25,10 +25,17 @@ void ScrollSystem::ScrollTo(engine::RectTransform* target, Pivot toPivotTarger, 
     const engine::Rect r = target->rect();
     float pivotOffset = 0;
     switch (toPivotTarger) {
-        case Pivot::Top: pivotOffset = r.y; break;
-        case Pivot::Center: pivotOffset = r.center().y; break;
-        case Pivot::Bottom: pivotOffset = r.yMax(); break;
-        default: throw std::logic_error("Pivot type: " + engine::Enum<Pivot>::Name(toPivotTarger));
+        case Pivot::Top:
+            pivotOffset = r.y;
+            break;
+        case Pivot::Center:
+            pivotOffset = r.center().y;
+            break;
+        case Pivot::Bottom:
+            pivotOffset = r.yMax();
+            break;
+        default:
+            throw std::logic_error("Pivot type: " + engine::Enum<Pivot>::Name(toPivotTarger));
     }
     const engine::RectTransform* content = _scroll->content();
     float anchoredSum = 0;

@@ -24,7 +24,8 @@ public:
     float ContentHeight() const;
     float ViewHeight() const;
 
-    void ScrollTo(engine::RectTransform* target, Pivot toPivotTarger, ScrollingType scrollingType, float offset);
+    void ScrollTo(engine::RectTransform* target, Pivot toPivotTarger, ScrollingType scrollingType,
+                  float offset);
     void ScrollTo(float verticalNormalizedPosition);
 
 private:

@@ -33,7 +33,8 @@ void SmoothBarUI::Update() {
     const float dt = engine::Time::deltaTime();
     _currentTime += dt;
     if (_currentTime <= _delayToSmooth) return;
-    const float fill = engine::Mathf::MoveTowards(_imgFillSmooth->fillAmount(), _targetFillAmount, _smoothSpeed * dt);
+    const float fill =
+        engine::Mathf::MoveTowards(_imgFillSmooth->fillAmount(), _targetFillAmount, _smoothSpeed * dt);
     _imgFillSmooth->SetFillAmount(fill);
     if (fill == _targetFillAmount) _isAnim = false;
 }

@@ -6,7 +6,8 @@
 namespace framework {
 
 std::string FormatParamValue(float value) {
-    const double tenths = std::nearbyint(static_cast<double>(value) * 10);  // the default rounding: ties to even
+    const double tenths =
+        std::nearbyint(static_cast<double>(value) * 10);  // the default rounding: ties to even
     const double rounded = tenths / 10;
     char buffer[32];
     if (std::fmod(tenths, 10) == 0)

@@ -9,10 +9,17 @@ namespace framework {
 float AbstractObjectFollow::FollowCoord(Coord coord, float current, float wanted) const {
     const Axis* axis = nullptr;
     switch (coord) {
-        case Coord::X: axis = &followX; break;
-        case Coord::Y: axis = &followY; break;
-        case Coord::Z: axis = &followZ; break;
-        default: throw std::invalid_argument("Undefine Coord");
+        case Coord::X:
+            axis = &followX;
+            break;
+        case Coord::Y:
+            axis = &followY;
+            break;
+        case Coord::Z:
+            axis = &followZ;
+            break;
+        default:
+            throw std::invalid_argument("Undefine Coord");
     }
     if (!axis->follow) return current;
     return engine::Mathf::MoveTowards(current, wanted, axis->speed);

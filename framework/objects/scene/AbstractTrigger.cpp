@@ -35,7 +35,8 @@ void AbstractTrigger::OnTriggerStay2D(engine::Collider2D& other) {
 
 void AbstractTrigger::OnTriggerExit2D(engine::Collider2D& other) {
     if (!Check(other)) return;
-    std::erase_if(_collidersAtTrigger, [&](const engine::Ref<engine::Collider2D>& c) { return !c || c == &other; });
+    std::erase_if(_collidersAtTrigger,
+                  [&](const engine::Ref<engine::Collider2D>& c) { return !c || c == &other; });
     onTriggerExit.Invoke(&other);
 }
 

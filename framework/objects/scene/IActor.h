@@ -1,8 +1,8 @@
 #pragma once
 // A scene actor: something with a position that can take damage and be killed.
 #include "engine/core/Event.h"
-#include "framework/utils/IReadOnlyPosition.h"
 #include "framework/utils/EventView.h"
+#include "framework/utils/IReadOnlyPosition.h"
 
 namespace framework {
 

@@ -13,7 +13,8 @@ void RandomizeImageColorPerFrame::PickTarget() {
 void RandomizeImageColorPerFrame::Update() {
     _frames.NextFrame();
     if (auto* img = _img.TryGet())
-        img->SetColor(ColorUtility::Toward(img->color(), _target, _colorSpeedChagnge * engine::Time::deltaTime()));
+        img->SetColor(
+            ColorUtility::Toward(img->color(), _target, _colorSpeedChagnge * engine::Time::deltaTime()));
 }
 
 }  // namespace framework

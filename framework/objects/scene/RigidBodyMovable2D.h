@@ -15,9 +15,15 @@ public:
     void MoveDirection(engine::Vector2 dir, float speed) override;
     void MoveForward(float speed) override { MoveTo(Position() + UpAxis(transform()->rotation()) * speed); }
     void MoveBack(float speed) override { MoveTo(Position() - UpAxis(transform()->rotation()) * speed); }
-    void MoveToward(engine::Vector2 target, float speed) override { MoveTo(StepToward(Position(), target, speed)); }
-    void TurnLeft(float value) override { transform()->SetLocalRotation(transform()->localRotation() + value); }
-    void TurnRight(float value) override { transform()->SetLocalRotation(transform()->localRotation() - value); }
+    void MoveToward(engine::Vector2 target, float speed) override {
+        MoveTo(StepToward(Position(), target, speed));
+    }
+    void TurnLeft(float value) override {
+        transform()->SetLocalRotation(transform()->localRotation() + value);
+    }
+    void TurnRight(float value) override {
+        transform()->SetLocalRotation(transform()->localRotation() - value);
+    }
     engine::Vector2 Position() const override { return _rigidbody->position(); }
 
 private:

@@ -10,8 +10,12 @@ public:
     void MoveForward(float speed) override { Translate(RightAxis(transform()->rotation()) * speed); }
     void MoveBack(float speed) override { Translate(RightAxis(transform()->rotation()) * -speed); }
     void MoveToward(engine::Vector2 target, float speed) override;
-    void TurnLeft(float value) override { transform()->SetLocalRotation(transform()->localRotation() + value); }
-    void TurnRight(float value) override { transform()->SetLocalRotation(transform()->localRotation() - value); }
+    void TurnLeft(float value) override {
+        transform()->SetLocalRotation(transform()->localRotation() + value);
+    }
+    void TurnRight(float value) override {
+        transform()->SetLocalRotation(transform()->localRotation() - value);
+    }
     engine::Vector2 Position() const override { return engine::Vector2(transform()->position()); }
 
 private:

@@ -75,8 +75,9 @@ TEST_F(ShadersTest, EveryPropertyIsWrittenUnderItsNameAndReadBack) {
 }
 
 TEST_F(ShadersTest, EnabledIsTrueOnlyForExactlyOneAndDisableAllClearsTheSeven) {
-    const char* names[] = {"_ColorImage_Enabled", "_AddImage_Enabled", "_Hologram_Enabled", "_Dissolve_Enabled",
-                           "_Glare_Enabled",      "_Select_Enabled",   "_Mask_Enabled"};
+    const char* names[] = {"_ColorImage_Enabled", "_AddImage_Enabled", "_Hologram_Enabled",
+                           "_Dissolve_Enabled",   "_Glare_Enabled",    "_Select_Enabled",
+                           "_Mask_Enabled"};
     ASSERT_EQ(shaders._shaders.size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
         const auto& enabled = shaders._shaders[i]->Enabled();

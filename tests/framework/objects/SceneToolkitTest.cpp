@@ -134,7 +134,8 @@ TEST_F(SceneToolkitTest, FollowerStepsEachAxisByItsSpeed) {
     EXPECT_EQ(follower->transform()->position().y, 0);  // not followed
     follower->StopFollow();
     EXPECT_FALSE(follower->TryFollow());
-    EXPECT_THROW(follower->FollowCoord(static_cast<AbstractObjectFollow::Coord>(7), 0, 1), std::invalid_argument);
+    EXPECT_THROW(follower->FollowCoord(static_cast<AbstractObjectFollow::Coord>(7), 0, 1),
+                 std::invalid_argument);
 }
 
 struct Coin : engine::Behaviour {};
@@ -146,8 +147,10 @@ TEST_F(SceneToolkitTest, TriggersListOnlyWhatTheirCheckLetsIn) {
     ground->_layers = {8};
     auto* coins = zoneGo->AddComponent<ItemTrigger2D<Coin>>();
     std::vector<std::string> heard;
-    ground->onTriggerEnter.Subscribe([&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); });
-    ground->onTriggerExit.Subscribe([&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); });
+    ground->onTriggerEnter.Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); });
+    ground->onTriggerExit.Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); });
     int coinsIn = 0;
     coins->onTriggerEnter.Subscribe([&](Coin*) { ++coinsIn; });
 
@@ -219,7 +222,8 @@ TEST_F(SceneToolkitTest, ActorFilters) {
     auto* b = MakeActor("B", {3, 4, 0});
     auto* c = MakeActor("C", {-3, 4, 0});
     auto actors = Sequence<IActor*>::From({a, b, c});
-    EXPECT_EQ(ActorsFilters::FilterByDistance(actors, {0, 0, 0}, 5).ToVector(), (std::vector<IActor*>{a, b, c}));
+    EXPECT_EQ(ActorsFilters::FilterByDistance(actors, {0, 0, 0}, 5).ToVector(),
+              (std::vector<IActor*>{a, b, c}));
     EXPECT_EQ(ActorsFilters::FilterByDistance(actors, {3, 0, 0}, 4).ToVector(), (std::vector<IActor*>{a, b}));
     EXPECT_EQ(ActorsFilters::FilterByMinX(actors, 0).ToVector(), (std::vector<IActor*>{a, b}));
     EXPECT_EQ(ActorsFilters::FindNearest(actors, {0, 4, 0}), b);  // b and c tie: the first
@@ -237,7 +241,8 @@ TEST_F(SceneToolkitTest, CommandQueueRunsInOrderAndRefusesWhatCanNotComplete) {
     EXPECT_FALSE(commander.IsWorking());
 
     auto* actor = MakeActor("Walker", {0, 0, 0});
-    EXPECT_THROW(commander.SetCommands({std::make_shared<MoveToCommand>(actor, Vector2(1, 1))}), std::invalid_argument);
+    EXPECT_THROW(commander.SetCommands({std::make_shared<MoveToCommand>(actor, Vector2(1, 1))}),
+                 std::invalid_argument);
 
     auto* mover = actor->gameObject()->AddComponent<TransformMovable2D>();
     commander.SetCommands({std::make_shared<MoveToCommand>(actor, Vector2(0, 3), mover, 10.f),

@@ -100,8 +100,10 @@ protected:
         AnimatorStateSwitcher<Looks>::Transitions map;
         map[Looks::Idle] = std::make_shared<CrossFadeTransition>("Idle");
         map[Looks::Glow] = std::make_shared<CrossFadeTransition>("Glow", 0);
-        map[Looks::Pulse] = std::make_shared<ConditionTransition>(std::vector<std::shared_ptr<AbstractCondition>>{
-            std::make_shared<ConditionBool>("big", true), nullptr, std::make_shared<ConditionTrigger>("blink")});
+        map[Looks::Pulse] =
+            std::make_shared<ConditionTransition>(std::vector<std::shared_ptr<AbstractCondition>>{
+                std::make_shared<ConditionBool>("big", true), nullptr,
+                std::make_shared<ConditionTrigger>("blink")});
         map[Looks::Empty] = nullptr;
         switcher = go->AddComponent<AnimatorStateSwitcher<Looks>>(map);
         switcher->SetAnimator(animator);

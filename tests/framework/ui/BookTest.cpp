@@ -33,8 +33,8 @@ TEST_F(BookTest, GlobalPositionIsSpreadOverThePages) {
         std::vector<float> turns;
     };
     const Case cases[] = {
-        {0, 0, {0, 0, 0, 0}},         {0.375f, 1, {1, 0.5f, 0, 0}}, {0.5f, 2, {1, 1, 0, 0}},
-        {0.9f, 3, {1, 1, 1, 0.6f}},   {1, 3, {1, 1, 1, 1}},  // clamped to the last page, not 4
+        {0, 0, {0, 0, 0, 0}},       {0.375f, 1, {1, 0.5f, 0, 0}}, {0.5f, 2, {1, 1, 0, 0}},
+        {0.9f, 3, {1, 1, 1, 0.6f}}, {1, 3, {1, 1, 1, 1}},  // clamped to the last page, not 4
     };
     for (const Case& c : cases) {
         book->Interpolate(c.global);

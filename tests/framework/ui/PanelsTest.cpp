@@ -20,8 +20,12 @@ namespace {
 // Writes what the panel's flag and visual are when each of its events is heard.
 template <class P, class Visual>
 void Observe(P* panel, std::vector<std::string>& out, Visual visual) {
-    panel->OnShowed().Subscribe([=, &out] { out.push_back(std::string("showed flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual()); });
-    panel->OnHided().Subscribe([=, &out] { out.push_back(std::string("hided flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual()); });
+    panel->OnShowed().Subscribe([=, &out] {
+        out.push_back(std::string("showed flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual());
+    });
+    panel->OnHided().Subscribe([=, &out] {
+        out.push_back(std::string("hided flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual());
+    });
 }
 
 }  // namespace
@@ -34,13 +38,15 @@ TEST_F(PanelsTest, PanelStartsHiddenWhateverItsActivityAndFollowsTheLastCall) {
     EXPECT_TRUE(go->activeSelf());
     EXPECT_FALSE(panel->IsShowed());
 
-    Observe(panel, transcript, [go] { return go->activeSelf() ? std::string("active") : std::string("inactive"); });
+    Observe(panel, transcript,
+            [go] { return go->activeSelf() ? std::string("active") : std::string("inactive"); });
     panel->Show();
     panel->Show();
     panel->SwitchTo(false);
     panel->SwitchTo(true);
-    EXPECT_EQ(transcript, (std::vector<std::string>{"showed flag=1 visual=active", "showed flag=1 visual=active",
-                                                    "hided flag=0 visual=inactive", "showed flag=1 visual=active"}));
+    EXPECT_EQ(transcript,
+              (std::vector<std::string>{"showed flag=1 visual=active", "showed flag=1 visual=active",
+                                        "hided flag=0 visual=inactive", "showed flag=1 visual=active"}));
 }
 
 TEST_F(PanelsTest, AnimPanelSetsIsOnBeforeRaisingAndStaysActive) {
@@ -52,7 +58,8 @@ TEST_F(PanelsTest, AnimPanelSetsIsOnBeforeRaisingAndStaysActive) {
     animator->SetController(controller);
     auto* panel = go->AddComponent<AnimPanel>();
     panel->SetAnimator(animator);
-    Observe(panel, transcript, [animator] { return std::string(animator->GetBool(AnimatorsConstants::IsON()) ? "on" : "off"); });
+    Observe(panel, transcript,
+            [animator] { return std::string(animator->GetBool(AnimatorsConstants::IsON()) ? "on" : "off"); });
 
     panel->Show();
     panel->Hide();
@@ -105,7 +112,10 @@ TEST_F(PanelsTest, ShadeClosesTheDialogExactlyLikeTheBackButton) {
     {
         World::BuildScope scope;
         auto* go = MakeRect("Modal", canvas, {}, {1080, 1920});
-        shade = MakeRect("Shade", go, {}, {1080, 1920})->AddComponent<Image>()->gameObject()->AddComponent<Button>();
+        shade = MakeRect("Shade", go, {}, {1080, 1920})
+                    ->AddComponent<Image>()
+                    ->gameObject()
+                    ->AddComponent<Button>();
         auto* backGo = MakeRect("Back", go, {0, 500}, {200, 100});
         backGo->AddComponent<Image>();
         auto* backBtn = backGo->AddComponent<Button>();

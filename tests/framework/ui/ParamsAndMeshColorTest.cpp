@@ -16,7 +16,7 @@ TEST(FormatParamValueTest, OneDecimalTiesToEvenShortestForm) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{0.5f, "0.5"}, {1, "1"},       {12.34f, "12.3"}, {0.57f, "0.6"},
+    const Case cases[] = {{0.5f, "0.5"},  {1, "1"},       {12.34f, "12.3"}, {0.57f, "0.6"},
                           {0.25f, "0.2"}, {0.75f, "0.8"}, {-0.01f, "0"},    {-2.5f, "-2.5"}};
     for (const Case& c : cases) EXPECT_EQ(FormatParamValue(c.value), c.text) << c.value;
 }

@@ -80,7 +80,8 @@ protected:
         return px[static_cast<std::size_t>(y * renderer->width() + x)];
     }
     static bool IsBackground(std::uint32_t p) {
-        return std::abs(static_cast<int>((p >> 16) & 255) - 18) <= 3 && std::abs(static_cast<int>((p >> 8) & 255) - 20) <= 3 &&
+        return std::abs(static_cast<int>((p >> 16) & 255) - 18) <= 3 &&
+               std::abs(static_cast<int>((p >> 8) & 255) - 20) <= 3 &&
                std::abs(static_cast<int>(p & 255) - 28) <= 3;
     }
 
@@ -90,9 +91,12 @@ protected:
 };
 
 TEST_F(ScreenshotsTest, PanelsAndModal) {
-    auto* shown = Box("Panel", canvas, {-270, 600}, {440, 300}, {0.2f, 0.5f, 0.8f, 1})->gameObject()->AddComponent<Panel>();
+    auto* shown = Box("Panel", canvas, {-270, 600}, {440, 300}, {0.2f, 0.5f, 0.8f, 1})
+                      ->gameObject()
+                      ->AddComponent<Panel>();
     Label(shown->gameObject(), "Panel shown");
-    auto* hidden = Box("Hidden", canvas, {270, 600}, {440, 300}, {1, 0, 0, 1})->gameObject()->AddComponent<Panel>();
+    auto* hidden =
+        Box("Hidden", canvas, {270, 600}, {440, 300}, {1, 0, 0, 1})->gameObject()->AddComponent<Panel>();
     hidden->Hide();
     shown->Show();
     auto* fadeImg = Box("Fading", canvas, {0, 250}, {900, 200}, {1, 1, 1, 0});
@@ -191,7 +195,9 @@ TEST_F(ScreenshotsTest, RadialGrid) {
     grid->stepRotation = 22;
     grid->distance = 380;
     grid->rotateToPivot = true;
-    for (int i = 0; i < 7; ++i) Box("Card" + std::to_string(i), grid->gameObject(), {}, {120, 180}, {0.3f + 0.1f * i, 0.4f, 0.9f - 0.1f * i, 1});
+    for (int i = 0; i < 7; ++i)
+        Box("Card" + std::to_string(i), grid->gameObject(), {}, {120, 180},
+            {0.3f + 0.1f * i, 0.4f, 0.9f - 0.1f * i, 1});
     Box("Centre", canvas, {0, -100}, {40, 40}, {1, 1, 1, 1});
     const auto p = Save("radial-grid", grid->gameObject()->FindChild("Card3"));
     EXPECT_FALSE(IsBackground(p));
@@ -217,7 +223,8 @@ TEST_F(ScreenshotsTest, CardPictureWithEachShaderEffect) {
     } restore;
     Resources::SetRoot(kShots / "assets");
     // The renderer does not hand the painter the added picture's texture itself yet: give it here.
-    SDL_Texture* added = IMG_LoadTexture(renderer->sdlRenderer(), (kShots / "assets/Sprites/CardArt.png").string().c_str());
+    SDL_Texture* added =
+        IMG_LoadTexture(renderer->sdlRenderer(), (kShots / "assets/Sprites/CardArt.png").string().c_str());
     ASSERT_NE(added, nullptr);
     struct DropSource {
         SDL_Texture* texture;
@@ -226,21 +233,21 @@ TEST_F(ScreenshotsTest, CardPictureWithEachShaderEffect) {
             SDL_DestroyTexture(texture);
         }
     } drop{added};
-    EffectsPainter::SetTextureSource([added](const std::string& name, float) {
-        return name == "Sprites/CardArt" ? added : nullptr;
-    });
+    EffectsPainter::SetTextureSource(
+        [added](const std::string& name, float) { return name == "Sprites/CardArt" ? added : nullptr; });
     std::vector<std::unique_ptr<ShadersManager>> managers;
     std::vector<GameObject*> cards;
     for (int i = 0; i < 8; ++i) {
-        auto* img = MakeRect("Card" + std::to_string(i), canvas, {-390.f + 260.f * (i % 4), 420.f - 760.f * (i / 4)},
-                             {220, 330})->AddComponent<Image>();
+        auto* img = MakeRect("Card" + std::to_string(i), canvas,
+                             {-390.f + 260.f * (i % 4), 420.f - 760.f * (i / 4)}, {220, 330})
+                        ->AddComponent<Image>();
         img->SetSprite(art);
         img->SetMaterial(CardEffects::CreateMaterial());
         managers.push_back(std::make_unique<ShadersManager>(img->InstanceMaterial()));
         cards.push_back(img->gameObject());
         Label(MakeRect("Name", canvas, {-390.f + 260.f * (i % 4), 220.f - 760.f * (i / 4)}, {250, 60}),
-              std::vector<std::string>{"plain", "tint", "add image", "hologram", "dissolve", "glare", "select",
-                                       "mask"}[static_cast<std::size_t>(i)],
+              std::vector<std::string>{"plain", "tint", "add image", "hologram", "dissolve", "glare",
+                                       "select", "mask"}[static_cast<std::size_t>(i)],
               30);
     }
     auto& m = managers;

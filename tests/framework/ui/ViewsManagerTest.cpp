@@ -39,9 +39,11 @@ class ViewsManagerTest : public UiKitFixture {
 protected:
     ViewsManagerTest() {
         auto* root = GameObject::Create("Views");
-        for (auto [key, name] : {std::pair{Tabs::Shop, "Shop"}, {Tabs::Cards, "Cards"}, {Tabs::Battle, "Battle"}})
+        for (auto [key, name] :
+             {std::pair{Tabs::Shop, "Shop"}, {Tabs::Cards, "Cards"}, {Tabs::Battle, "Battle"}})
             views.AddView(key, root->AddComponent<ViewBehaviour>(name, transcript));
-        views.onSwitched.Subscribe([this](Tabs t) { transcript.push_back("onSwitched " + std::to_string(int(t))); });
+        views.onSwitched.Subscribe(
+            [this](Tabs t) { transcript.push_back("onSwitched " + std::to_string(int(t))); });
     }
     ViewsManager<Tabs, ViewBehaviour> views;
 };
@@ -96,7 +98,8 @@ protected:
             go->AddComponent<ListItem>();
             return go;
         });
-        World::RegisterTemplate("Test/NotAnItem", [](GameObject* parent) { return GameObject::Create("Plain", parent); });
+        World::RegisterTemplate("Test/NotAnItem",
+                                [](GameObject* parent) { return GameObject::Create("Plain", parent); });
     }
     IerarchyItemsTest() {
         holder = GameObject::Create("PlaceHolder");

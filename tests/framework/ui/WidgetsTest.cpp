@@ -11,13 +11,13 @@
 #include "framework/ui/ClockWithTime.h"
 #include "framework/ui/DragElementUI.h"
 #include "framework/ui/FollowUIWorldTransform.h"
+#include "framework/ui/Panel.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/RadialGridUI.h"
 #include "framework/ui/RotatorUI.h"
 #include "framework/ui/ScreenAspectRatio.h"
 #include "framework/ui/ScrollSystem.h"
 #include "framework/ui/SmoothBarUI.h"
-#include "framework/ui/Panel.h"
 #include "framework/ui/TextPoolsVisualizer.h"
 #include "framework/ui/ValueBarUI.h"
 #include "tests/framework/ui/UiKitFixture.h"
@@ -126,10 +126,10 @@ TEST(ScreenAspectRatioTest, ScreensMatchTheFirstRatioInTableOrder) {
         Rations expected;
     };
     const Case cases[] = {
-        {1080, 2340, Rations::r19_5x9}, {2340, 1080, Rations::r19_5x9}, {1080, 2280, Rations::r19x9},
-        {1200, 2280, Rations::r19x10},  {1080, 2220, Rations::r18_5x9}, {1080, 2160, Rations::r18x9},
-        {1200, 1920, Rations::r16x10},  {1080, 1920, Rations::r16x9},   {1024, 1280, Rations::r5x4},
-        {768, 1280, Rations::r5x3},     {1536, 2048, Rations::r4x3},    {1280, 1920, Rations::r3x2},
+        {1080, 2340, Rations::r19_5x9},      {2340, 1080, Rations::r19_5x9}, {1080, 2280, Rations::r19x9},
+        {1200, 2280, Rations::r19x10},       {1080, 2220, Rations::r18_5x9}, {1080, 2160, Rations::r18x9},
+        {1200, 1920, Rations::r16x10},       {1080, 1920, Rations::r16x9},   {1024, 1280, Rations::r5x4},
+        {768, 1280, Rations::r5x3},          {1536, 2048, Rations::r4x3},    {1280, 1920, Rations::r3x2},
         {1000, 1000, Rations::Unrecognized},
     };
     for (const Case& c : cases)
@@ -160,7 +160,8 @@ class RadialGridTest : public UiKitFixture {
 protected:
     RadialGridTest() {
         grid = MakeRect("Grid", MakeCanvas())->AddComponent<RadialGridUI>();
-        for (int i = 0; i < 4; ++i) children.push_back(MakeRect("Child" + std::to_string(i), grid->gameObject()));
+        for (int i = 0; i < 4; ++i)
+            children.push_back(MakeRect("Child" + std::to_string(i), grid->gameObject()));
     }
     float AngleOf(GameObject* go) {
         auto p = RT(go)->anchoredPosition();
@@ -239,8 +240,11 @@ TEST_F(ScrollSystemTest, ScrollToBringsTheChosenEdgeOfTheItemToTheTop) {
         float expected;
     };
     const Case cases[] = {
-        {item, P::Top, 0, 1 - 200.f / 600},   {item, P::Center, 0, 1 - 250.f / 600}, {item, P::Bottom, 0, 0.5f},
-        {item, P::Top, 100, 0.5f},            {nested, P::Top, 0, 0},                 // |-700 + 100| / 600 = 1
+        {item, P::Top, 0, 1 - 200.f / 600},
+        {item, P::Center, 0, 1 - 250.f / 600},
+        {item, P::Bottom, 0, 0.5f},
+        {item, P::Top, 100, 0.5f},
+        {nested, P::Top, 0, 0},     // |-700 + 100| / 600 = 1
         {nested, P::Bottom, 0, 0},  // clamped
     };
     EXPECT_EQ(system.ContentHeight(), 1000);
@@ -273,8 +277,10 @@ TEST_F(DragElementTest, FollowsTheFingerOnlyBetweenStartAndEndDrag) {
     go->AddComponent<Image>();
     auto* drag = go->AddComponent<DragElementUI>();
     std::vector<std::string> heard;
-    for (auto [ev, name] : {std::pair{&drag->onStartDrag, "start"}, {&drag->onEndDrag, "end"},
-                            {&drag->onPointerDown, "down"}, {&drag->onPointerUp, "up"}})
+    for (auto [ev, name] : {std::pair{&drag->onStartDrag, "start"},
+                            {&drag->onEndDrag, "end"},
+                            {&drag->onPointerDown, "down"},
+                            {&drag->onPointerUp, "up"}})
         ev->Subscribe([&heard, n = name] { heard.push_back(n); });
     int dragging = 0;
     drag->onDragging.Subscribe([&] { ++dragging; });

@@ -17,8 +17,8 @@ ENGINE_ENUM(TurnDirections, "MoveRandomBehaviours.TurnDirections", None, Left, R
 
 class MoveData {
 public:
-    MoveData(AbstractMovalbe2D* movalbeObject, engine::Transform* rectTransform, NumberRange<float> moveSpeedRange,
-             NumberRange<float> turnSpeedRange)
+    MoveData(AbstractMovalbe2D* movalbeObject, engine::Transform* rectTransform,
+             NumberRange<float> moveSpeedRange, NumberRange<float> turnSpeedRange)
         : _movalbeObject(movalbeObject),
           _rectTransform(rectTransform),
           _moveSpeedRange(moveSpeedRange),
