@@ -10,10 +10,12 @@
 #include "engine/render/ImageMesh.h"
 #include "engine/render/SdlKeys.h"
 #include "engine/render/TextPainter.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"
 
@@ -52,6 +54,7 @@ Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _textures = std::make_unique<TextureCache>(_renderer);
     _text = std::make_unique<TextPainter>(_renderer);
+    InstallTextureSource();
     UpdateSize();
     if (!_options.headless) {
         SDL_StartTextInput();
@@ -59,7 +62,23 @@ Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
     }
 }
 
+void Renderer::InstallTextureSource() {
+    EffectsPainter::SetTextureSource([this](const std::string& resource, float pixelHeight) -> SDL_Texture* {
+        auto& sprite = _materialPictures[resource];
+        if (!sprite) {
+            try {
+                sprite = Sprite::Load(resource);
+            } catch (const ResourceNotFoundError& e) {
+                Log::Error(e.what());
+                sprite = Sprite::FromFile({}, resource);  // drawn as the placeholder from now on
+            }
+        }
+        return _textures ? _textures->Get(*sprite, pixelHeight) : nullptr;
+    });
+}
+
 Renderer::~Renderer() {
+    EffectsPainter::SetTextureSource(nullptr);  // the source reads this renderer's cache
     Input::RemoveSource(this);
     _text.reset();
     _textures.reset();

@@ -6,6 +6,7 @@
 // In a window it is also the input source: mouse, keys and typed text go to Input, a resize sets the
 // Screen, closing the window quits the world, focus and minimising reach the application events.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct SDL_Surface;
 namespace engine {
 
 class TextPainter;
+class Sprite;
 class TextureCache;
 struct UIElement;
 class Image;
@@ -72,6 +74,8 @@ private:
     void UpdateSize();
     void PaintImage(const Image& image, const UIElement& e, float alpha);
     void HandleWindowEvent(const void* sdlEvent);
+    // Lets the card effects draw the pictures their materials name, from this renderer's texture cache.
+    void InstallTextureSource();
 
     RendererOptions _options;
     SDL_Window* _window = nullptr;
@@ -79,6 +83,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<TextPainter> _text;
+    std::map<std::string, std::shared_ptr<Sprite>> _materialPictures;
     int _width = 0, _height = 0;
     int _drawn = 0;
     bool _videoInit = false;

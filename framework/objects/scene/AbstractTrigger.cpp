@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/objects/scene/ObjectLayer.h"
+#include "engine/core/GameObject.h"
+
 
 namespace framework {
 
@@ -41,7 +42,7 @@ void AbstractTrigger::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 bool LayersTrigger2D::Check(engine::Collider2D& collider) {
-    const int layer = ObjectLayer::Of(collider.gameObject());
+    const int layer = collider.gameObject()->layer();
     return std::find(_layers.begin(), _layers.end(), layer) != _layers.end();
 }
 

@@ -141,4 +141,36 @@ TEST_F(CardEffectsScreenshot, TintDissolveAtHalfAndSelectOutlineShowOnACard) {
     EXPECT_GT(sh.red / (sh.pixels - sh.background), p.red / p.pixels);
 }
 
+TEST_F(CardEffectsScreenshot, AddedPictureIsDrawnFromTheRenderersOwnTextures) {
+    // A picture resource in an asset folder of its own: a white square over the card's lower middle.
+    const auto root = kShots / "added-picture-assets";
+    std::filesystem::create_directories(root / "Sprites");
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    IMG_SavePNG(white, (root / "Sprites" / "Badge.png").string().c_str());
+    SDL_FreeSurface(white);
+    Resources::SetRoot(root);
+
+    auto* plain = Card("Plain", {-350, 0});
+    auto* card = Card("Badge", {0, 0});
+    auto& m = *card->material();
+    m.SetInt(CardEffects::AddImage_Enabled, 1);
+    m.SetTexture(CardEffects::AddImage_Texture, "Sprites/Badge");
+    world.RunFrame();
+    const auto px = renderer->ReadPixels();
+    Resources::SetRoot({});
+
+    auto whites = [&](SDL_Rect r) {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const auto p = px[static_cast<std::size_t>(y * renderer->width() + x)];
+                n += ((p >> 16) & 255) > 245 && ((p >> 8) & 255) > 245 && (p & 255) > 245;
+            }
+        return n;
+    };
+    EXPECT_GT(whites(PixelRect(card)), 100) << "the added picture shows on the card";
+    EXPECT_EQ(whites(PixelRect(plain)), 0);
+}
+
 }  // namespace

@@ -15,7 +15,6 @@
 #include "framework/objects/scene/ItemTrigger2D.h"
 #include "framework/objects/scene/MoveRandomInFrame.h"
 #include "framework/objects/scene/MoveToCommand.h"
-#include "framework/objects/scene/ObjectLayer.h"
 #include "framework/objects/scene/RandomGameObjectsActiveSetter.h"
 #include "framework/objects/scene/RandomizeImageColorPerFrame.h"
 #include "framework/objects/scene/RectTransformMovable.h"
@@ -156,7 +155,7 @@ TEST_F(SceneToolkitTest, TriggersListOnlyWhatTheirCheckLetsIn) {
 
     auto* floor = GameObject::Create("Floor");
     floor->AddComponent<engine::CircleCollider2D>();
-    floor->AddComponent<ObjectLayer>()->layer = 8;
+    floor->SetLayer(8);
     auto* wall = GameObject::Create("Wall");  // layer 0: refused
     wall->AddComponent<engine::CircleCollider2D>();
     wall->AddComponent<Coin>();
