@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <curl/curl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,22 +108,23 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     const std::string program = LinkOpener();
-    // Two forks, so that the browser launcher is not left as a zombie of the game: the middle child starts
-    // it and leaves at once, and the launcher is adopted by init.
+    // A middle child, so that the browser launcher is not left as a zombie of the game: it starts the
+    // launcher and leaves at once, and the launcher is adopted by init. posix_spawnp reports a launcher that
+    // cannot be run, and the middle child passes that on as its exit status.
     const pid_t child = ::fork();
     if (child < 0) {
         Log::Error("Cannot open the link: fork failed");
         return false;
     }
     if (child == 0) {
-        const pid_t launcher = ::fork();
-        if (launcher == 0) {
-            ::setsid();
-            const char* argv[] = {program.c_str(), url.c_str(), nullptr};
-            ::execvp(argv[0], const_cast<char* const*>(argv));
-            ::_exit(127);
-        }
-        ::_exit(launcher < 0 ? 1 : 0);
+        posix_spawnattr_t attributes;
+        ::posix_spawnattr_init(&attributes);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        const char* argv[] = {program.c_str(), url.c_str(), nullptr};
+        pid_t launcher = 0;
+        const int rc =
+            ::posix_spawnp(&launcher, argv[0], nullptr, &attributes, const_cast<char* const*>(argv), environ);
+        ::_exit(rc == 0 ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

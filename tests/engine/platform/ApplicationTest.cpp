@@ -144,5 +144,13 @@ TEST(ApplicationTest, LinksAreOpenedWithoutAShell) {
     Application::SetLinkOpener("xdg-open");
 }
 
+// A desktop without a browser launcher: the link was not opened, and the caller hears so.
+TEST(ApplicationTest, AMissingLauncherIsAFailure) {
+    testing::TempFolder dir;
+    Application::SetLinkOpener((dir / "no-such-opener").string());
+    EXPECT_FALSE(Application::OpenURL("https://example.com/"));
+    Application::SetLinkOpener("xdg-open");
+}
+
 }  // namespace
 }  // namespace engine
