@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WebUrl.h"
 
 namespace engine {
 namespace {
@@ -85,19 +85,9 @@ bool Application::IsOpenableUrl(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
-    CURLU* u = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    const bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-                    curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                    (std::string(scheme) == "http" || std::string(scheme) == "https") &&
-                    curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && *host;
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(u);
     // The text itself must be that URL: "http:x" or a scheme in other case would be read differently by
     // the browser launcher.
-    return ok && (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0);
+    return WebUrl::IsWeb(url) && (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0);
 }
 
 void Application::SetLinkOpener(std::string program) { LinkOpener() = std::move(program); }

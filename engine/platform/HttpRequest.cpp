@@ -7,31 +7,9 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/WebUrl.h"
 
 namespace engine {
-namespace {
-// Only absolute http and https URLs with a host are sent.
-bool IsWebUrl(const std::string& url, std::string& why) {
-    CURLU* u = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    bool ok = false;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        why = "Malformed URL: " + url;
-    } else if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-               (std::string(scheme) != "http" && std::string(scheme) != "https")) {
-        why = "Only http and https URLs are allowed: " + url;
-    } else if (curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
-        why = "The URL has no host: " + url;
-    } else {
-        ok = true;
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(u);
-    return ok;
-}
-}  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpRequestOptions options) {
     auto request = std::make_shared<HttpRequest>(std::move(url), options);
@@ -49,7 +27,7 @@ HttpRequest::~HttpRequest() {
 
 bool HttpRequest::Prepare() {
     std::string why;
-    if (!IsWebUrl(_url, why)) {
+    if (!WebUrl::IsWeb(_url, &why)) {
         Fail(HttpResult::ConnectionError, why);
         return false;
     }
