@@ -103,7 +103,8 @@ int DateTime::Month() const { return CivilFromDays(_ticks / TICKS_PER_DAY).month
 int DateTime::Day() const { return CivilFromDays(_ticks / TICKS_PER_DAY).day; }
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
-    if ((ticks > 0 && _ticks > MAX_TICKS - ticks) || (ticks < 0 && _ticks < -ticks))
+    // Both bounds are compared on this side, where nothing can overflow (0 <= _ticks <= MAX_TICKS).
+    if ((ticks > 0 && _ticks > MAX_TICKS - ticks) || (ticks < 0 && ticks < -_ticks))
         throw std::out_of_range("The date-time is outside years 1 to 9999");
     return DateTime(_ticks + ticks);
 }

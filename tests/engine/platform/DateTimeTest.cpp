@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/platform/DateTime.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ TEST(DateTimeTest, CalendarAndUnixTime) {
     EXPECT_THROW(DateTime::MaxValue().AddSeconds(1), std::out_of_range);
     EXPECT_THROW(DateTime::FromUnixSeconds(std::int64_t{1} << 62), std::out_of_range);
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+    // The most negative span is refused like any other that leaves the range, without an overflow.
+    EXPECT_THROW(DateTime::FromUnixSeconds(0).AddTicks(INT64_MIN), std::out_of_range);
     EXPECT_EQ(DateTime::FromUnixSeconds(1).AddMilliseconds(0.4), DateTime::FromUnixSeconds(1));
 }
 
