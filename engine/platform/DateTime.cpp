@@ -46,6 +46,14 @@ void CheckRange(std::int64_t ticks) {
         throw std::out_of_range("The date-time is outside years 1 to 9999");
 }
 
+// The Unix epoch plus `count` units of `ticksPerUnit`, range-checked before anything can overflow.
+DateTime FromUnix(std::int64_t count, std::int64_t ticksPerUnit) {
+    const std::int64_t most = (DateTime::MAX_TICKS - DateTime::UNIX_EPOCH_TICKS) / ticksPerUnit;
+    const std::int64_t least = -DateTime::UNIX_EPOCH_TICKS / ticksPerUnit;
+    if (count > most || count < least) throw std::out_of_range("The date-time is outside years 1 to 9999");
+    return DateTime(DateTime::UNIX_EPOCH_TICKS + count * ticksPerUnit);
+}
+
 // Reads exactly `n` digits at `pos`.
 bool Digits(std::string_view s, std::size_t& pos, int n, int& out) {
     if (pos + static_cast<std::size_t>(n) > s.size()) return false;
@@ -82,20 +90,10 @@ DateTime DateTime::UtcNow() {
     return DateTime(UNIX_EPOCH_TICKS + ticks.count());
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    constexpr std::int64_t maxSeconds = (MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
-    constexpr std::int64_t minSeconds = -UNIX_EPOCH_TICKS / TICKS_PER_SECOND;
-    if (seconds > maxSeconds || seconds < minSeconds)
-        throw std::out_of_range("The date-time is outside years 1 to 9999");
-    return DateTime(UNIX_EPOCH_TICKS + seconds * TICKS_PER_SECOND);
-}
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) { return FromUnix(seconds, TICKS_PER_SECOND); }
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    constexpr std::int64_t maxMs = (MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MILLISECOND;
-    constexpr std::int64_t minMs = -UNIX_EPOCH_TICKS / TICKS_PER_MILLISECOND;
-    if (milliseconds > maxMs || milliseconds < minMs)
-        throw std::out_of_range("The date-time is outside years 1 to 9999");
-    return DateTime(UNIX_EPOCH_TICKS + milliseconds * TICKS_PER_MILLISECOND);
+    return FromUnix(milliseconds, TICKS_PER_MILLISECOND);
 }
 
 int DateTime::Year() const { return CivilFromDays(_ticks / TICKS_PER_DAY).year; }
