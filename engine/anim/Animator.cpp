@@ -300,12 +300,14 @@ void Animator::TakeTransitions(float previousNormalized) {
 
 void Animator::Step(float deltaTime) {
     if (!_controller) return;
+    const auto keep = _controller;  // a handler may replace the controller while this step walks it
     EnsureStarted();
     if (!_current.state) return;
     if (_request) {
         auto r = *_request;
         _request.reset();
         Begin(_controller->FindState(r.state), r.duration, r.offset);
+        if (!_controller || !_current.state) return;  // a state-entered handler may take the controller away
     }
     const double advance = static_cast<double>(deltaTime) * _speed;
     const float previous = _current.Normalized();
@@ -322,6 +324,7 @@ void Animator::Step(float deltaTime) {
     } else {
         TakeTransitions(previous);
     }
+    if (!_controller || !_current.state) return;
     ApplyPose();
 }
 

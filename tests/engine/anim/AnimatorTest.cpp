@@ -298,3 +298,19 @@ TEST(AnimatorHashTest, SameNameSameIdAndIdsNameTheirNames) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, StateHandlerThatTakesTheControllerAwayEndsTheStepSafely) {
+    animator->SetController(PanelController());  // the animator holds the only reference
+    animator->onStateEntered.Subscribe([&](int hash) {
+        if (hash == Animator::StringToHash("Shown")) animator->SetController(nullptr);
+    });
+    world.RunFrame();
+    animator->Play("Shown");  // entered on the next step, whose handler drops the controller
+    world.RunFrames(2);
+    animator->SetController(PanelController());
+    animator->SetBool("isON", true);  // the same through a transition
+    world.RunFrames(3);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().IsName("Shown"), false);
+    animator->Play("Hidden");  // without a controller: a warning, nothing else
+    world.RunFrame();
+}
