@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGraph.h"
 
 namespace engine {
+
+Graphic::~Graphic() { UIGraph::Shared().Forget(_graphStamp); }
 
 std::shared_ptr<Material> Graphic::InstanceMaterial() {
     if (_ownMaterial && _material) return _material;

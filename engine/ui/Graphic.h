@@ -2,6 +2,7 @@
 // The base of everything the UI draws (Image, Text): a colour, whether the pointer hits it, and a
 // material slot. The drawn colour is color * tint (the tint belongs to Selectable state transitions)
 // with the alpha of the CanvasGroups above multiplied in.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,8 @@ class Canvas;
 
 class Graphic : public Behaviour {
 public:
+    ~Graphic() override;
+
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
     // The Selectable's state colour, multiplied into the drawn colour.
@@ -39,6 +42,10 @@ protected:
     bool _raycastTarget = true;
     std::shared_ptr<Material> _material;
     bool _ownMaterial = false;
+
+private:
+    friend class UIGraph;
+    std::int64_t _graphStamp = -1;  // the UI graph build that last recorded it
 };
 
 }  // namespace engine

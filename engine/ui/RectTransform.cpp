@@ -8,8 +8,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIGraph.h"
 
 namespace engine {
+
+RectTransform::~RectTransform() { UIGraph::Shared().Forget(_graphStamp); }
 
 void RectTransform::Resolve(const Rect* parent, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 anchored,
                             Vector2 sizeDelta, Rect& outRect, Vector2& outPosition) {

@@ -28,6 +28,8 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    ~RectTransform() override;
+
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
     Vector2 pivot() const { return _pivot; }

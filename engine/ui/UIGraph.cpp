@@ -16,8 +16,9 @@
 namespace engine {
 
 UIGraph& UIGraph::Shared() {
-    static UIGraph g;
-    return g;
+    // Never destroyed: objects freed during exit still tell it.
+    static auto* g = new UIGraph;
+    return *g;
 }
 
 void UIGraph::Clear() {
@@ -113,6 +114,7 @@ void UIGraph::Visit(GameObject* go, const State& parent) {
     e.rect = rt;
     auto* graphic = parts.graphic.TryGet();
     e.graphic = graphic && graphic->isActiveAndEnabled() ? graphic : nullptr;
+    if (e.graphic) e.graphic->_graphStamp = _builds;
     e.world = s.world;
     e.localRect = local;
     e.clip = parent.clip;

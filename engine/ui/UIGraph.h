@@ -2,8 +2,9 @@
 // The UI as drawn this frame: one walk over the active objects under canvases runs the layout (canvas
 // sizes, content size fitters, layout groups), then records every element with its world transform,
 // clip rectangle and inherited alpha, and the graphics in drawing order. Pointer raycasts, the renderer
-// and the automation driver all read it. Pointers in it stay valid until the objects change; rebuild
-// (Build) before use in a new frame.
+// and the automation driver all read it. It describes the objects as they were at the last Build: rebuild
+// before use in a new frame. When a recorded RectTransform or Graphic is freed the graph empties itself,
+// so nothing can reach a freed object through it (a raycast then hits nothing until the next Build).
 //
 // Drawing order: canvases by their render order (lowest first; ties in hierarchy order); inside a
 // canvas, hierarchy order (parents before children, siblings in order). Raycasts go the other way:
@@ -64,6 +65,10 @@ public:
     bool Hits(int element, Vector2 screen) const;
 
     void Clear();
+    // Called by a RectTransform or Graphic as it is freed, with the build it was last recorded in.
+    void Forget(std::int64_t recordedIn) {
+        if (recordedIn == _builds) Clear();
+    }
 
 private:
     struct State {

@@ -119,3 +119,21 @@ TEST_F(Raycasting, DrawOrderFollowsCanvasOrderThenHierarchy) {
         order.push_back(g.elements()[static_cast<std::size_t>(i)].rect->gameObject()->name());
     EXPECT_EQ(order, (std::vector<std::string>{"Card", "Shade", "Badge"}));
 }
+
+namespace {
+// Destroys an object from its Update, after the frame's pointer pass has recorded it in the UI graph.
+struct DestroyOnUpdate : Behaviour {
+    Ref<GameObject> target;
+    void Update() override {
+        if (auto* t = target.TryGet()) Destroy(t);
+    }
+};
+}  // namespace
+
+TEST_F(Raycasting, AnObjectFreedAtTheEndOfTheFrameIsNoLongerHitBeforeTheNextBuild) {
+    shade->AddComponent<DestroyOnUpdate>()->target = shade;
+    world.RunFrame();  // recorded by the pointer pass, destroyed in Update, freed at the end of the frame
+    EXPECT_EQ(events->RaycastObject({540, 960}), nullptr) << "the graph still holds the freed shade";
+    EXPECT_EQ(UIGraph::Shared().Find(card), nullptr);
+    EXPECT_EQ(PressedAtCentre(), "Badge") << "the next build sees the scene without it";
+}
