@@ -60,13 +60,11 @@ void EventSystem::PlatformEvents() {
         seen.push_back(t.fingerId);
         ProcessTouch(p, t.fingerId, static_cast<int>(t.phase), t.position);
     }
-    // A pointer whose finger vanished without a release is cancelled.
-    for (auto it = _pointers.begin(); it != _pointers.end();) {
-        if (std::find(seen.begin(), seen.end(), it->first) == seen.end() &&
-            it->second.data.pointerPress.TryGet()) {
-            Release(it->second, nullptr, false);
-        }
-        ++it;
+    // A pointer whose finger vanished without a release is cancelled (also a drag that took its press over).
+    for (auto& [id, p] : _pointers) {
+        if (std::find(seen.begin(), seen.end(), id) == seen.end() &&
+            (p.data.pointerPress.TryGet() || (p.data.dragging && p.data.pointerDrag.TryGet())))
+            Release(p, nullptr, false);
     }
     // The mouse hovers as finger 0 when no button is down.
     const Vector2 mouse = Input::mousePosition();

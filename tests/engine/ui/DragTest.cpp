@@ -104,3 +104,18 @@ TEST_F(Dragging, ACancelledTouchEndsTheDragWithoutADrop) {
         std::count_if(log.begin(), log.end(), [](auto& s) { return s.find("click") != std::string::npos; }),
         0);
 }
+
+TEST_F(Dragging, AFingerThatVanishesMidDragEndsTheDragEvenAfterThePressWasHandedOver) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* list = MakeImage("List", canvas, {0, 0}, {600, 600})->gameObject();
+    std::vector<std::string> log;
+    list->AddComponent<Recorder>()->log = &log;
+    MakeButton("Item", list, {0, 0}, {200, 100});
+
+    Press({540, 960});
+    MoveTo({540, 1000});  // the drag begins: the button's press goes to the list's drag
+    Input::Reset();       // the finger is gone without a release
+    world.RunFrame();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "List.end(540,1000)");
+}
