@@ -39,6 +39,8 @@ public:
     bool isDragging() const { return _dragging; }
 
     void Awake() override;
+    // A drag cut short by hiding the view gets no end-of-drag: it ends here.
+    void OnDisable() override { _dragging = false; }
     void OnInitializePotentialDrag(PointerEventData&) override {}
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

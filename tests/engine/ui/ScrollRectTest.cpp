@@ -86,3 +86,13 @@ TEST_F(ScrollView, DraggingMovesTheContentWithTheFingerAndStopsAtTheEnds) {
     Release({540, 100});
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
 }
+
+TEST_F(ScrollView, AViewHiddenMidDragIsNotLeftDragging) {
+    Press({540, 900});
+    MoveTo({540, 1000});
+    ASSERT_TRUE(scroll->isDragging());
+    view->SetActive(false);  // the screen closes under the finger: the view gets no end of the drag
+    Release({540, 1000});
+    view->SetActive(true);
+    EXPECT_FALSE(scroll->isDragging());
+}
