@@ -83,8 +83,12 @@ GameObject* UIDriver::Find(std::string_view path) const {
 UIDriver::Visibility UIDriver::Check(GameObject* go) const {
     if (!go) return {"not found", {}};
     if (!go->activeInHierarchy()) return {"inactive", {}};
-    auto& graph = UIGraph::Shared();
-    graph.Build(_world);
+    UIGraph::Shared().Build(_world);
+    return CheckBuilt(go);
+}
+
+UIDriver::Visibility UIDriver::CheckBuilt(GameObject* go) const {
+    const auto& graph = UIGraph::Shared();
     const int index = graph.IndexOf(go);
     if (index < 0) return {"not under an enabled canvas", {}};
     const auto& e = graph.elements()[static_cast<std::size_t>(index)];
@@ -210,8 +214,8 @@ std::string UIDriver::DumpTree() const {
         if (auto* t = go->GetComponent<Text>()) out += ",\"text\":" + Json(t->plainText());
         if (auto* s = go->GetComponent<Selectable>())
             out += std::string(",\"interactable\":") + (s->IsInteractable() ? "true" : "false");
-        out +=
-            std::string(",\"visible\":") + (Check(go).reason.empty() ? "true" : "false") + ",\"children\":[";
+        out += std::string(",\"visible\":") + (CheckBuilt(go).reason.empty() ? "true" : "false") +
+               ",\"children\":[";
         for (std::size_t k = 0; k < children[static_cast<std::size_t>(i)].size(); ++k) {
             if (k) out += ",";
             node(children[static_cast<std::size_t>(i)][k]);

@@ -66,7 +66,10 @@ private:
         std::string reason;
         Vector2 point;
     };
+    // Builds the UI graph, then CheckBuilt.
     Visibility Check(GameObject* go) const;
+    // Whether an active object can be seen in the UI graph as last built.
+    Visibility CheckBuilt(GameObject* go) const;
 
     World& _world;
     Renderer* _renderer;
