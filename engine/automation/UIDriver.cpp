@@ -169,9 +169,10 @@ void UIDriver::WaitFrames(int frames) { _world.RunFrames(frames); }
 void UIDriver::WaitSeconds(double seconds) { _world.RunSeconds(seconds); }
 
 bool UIDriver::WaitUntil(const std::function<bool()>& condition, double maxSeconds) {
-    const double end = Time::time() + maxSeconds;
+    // Unscaled: a paused game (time scale 0) must not keep the wait going for ever.
+    const double end = Time::unscaledTime() + maxSeconds;
     while (!condition()) {
-        if (Time::time() >= end || _world.QuitRequested()) return false;
+        if (Time::unscaledTime() >= end || _world.QuitRequested()) return false;
         _world.RunFrame();
     }
     return true;

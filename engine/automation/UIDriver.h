@@ -43,7 +43,8 @@ public:
 
     void WaitFrames(int frames);
     void WaitSeconds(double seconds);
-    // Runs frames until the condition holds; false when maxSeconds of game time ran out first.
+    // Runs frames until the condition holds; false when maxSeconds ran out first (unscaled game time, so
+    // that it also ends while the game is paused).
     bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
     bool WaitForVisible(std::string_view path, double maxSeconds);
 

@@ -120,6 +120,11 @@ TEST_F(Driving, WaitsRunGameTimeOnTheManualClock) {
     EXPECT_EQ(Time::frameCount(), frame + 3);
 }
 
+TEST_F(Driving, AWaitForSomethingThatNeverComesEndsAlsoWhileTheGameIsPaused) {
+    Time::SetTimeScale(0);  // a pause screen stops game time
+    EXPECT_FALSE(driver.WaitForVisible("Canvas/Panel", 0.5));
+}
+
 TEST_F(Driving, TheTreeDumpIsJsonOfTheActiveUi) {
     const auto tree = nlohmann::json::parse(driver.DumpTree());
     EXPECT_EQ(tree["screen"], nlohmann::json::array({540, 960}));
