@@ -201,6 +201,9 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             p.y = y + static_cast<float>(l.ascent - (f ? TTF_FontAscent(f) : 0));
             x += static_cast<float>(p.w);
             p.texture = Render(_renderer, f, p.text);
+            p.textureW = p.w;
+            p.textureH = p.h;
+            if (p.texture) SDL_QueryTexture(p.texture, nullptr, nullptr, &p.textureW, &p.textureH);
             if (p.texture && text.outline().enabled) {
                 p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
                 p.outline =
@@ -247,34 +250,28 @@ void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int s
         Color c = p.style.color.r < 0 ? text.color() : p.style.color;
         return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
     };
-    auto local = [&](const Piece& p, float dx, float dy, float grow) {
+    auto local = [&](const Piece& p, float dx, float dy, float grow, int w, int h) {
         return Rect{e.localRect.x + (p.x - grow) / scale + dx,
-                    e.localRect.yMax() - (p.y - grow + static_cast<float>(p.h) + 2 * grow) / scale + dy,
-                    (static_cast<float>(p.w) + 2 * grow) / scale,
-                    (static_cast<float>(p.h) + 2 * grow) / scale};
+                    e.localRect.yMax() - (p.y - grow + static_cast<float>(h) + 2 * grow) / scale + dy,
+                    (static_cast<float>(w) + 2 * grow) / scale, (static_cast<float>(h) + 2 * grow) / scale};
     };
     if (text.shadow().enabled)
         for (auto& p : layout.pieces) {
             Color c = text.shadow().color;
             c.a *= colorOf(p).a;
             DrawQuad(_renderer, p.texture, e.world,
-                     local(p, text.shadow().distance.x, text.shadow().distance.y, 0), c, screenH);
+                     local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h), c, screenH);
         }
     for (auto& p : layout.pieces)
         if (p.outline) {
             Color c = text.outline().color;
             c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx)), c,
-                     screenH);
+            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h),
+                     c, screenH);
         }
-    for (auto& p : layout.pieces) {
-        int tw = p.w, th = p.h;
-        SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
-        Piece sized = p;
-        sized.w = tw;
-        sized.h = th;
-        DrawQuad(_renderer, p.texture, e.world, local(sized, 0, 0, 0), colorOf(p), screenH);
-    }
+    for (auto& p : layout.pieces)
+        DrawQuad(_renderer, p.texture, e.world, local(p, 0, 0, 0, p.textureW, p.textureH), colorOf(p),
+                 screenH);
 }
 
 }  // namespace engine

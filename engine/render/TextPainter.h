@@ -39,6 +39,7 @@ public:
         int family = 0;
         float x = 0, y = 0;  // top-left in layout pixels, from the rectangle's top-left
         int w = 0, h = 0;
+        int textureW = 0, textureH = 0;  // the rendered texture's size (may differ from the measured one)
         SDL_Texture* texture = nullptr;
         SDL_Texture* outline = nullptr;
         int outlinePx = 0;
