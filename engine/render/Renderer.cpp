@@ -144,25 +144,27 @@ void Renderer::PaintImage(const Image& image, const UIElement& e, float alpha) {
         texture = _textures->Get(*sprite, bounds.height);
         spriteSize = sprite->size();
     }
+    // Kept between images so that their buffers are not allocated again for every image of every frame.
     static thread_local std::vector<MeshVertex> mesh;
-    static thread_local std::vector<int> indices;
-    ImageMesh::Build(image, e.localRect, spriteSize, mesh, indices);
-    if (indices.empty()) return;
-    ImagePaint paint;
+    static thread_local ImagePaint paint;
+    ImageMesh::Build(image, e.localRect, spriteSize, mesh, paint.indices);
+    if (paint.indices.empty()) return;
     paint.image = &image;
     paint.texture = texture;
     paint.material = image.material().get();
     const Color c = image.color(), t = image.tint();
     paint.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * alpha};
     paint.bounds = {bounds.x, static_cast<float>(_height) - bounds.yMax(), bounds.width, bounds.height};
-    paint.vertices.reserve(mesh.size());
+    paint.vertices.clear();
     for (auto& m : mesh) {
         const Vector2 p = e.world.Apply(m.position);
         paint.vertices.push_back(
             SDL_Vertex{{p.x, static_cast<float>(_height) - p.y}, {255, 255, 255, 255}, {m.uv.x, m.uv.y}});
     }
-    paint.indices = indices;
     EffectsPainter::PaintImage(_renderer, paint);
+    paint.image = nullptr;  // it keeps no pointer to the image, its material or texture once drawn
+    paint.material = nullptr;
+    paint.texture = nullptr;
 }
 
 void Renderer::DrawFrame() {
