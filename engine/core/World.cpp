@@ -156,7 +156,14 @@ void World::RunFrames(int count) {
 
 void World::RunSeconds(double seconds) {
     const double end = Time::time() + seconds;
-    while (Time::time() + kTimeEpsilon < end && !_quitRequested) RunFrame();
+    while (Time::time() + kTimeEpsilon < end && !_quitRequested) {
+        if (Time::timeScale() <= 0) {
+            // Game time stands still: waiting for it would never end.
+            Log::Warning("RunSeconds stopped: the time scale is 0, so game time does not pass");
+            return;
+        }
+        RunFrame();
+    }
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, int maxFrames) {

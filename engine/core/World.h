@@ -62,7 +62,8 @@ public:
     // --- main loop
     void RunFrame();
     void RunFrames(int count);
-    // Runs frames until `seconds` of game time have passed.
+    // Runs frames until `seconds` of game time have passed; stops at once (with a warning) while the
+    // time scale is 0, since game time would never pass.
     void RunSeconds(double seconds);
     // Runs frames until the condition holds; false when maxFrames ran out first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames);

@@ -163,3 +163,14 @@ TEST(HeadlessRunnerTest, RunsASceneForGameSecondsOnAManualClock) {
     EXPECT_TRUE(runner.RunUntil([&] { return clock->updates >= 25; }, 1.0));
     EXPECT_FALSE(runner.RunUntil([] { return false; }, 0.5));
 }
+
+TEST(HeadlessRunnerTest, RunningGameSecondsWhileTheGameIsPausedEndsInsteadOfHanging) {
+    HeadlessRunner runner(0.1);
+    LogCapture log;
+    Time::SetTimeScale(0);
+    runner.RunSeconds(1.0);
+    EXPECT_TRUE(log.Contains("time scale is 0"));
+    Time::SetTimeScale(1);
+    runner.RunSeconds(0.5);
+    EXPECT_NEAR(Time::time(), 0.5, 1e-6);
+}
