@@ -20,8 +20,12 @@ void MoveToCommand::Stop() {
 engine::Coroutine MoveToCommand::Walk(MoveToCommand* self) {
     while (true) {
         AbstractMovalbe2D* mover = self->_mover.Get();
-        mover->MoveToward(self->_target, self->_speed * engine::Time::deltaTime());
-        if (mover->Position() == self->_target) break;
+        const float step = self->_speed * engine::Time::deltaTime();
+        // Arrival is the step that reaches the target: a position read back under a scaled or turned
+        // parent is not bit-exact, so waiting for equality could wait for ever.
+        const bool arrives = (self->_target - mover->Position()).Magnitude() <= step;
+        mover->MoveToward(self->_target, step);
+        if (arrives) break;
         co_await engine::NextFrame();
     }
     self->onComplete.Invoke();

@@ -256,4 +256,23 @@ TEST_F(SceneToolkitTest, CommandQueueRunsInOrderAndRefusesWhatCanNotComplete) {
     EXPECT_EQ(order.back(), 3);
 }
 
+TEST_F(SceneToolkitTest, MoveCommandCompletesUnderAScaledAndTurnedParent) {
+    // The world position read back under such a parent is not bit-exact, so arrival is the step that
+    // reaches the target, not an exact equality.
+    auto* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({0.3f, 7.1f, 0});
+    parent->transform()->SetLocalScale({0.37f, 0.37f, 1});
+    parent->transform()->SetLocalRotation(33.3f);
+    auto* actor = MakeActor("Walker", {0, 0, 0});
+    actor->gameObject()->SetParent(parent, false);
+    auto* mover = actor->gameObject()->AddComponent<TransformMovable2D>();
+    ActorCommander commander;
+    commander.SetCommands({std::make_shared<MoveToCommand>(actor, Vector2(1.7f, 3.3f), mover, 10.f)});
+    commander.DoCommads();
+    world.RunFrames(10);
+    EXPECT_FALSE(commander.IsWorking());
+    EXPECT_NEAR(mover->Position().x, 1.7f, 1e-4f);
+    EXPECT_NEAR(mover->Position().y, 3.3f, 1e-4f);
+}
+
 }  // namespace
