@@ -30,7 +30,15 @@ void ActorCommander::RunNext() {
     _current = _commands.front();
     _commands.pop_front();
     _completion = _current->OnComplete().Subscribe([this] { OnCommandComplete(); });
-    _current->Run();
+    try {
+        _current->Run();
+    } catch (...) {
+        // A command that fails to run will not complete: stop working rather than wait for it.
+        _completion.Remove();
+        _current.reset();
+        _isWorking = false;
+        throw;
+    }
 }
 
 void ActorCommander::OnCommandComplete() {

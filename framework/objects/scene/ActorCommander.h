@@ -16,7 +16,8 @@ public:
     ~ActorCommander();
     // Clears the queue and enqueues the commands in order.
     void SetCommands(std::vector<std::shared_ptr<Command>> commands);
-    // Fails on an empty queue ("Have no commands") or while working.
+    // Fails on an empty queue ("Have no commands") or while working. A command whose Run fails ends the
+    // work (IsWorking false, later commands stay queued) and its failure reaches the caller.
     void DoCommads();
     bool IsWorking() const { return _isWorking; }
 

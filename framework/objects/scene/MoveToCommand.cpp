@@ -10,6 +10,8 @@ void MoveToCommand::Run() {
     if (!CanComplete()) throw std::logic_error("MoveToCommand has no mover and can not complete");
     Stop();
     _walk = _mover->StartCoroutine(Walk(this));
+    // An inactive mover runs no walk, and a walk that never runs never completes.
+    if (_walk.IsEmpty()) throw std::logic_error("MoveToCommand can not move: its mover is inactive");
 }
 
 void MoveToCommand::Stop() {

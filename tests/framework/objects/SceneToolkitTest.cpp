@@ -275,4 +275,20 @@ TEST_F(SceneToolkitTest, MoveCommandCompletesUnderAScaledAndTurnedParent) {
     EXPECT_NEAR(mover->Position().y, 3.3f, 1e-4f);
 }
 
+TEST_F(SceneToolkitTest, MoveCommandOnAnInactiveMoverFailsAndLeavesTheQueueIdle) {
+    auto* actor = MakeActor("Walker", {0, 0, 0});
+    auto* mover = actor->gameObject()->AddComponent<TransformMovable2D>();
+    actor->gameObject()->SetActive(false);
+    ActorCommander commander;
+    commander.SetCommands({std::make_shared<MoveToCommand>(actor, Vector2(0, 3), mover, 10.f)});
+    EXPECT_THROW(commander.DoCommads(), std::logic_error);
+    EXPECT_FALSE(commander.IsWorking());
+
+    std::vector<int> order;
+    commander.SetCommands({std::make_shared<InvokeActionCommand>([&] { order.push_back(1); })});
+    commander.DoCommads();
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_FALSE(commander.IsWorking());
+}
+
 }  // namespace
