@@ -3,14 +3,28 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace framework {
 
-float ScrollSystem::ContentHeight() const { return _scroll->content()->rect().height; }
+namespace {
+engine::RectTransform* Required(engine::RectTransform* rect, const engine::ScrollRect& scroll,
+                                const char* what) {
+    if (!rect) throw std::logic_error("Scroll view '" + scroll.gameObject()->name() + "' has no " + what);
+    return rect;
+}
+}  // namespace
+
+float ScrollSystem::ContentHeight() const {
+    return Required(_scroll->content(), *_scroll, "content rectangle")->rect().height;
+}
 
 float ScrollSystem::ViewHeight() const {
-    return static_cast<engine::RectTransform*>(_scroll->transform())->rect().height;
+    return Required(dynamic_cast<engine::RectTransform*>(_scroll->transform()), *_scroll,
+                    "rectangle of its own")
+        ->rect()
+        .height;
 }
 
 void ScrollSystem::ScrollTo(float verticalNormalizedPosition) {

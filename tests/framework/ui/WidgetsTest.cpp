@@ -268,6 +268,16 @@ TEST_F(ScrollSystemTest, HorizontalIsNotImplementedAndShortContentStaysAtTheTop)
     EXPECT_EQ(content->anchoredPosition(), Vector2(0, 0));
 }
 
+TEST_F(ScrollSystemTest, ScrollViewWithoutContentFailsClearly) {
+    auto* bare = MakeRect("Bare", MakeCanvas(), {}, {600, 400})->AddComponent<ScrollRect>();
+    ScrollSystem withoutContent(bare);
+    auto* item = Item(content->gameObject(), -100);
+    EXPECT_THROW(withoutContent.ContentHeight(), std::logic_error);
+    EXPECT_THROW(
+        withoutContent.ScrollTo(item, ScrollSystem::Pivot::Top, ScrollSystem::ScrollingType::Vertical, 0),
+        std::logic_error);
+}
+
 class DragElementTest : public UiKitFixture {};
 
 TEST_F(DragElementTest, FollowsTheFingerOnlyBetweenStartAndEndDrag) {
