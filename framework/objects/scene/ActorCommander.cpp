@@ -30,8 +30,9 @@ void ActorCommander::RunNext() {
     _current = _commands.front();
     _commands.pop_front();
     _completion = _current->OnComplete().Subscribe([this] { OnCommandComplete(); });
+    const auto running = _current;  // keeps the command alive while it runs, even once the queue lets go of it
     try {
-        _current->Run();
+        running->Run();
     } catch (...) {
         // A command that fails to run will not complete: stop working rather than wait for it.
         _completion.Remove();
