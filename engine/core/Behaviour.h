@@ -2,7 +2,8 @@
 // The base of every script. The engine calls, in this order and at these moments:
 //  - Awake: once, when the object is first active in the hierarchy (at creation for an active object,
 //    at the first activation for one created inactive). Objects made by one builder or one Instantiate
-//    get Awake/OnEnable in creation order after the whole tree is built and wired.
+//    get Awake/OnEnable after the whole tree is built and wired, parents before children, each object's
+//    behaviours in the order they were added.
 //  - OnEnable: after Awake, and again at every activation (object active in the hierarchy and enabled).
 //  - Start: once, before the first Update, on the frame after the behaviour became enabled.
 //  - Update / LateUpdate: every frame while active and enabled; FixedUpdate at every fixed step.

@@ -307,9 +307,29 @@ World::BuildScope::~BuildScope() {
 void World::FlushAwake() {
     auto list = std::move(_pendingAwake);
     _pendingAwake.clear();
+    if (list.empty()) return;
     for (auto* b : list) b->_inBuild = false;
-    std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
-    for (auto& r : refs)
+    // The calls go in hierarchy order: a parent's behaviours (in the order they were added) before its
+    // children's, trees in the order of their roots, whatever order the builder made them in.
+    std::vector<Behaviour*> sorted(list);
+    std::sort(sorted.begin(), sorted.end());
+    auto pending = [&](Behaviour* b) { return std::binary_search(sorted.begin(), sorted.end(), b); };
+    std::vector<GameObject*> trees;
+    for (auto* b : list) {
+        GameObject* root = b->gameObject();
+        while (root->_parent) root = root->_parent;
+        if (std::find(trees.begin(), trees.end(), root) == trees.end()) trees.push_back(root);
+    }
+    std::vector<Ref<Behaviour>> ordered;
+    ordered.reserve(list.size());
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && pending(b)) ordered.emplace_back(b);
+        for (auto& ch : g->_children) walk(ch.get());
+    };
+    for (auto& r : _roots)
+        if (std::find(trees.begin(), trees.end(), r.get()) != trees.end()) walk(r.get());
+    for (auto& r : ordered)
         if (auto* b = r.TryGet()) Activate(b);
 }
 

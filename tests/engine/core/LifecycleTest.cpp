@@ -13,7 +13,7 @@ protected:
     World world;
 };
 
-TEST_F(Lifecycle, BuiltTreeGetsCreationCallsInCreationOrderAfterTheWholeTreeExists) {
+TEST_F(Lifecycle, BuiltTreeGetsCreationCallsParentsFirstAfterTheWholeTreeExists) {
     GameObject* inactive = nullptr;
     {
         World::BuildScope scope;
@@ -27,12 +27,14 @@ TEST_F(Lifecycle, BuiltTreeGetsCreationCallsInCreationOrderAfterTheWholeTreeExis
         root->AddComponent<Recorder>("root2");
         EXPECT_TRUE(Transcript().empty()) << "no call before the tree is complete";
     }
-    EXPECT_EQ(Transcript(), (Lines{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable", "root2.Awake",
-                                   "root2.OnEnable"}));
+    EXPECT_EQ(Transcript(), (Lines{"root.Awake", "root.OnEnable", "root2.Awake", "root2.OnEnable", "child.Awake",
+                                   "child.OnEnable"}))
+        << "a parent's behaviours, in the order they were added, before its children's";
     Transcript().clear();
     world.RunFrame();
-    EXPECT_EQ(Transcript(), (Lines{"root.Start", "child.Start", "root2.Start", "root.Update", "child.Update",
-                                   "root2.Update", "root.LateUpdate", "child.LateUpdate", "root2.LateUpdate"}));
+    EXPECT_EQ(Transcript(), (Lines{"root.Start", "root2.Start", "child.Start", "root.Update", "child.Update",
+                                   "root2.Update", "root.LateUpdate", "child.LateUpdate", "root2.LateUpdate"}))
+        << "Start follows the creation calls; per-frame calls follow creation order";
 
     Transcript().clear();
     inactive->SetActive(true);

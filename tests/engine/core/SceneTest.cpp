@@ -95,8 +95,9 @@ TEST_F(Scenes, InstantiateBuildsAFreshCopyUnderTheParentWithItsLayout) {
     EXPECT_NE(a, b);
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_EQ(a->transform()->localPosition().x, 5);
-    EXPECT_EQ(Transcript(), (std::vector<std::string>{"art.Awake", "art.OnEnable", "card.Awake", "card.OnEnable",
-                                                      "art.Awake", "art.OnEnable", "card.Awake", "card.OnEnable"}));
+    EXPECT_EQ(Transcript(), (std::vector<std::string>{"card.Awake", "card.OnEnable", "art.Awake", "art.OnEnable",
+                                                      "card.Awake", "card.OnEnable", "art.Awake", "art.OnEnable"}))
+        << "the parent's behaviour comes first, though the template added the child's first";
     EXPECT_THROW(world.Instantiate("SceneTest.Nope"), std::invalid_argument);
 }
 
