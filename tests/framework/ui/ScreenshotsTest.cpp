@@ -18,6 +18,7 @@
 #include "framework/ui/ImagePanel.h"
 #include "framework/ui/RadialGridUI.h"
 #include "framework/ui/ValueBarUI.h"
+#include "tests/engine/render/CardArtPicture.h"
 #include "tests/framework/ui/BookBuilder.h"
 
 namespace uikit {
@@ -30,20 +31,7 @@ const Color kBackground{0.07f, 0.08f, 0.11f, 1};
 // Card art made on the spot: a gradient with a golden disc.
 // Saved as the resource "Sprites/CardArt" of a folder of its own, so that the added picture can name it.
 std::shared_ptr<Sprite> CardArt() {
-    const auto file = kShots / "assets" / "Sprites" / "CardArt.png";
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 192, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const float t = static_cast<float>(y) / static_cast<float>(s->h);
-            const float dx = static_cast<float>(x - 64), dy = static_cast<float>(y - 80);
-            const bool disc = dx * dx + dy * dy < 36 * 36;
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
-                SDL_MapRGBA(s->format, disc ? 240 : static_cast<Uint8>(40 + 120 * t), disc ? 190 : 70,
-                            disc ? 60 : static_cast<Uint8>(200 - 40 * t), 255);
-        }
-    IMG_SavePNG(s, file.string().c_str());
-    SDL_FreeSurface(s);
+    const auto file = rendertest::WriteCardArtPng(kShots / "assets" / "Sprites" / "CardArt.png");
     return Sprite::FromFile(file, "Sprites/CardArt");
 }
 }  // namespace
