@@ -32,7 +32,7 @@ void WaitForSecondsRealtime::await_suspend(Coroutine::Frame h) const {
 
 void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
     detail::SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
-    handle.State()->waiter = h.promise().state;
+    handle.State()->waiters.push_back(h.promise().state);
     h.promise().state->waitingOn = handle.State().get();
 }
 
@@ -43,7 +43,7 @@ bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {
     parent->wait = {CoroutineWait::Kind::Child, 0, 0, {}};
     child = scheduler->Start(parent->owner, std::move(routine), parent);
     if (!child.IsRunning()) return false;  // ended in its first step: carry on at once
-    child.State()->waiter = parent;
+    child.State()->waiters.push_back(parent);
     parent->waitingOn = child.State().get();
     return true;
 }
@@ -106,11 +106,12 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
         Stop(child);
     }
     if (auto* parent = std::exchange(s->nestedIn, nullptr)) std::erase(parent->nested, s);
-    if (auto* target = std::exchange(s->waitingOn, nullptr)) target->waiter = nullptr;
-    if (auto* w = std::exchange(s->waiter, nullptr)) {
-        w->waitingOn = nullptr;
+    if (auto* target = std::exchange(s->waitingOn, nullptr)) std::erase(target->waiters, s);
+    // Every waiter is released before any goes on, since one that goes on may stop another.
+    auto waiters = std::exchange(s->waiters, {});
+    for (auto* w : waiters) w->waitingOn = nullptr;
+    for (auto* w : waiters)
         if (!w->finished && !w->stopped && !w->running) Step(w);
-    }
 }
 
 void CoroutineScheduler::Stop(CoroutineState* s) {

@@ -90,7 +90,7 @@ struct CoroutineState {
     Coroutine::Frame frame;
     Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
     CoroutineWait wait;
-    CoroutineState* waiter = nullptr;     // the coroutine waiting for this one to end
+    std::vector<CoroutineState*> waiters;  // the coroutines waiting for this one to end
     CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
     CoroutineState* nestedIn = nullptr;   // set for a nested step: stopped with this parent
     std::vector<CoroutineState*> nested;  // this coroutine's running nested steps

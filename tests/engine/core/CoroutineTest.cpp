@@ -214,3 +214,20 @@ TEST_F(Coroutines, SurvivingObjectKeepsItsCoroutineAcrossASceneLoad) {
     world.RunFrames(2);
     EXPECT_EQ(host->marks.size(), 3u);
 }
+
+TEST_F(Coroutines, EveryCoroutineWaitingForTheSameHandleResumesWhenItEnds) {
+    std::vector<std::string> order;
+    auto target = host->StartCoroutine(WaitFrames(host, 2));
+    auto waiter = [](CoroutineHandle h, std::vector<std::string>& o, std::string name) -> Coroutine {
+        co_await h;
+        o.push_back(name + " " + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(waiter(target, order, "first"));
+    auto second = host->StartCoroutine(waiter(target, order, "second"));
+    host->StartCoroutine(waiter(target, order, "third"));
+    host->StopCoroutine(second);
+    world.RunFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"first 2", "third 2"}))
+        << "a stopped waiter leaves the others waiting";
+    EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+}
