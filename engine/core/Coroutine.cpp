@@ -111,7 +111,7 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
     auto waiters = std::exchange(s->waiters, {});
     for (auto* w : waiters) w->waitingOn = nullptr;
     for (auto* w : waiters)
-        if (!w->finished && !w->stopped && !w->running) Step(w);
+        if (!w->finished && !w->stopped && !w->running && !(w->owner && w->owner->IsDestroyPending())) Step(w);
 }
 
 void CoroutineScheduler::Stop(CoroutineState* s) {

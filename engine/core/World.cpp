@@ -54,6 +54,7 @@ World::World(std::unique_ptr<IClock> clock) : _clock(std::move(clock)) {
 World::~World() {
     _pendingScene.clear();
     // Everything goes, scene-surviving objects too, with their destroy calls.
+    for (auto& r : _roots) MarkPending(r.get());
     while (!_roots.empty()) DestroyNow(_roots.back().get());
     _delayed.clear();
     _asyncRequests.clear();
@@ -391,6 +392,8 @@ void World::RunDestroyCalls(GameObject* go) {
 }
 
 void World::DestroyNow(GameObject* go) {
+    // The whole tree is dying before the first call: none of its calls may reach another part of it alive.
+    MarkPending(go);
     RunDestroyCalls(go);
     // Everything below is dead from here: pull it out of the frame lists before the memory goes.
     std::vector<Behaviour*> dying;
@@ -439,6 +442,8 @@ void World::LoadScene(const std::string& name) {
 }
 
 void World::UnloadScene() {
+    for (auto& r : _roots)
+        if (!r->_survivesLoads) MarkPending(r.get());
     for (std::size_t i = _roots.size(); i-- > 0;) {
         if (i >= _roots.size()) continue;
         GameObject* r = _roots[i].get();

@@ -231,3 +231,29 @@ TEST_F(Coroutines, EveryCoroutineWaitingForTheSameHandleResumesWhenItEnds) {
         << "a stopped waiter leaves the others waiting";
     EXPECT_EQ(world.coroutines().RunningCount(), 0u);
 }
+
+TEST_F(Coroutines, WaiterQueuedForDestructionIsNotResumedWhenItsTargetEnds) {
+    World::RegisterScene("CoroutinesEmpty", [] {});
+    enum class Ending { TargetEndsThisFrame, SameObjectDestroyed, ParentUnloadedWithChild };
+    for (auto ending : {Ending::TargetEndsThisFrame, Ending::SameObjectDestroyed, Ending::ParentUnloadedWithChild}) {
+        auto* waiterObject = GameObject::Create("Waiter");
+        GameObject* targetObject = ending == Ending::TargetEndsThisFrame   ? GameObject::Create("Target")
+                                   : ending == Ending::SameObjectDestroyed ? waiterObject
+                                                                            : GameObject::Create("Child", waiterObject);
+        auto* target = targetObject->AddComponent<Host>();
+        auto* waiter = waiterObject->AddComponent<Host>();
+        int resumed = 0;
+        auto handle = target->StartCoroutine(ending == Ending::TargetEndsThisFrame ? WaitFrames(target, 1)
+                                                                                    : Forever(target));
+        waiter->StartCoroutine([](CoroutineHandle h, int& n) -> Coroutine {
+            co_await h;
+            n++;
+        }(handle, resumed));
+        if (ending == Ending::ParentUnloadedWithChild) world.LoadScene("CoroutinesEmpty");
+        else Destroy(waiterObject);
+        world.RunFrame();
+        EXPECT_EQ(resumed, 0) << "case " << static_cast<int>(ending);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+    EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+}
