@@ -118,6 +118,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     auto& world = World::Current();
     c->_gameObject = this;
     c->_creationOrder = world._nextCreationOrder++;
+    c->_destroyPending = _destroyPending;  // added to a dying object: it dies with it, and gets no calls
     Component* raw = c.get();
     _components.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) world.RegisterBehaviour(b);

@@ -198,6 +198,8 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     GameObject* raw = go.get();
     Adopt(std::move(go), parent);
     raw->UpdateActiveInHierarchy();
+    // Made under a dying object: it dies with it, and gets no calls.
+    if (parent && parent->_destroyPending) MarkPending(raw);
     return raw;
 }
 

@@ -161,3 +161,45 @@ TEST_F(Lifecycle, WorldPositionStaysWhenReparented) {
     EXPECT_NEAR(b->transform()->position().y, 6, 1e-4);
     EXPECT_NEAR(b->transform()->localPosition().x, -3, 1e-4);
 }
+
+namespace {
+Coroutine EveryFrame(int& count) {
+    while (true) {
+        co_await NextFrame();
+        count++;
+    }
+}
+struct LoopsFromAwake : Behaviour {
+    int* count = nullptr;
+    explicit LoopsFromAwake(int* c) : count(c) {}
+    void Awake() override {
+        Transcript().push_back("late.Awake");
+        StartCoroutine(EveryFrame(*count));
+    }
+};
+// Adds a component to its own object, or a child under it, while it is being destroyed.
+struct BuildsWhileDying : Behaviour {
+    bool child = false;
+    int* count = nullptr;
+    BuildsWhileDying(bool c, int* n) : child(c), count(n) {}
+    void OnDestroy() override {
+        GameObject* target = child ? GameObject::Create("LateChild", gameObject()) : gameObject();
+        target->AddComponent<LoopsFromAwake>(count);
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, PartsAddedToADyingObjectDieWithItWithoutCalls) {
+    for (bool child : {false, true}) {
+        Transcript().clear();
+        int count = 0;
+        auto* go = GameObject::Create("Dying");
+        go->AddComponent<BuildsWhileDying>(child, &count);
+        Destroy(go);
+        world.RunFrames(3);
+        EXPECT_TRUE(world.Roots().empty());
+        EXPECT_EQ(count, 0) << "no coroutine outlives the object it was started on";
+        EXPECT_TRUE(Transcript().empty()) << "a part added to a dying object gets no creation calls";
+        EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+    }
+}
