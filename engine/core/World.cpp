@@ -38,7 +38,7 @@ void CollectBehaviours(GameObject* go, std::vector<Behaviour*>& out) {
 
 bool IsDying(Object* o) {
     if (auto* g = dynamic_cast<GameObject*>(o)) return g->IsDestroyPending();
-    if (auto* b = dynamic_cast<Behaviour*>(o)) return b->IsDestroyPending();
+    if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyPending();
     return false;
 }
 }  // namespace
@@ -526,18 +526,20 @@ void World::CancelDelayed(int id) {
 void World::TickDelayed() {
     if (_delayed.empty()) return;
     const auto& t = Time::State();
-    std::vector<std::function<void()>> due;
+    auto ownerGone = [](const Delayed& d) { return d.bound && (!d.owner || IsDying(d.owner.TryGet())); };
+    std::vector<Delayed> due;
     std::erase_if(_delayed, [&](Delayed& d) {
-        if (d.bound && (!d.owner || IsDying(d.owner.TryGet()))) return true;  // the owner is gone: drop it
+        if (ownerGone(d)) return true;  // the owner is gone: drop it
         if (t.frameCount < d.minFrame) return false;
         const double now = d.realtime ? t.realtimeSinceStartup : t.time;
         if (now + kTimeEpsilon < d.due) return false;
-        due.push_back(std::move(d.action));
+        due.push_back(std::move(d));
         return true;
     });
-    for (auto& fn : due) {
+    for (auto& d : due) {
+        if (ownerGone(d)) continue;  // an earlier action of this frame destroyed it
         try {
-            fn();
+            d.action();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a delayed action: ") + e.what());
         }

@@ -140,3 +140,14 @@ TEST_F(Tasks, DelayedActionRunsOnTheFrameItsTimeIsReachedAndCanBeCancelled) {
     world.RunFrames(10);
     EXPECT_EQ(ranAt, 4);
 }
+
+TEST_F(Tasks, DelayedActionWhoseOwnerDiesEarlierInTheSameFrameDoesNotRun) {
+    auto* victim = GameObject::Create("Victim");
+    int victimRuns = 0, transformRuns = 0;
+    world.InvokeDelayed(nullptr, 0.1f, [victim] { Destroy(victim); });
+    world.InvokeDelayed(victim, 0.1f, [&] { victimRuns++; });
+    world.InvokeDelayed(victim->transform(), 0.1f, [&] { transformRuns++; });
+    world.RunFrames(4);
+    EXPECT_EQ(victimRuns, 0) << "its owner was queued for destruction before its turn";
+    EXPECT_EQ(transformRuns, 0) << "a component of a dying object is dying too";
+}
