@@ -476,9 +476,18 @@ GameObject* World::Instantiate(const std::string& templateName, GameObject* pare
     auto it = TemplateRegistry().find(templateName);
     if (it == TemplateRegistry().end()) throw std::invalid_argument("Template is not registered: " + templateName);
     BuildScope scope;
-    GameObject* root = it->second(parent);
-    if (!root) throw std::logic_error("Template made no object: " + templateName);
-    return root;
+    const std::size_t roots = _roots.size(), children = parent ? parent->_children.size() : 0;
+    try {
+        GameObject* root = it->second(parent);
+        if (!root) throw std::logic_error("Template made no object: " + templateName);
+        return root;
+    } catch (...) {
+        // A failed copy leaves nothing half-made behind: what it made so far goes, before any creation call.
+        for (std::size_t i = roots; i < _roots.size(); ++i) Destroy(_roots[i].get());
+        if (parent)
+            for (std::size_t i = children; i < parent->_children.size(); ++i) Destroy(parent->_children[i].get());
+        throw;
+    }
 }
 
 std::shared_ptr<AsyncInstantiation> World::InstantiateAsync(const std::string& templateName, GameObject* parent,
@@ -502,10 +511,19 @@ void World::TickAsyncInstantiations() {
         if (r.hasParent && (!r.parent || r.parent->IsDestroyPending())) {
             Log::Error("The parent of an asynchronous '" + r.templateName + "' was destroyed before it was made");
         } else {
-            r.operation->result = Ref<GameObject>(Instantiate(r.templateName, r.parent.TryGet()));
+            try {
+                r.operation->result = Ref<GameObject>(Instantiate(r.templateName, r.parent.TryGet()));
+            } catch (const std::exception& e) {
+                Log::Error("Asynchronous '" + r.templateName + "' failed: " + e.what());
+            }
         }
         r.operation->isDone = true;
-        if (r.operation->completed) r.operation->completed(r.operation->result.TryGet());
+        if (!r.operation->completed) continue;
+        try {
+            r.operation->completed(r.operation->result.TryGet());
+        } catch (const std::exception& e) {
+            Log::Error("Exception in the completion of an asynchronous '" + r.templateName + "': " + e.what());
+        }
     }
 }
 

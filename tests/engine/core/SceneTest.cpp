@@ -175,3 +175,41 @@ TEST(HeadlessRunnerTest, RunningGameSecondsWhileTheGameIsPausedEndsInsteadOfHang
     runner.RunSeconds(0.5);
     EXPECT_NEAR(Time::time(), 0.5, 1e-6);
 }
+
+namespace {
+void RegisterFailingBuilders() {
+    World::RegisterTemplate("SceneTest.Broken", [](GameObject* parent) -> GameObject* {
+        GameObject::Create("Half", parent)->AddComponent<Recorder>("half");
+        throw std::runtime_error("broken template");
+    });
+}
+}  // namespace
+
+TEST_F(Scenes, FailedTemplateLeavesNoHalfCopyAndTheExceptionReachesTheCaller) {
+    RegisterFailingBuilders();
+    auto* parent = GameObject::Create("Hand");
+    EXPECT_THROW(world.Instantiate("SceneTest.Broken", parent), std::runtime_error);
+    world.RunFrame();
+    EXPECT_EQ(parent->childCount(), 0);
+    EXPECT_TRUE(Transcript().empty()) << "the half-made copy got no calls";
+}
+
+TEST_F(Scenes, FailedAsynchronousTemplateCompletesEmptyAndTheFrameGoesOn) {
+    RegisterFailingBuilders();
+    LogCapture log;
+    auto* parent = GameObject::Create("Hand");
+    int completions = 0;
+    GameObject* brokenResult = parent;
+    auto broken = world.InstantiateAsync("SceneTest.Broken", parent, [&](GameObject* g) {
+        completions++;
+        brokenResult = g;
+    });
+    auto good = world.InstantiateAsync("SceneTest.Card", parent, [&](GameObject*) { completions++; });
+    EXPECT_NO_THROW(world.RunFrame());
+    EXPECT_TRUE(broken->isDone);
+    EXPECT_EQ(brokenResult, nullptr);
+    EXPECT_TRUE(good->isDone) << "a failed request does not take the others down";
+    EXPECT_TRUE(good->result);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(log.ContainsError("broken template"));
+}
