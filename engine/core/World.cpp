@@ -146,7 +146,12 @@ void World::RunFrame() {
     if (!_pendingScene.empty()) {
         auto name = std::move(_pendingScene);
         _pendingScene.clear();
-        LoadSceneNow(name);
+        // A failing builder or onSceneLoaded handler must not take the frame down with it.
+        try {
+            LoadSceneNow(name);
+        } catch (const std::exception& e) {
+            Log::Error("Exception while loading scene '" + name + "': " + e.what());
+        }
     }
     ForEachSystem([](FrameSystem& s) { s.EndFrame(); });
 }

@@ -182,6 +182,7 @@ void RegisterFailingBuilders() {
         GameObject::Create("Half", parent)->AddComponent<Recorder>("half");
         throw std::runtime_error("broken template");
     });
+    World::RegisterScene("SceneTest.BrokenScene", [] { throw std::runtime_error("broken scene"); });
 }
 }  // namespace
 
@@ -212,4 +213,27 @@ TEST_F(Scenes, FailedAsynchronousTemplateCompletesEmptyAndTheFrameGoesOn) {
     EXPECT_TRUE(good->result);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(log.ContainsError("broken template"));
+}
+
+TEST_F(Scenes, FailedDeferredSceneLoadIsLoggedAndTheFrameGoesOn) {
+    RegisterFailingBuilders();
+    struct EndOfFrame : FrameSystem {
+        int ends = 0;
+        void EndFrame() override { ends++; }
+    };
+    auto system = std::make_shared<EndOfFrame>();
+    world.AddSystem(system);
+    world.LoadSceneNow("SceneTest.A");
+    LogCapture log;
+    world.LoadScene("SceneTest.BrokenScene");
+    EXPECT_NO_THROW(world.RunFrame());
+    EXPECT_TRUE(log.ContainsError("broken scene"));
+    EXPECT_EQ(system->ends, 1);
+
+    auto token = world.onSceneLoaded.Subscribe([](const Scene&) { throw std::runtime_error("bad listener"); });
+    world.LoadScene("SceneTest.B");
+    EXPECT_NO_THROW(world.RunFrame());
+    EXPECT_TRUE(log.ContainsError("bad listener"));
+    EXPECT_NE(GameObject::Find("B_Root"), nullptr);
+    EXPECT_EQ(system->ends, 2);
 }
