@@ -5,6 +5,7 @@
 //  - Subscribing returns a token; a handler can also be removed by its (object, member function) identity.
 //    Removing a handler that is not subscribed does nothing.
 //  - An exception in a handler propagates to the code that raised the event; later handlers do not run.
+//  - A handler that destroys the event ends the raise.
 //  - ScopedSubscription removes its handler when it dies, so an owner can never be called after it is gone.
 #include <cstdint>
 #include <cstring>
@@ -61,6 +62,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() : _impl(std::make_shared<Impl>()) {}
+    // A handler that destroys the event ends the raise: the handlers after it are not called.
+    ~Event() { Clear(); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

@@ -80,3 +80,15 @@ TEST(Events, ExceptionInAHandlerReachesTheRaiser) {
     EXPECT_THROW(e.Invoke(), std::runtime_error);
     EXPECT_FALSE(later);
 }
+
+TEST(Events, HandlerThatDestroysTheEventEndsTheRaise) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<int> seen;
+    event->Subscribe([&](int v) {
+        seen.push_back(v);
+        event.reset();
+    });
+    event->Subscribe([&](int v) { seen.push_back(v * 10); });
+    event->Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1})) << "no handler of a destroyed event is called";
+}
