@@ -108,6 +108,13 @@ void World::FixedSteps() {
 }
 
 void World::RunFrame() {
+    if (_inFrame) throw std::logic_error("RunFrame cannot run inside a frame");
+    // The frame's lists are walked by index with raw pointers: nothing may free objects under them.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(_inFrame);
     AdvanceTime();
     ForEachSystem([](FrameSystem& s) { s.PlatformEvents(); });
     FixedSteps();
@@ -148,7 +155,7 @@ void World::RunFrame() {
         _pendingScene.clear();
         // A failing builder or onSceneLoaded handler must not take the frame down with it.
         try {
-            LoadSceneNow(name);
+            LoadSceneNowUnchecked(name);
         } catch (const std::exception& e) {
             Log::Error("Exception while loading scene '" + name + "': " + e.what());
         }
@@ -459,6 +466,11 @@ void World::UnloadScene() {
 }
 
 void World::LoadSceneNow(const std::string& name) {
+    if (_inFrame) throw std::logic_error("LoadSceneNow cannot run inside a frame; LoadScene loads at its end: " + name);
+    LoadSceneNowUnchecked(name);
+}
+
+void World::LoadSceneNowUnchecked(const std::string& name) {
     auto it = SceneRegistry().find(name);
     if (it == SceneRegistry().end()) throw std::invalid_argument("Scene is not registered: " + name);
     ProcessDestroys();

@@ -111,7 +111,7 @@ public:
     static bool HasScene(const std::string& name);
     // Loads at the end of this frame; throws at once for an unknown name.
     void LoadScene(const std::string& name);
-    // Loads now: for start-up and tests, outside a frame.
+    // Loads now: for start-up and tests, outside a frame (inside one it throws std::logic_error).
     void LoadSceneNow(const std::string& name);
     const Scene& activeScene() const { return _scene; }
     Event<const Scene&> onSceneLoaded;
@@ -171,6 +171,7 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go, GameObject* parent);
     void UnloadScene();
+    void LoadSceneNowUnchecked(const std::string& name);
     void TickDelayed();
     void TickAsyncInstantiations();
     void AdvanceTime();
@@ -187,6 +188,7 @@ private:
     int _targetFrameRate = -1;
     bool _quitRequested = false;
     bool _quitSent = false;
+    bool _inFrame = false;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Behaviour*> _behaviours;  // creation order

@@ -237,3 +237,17 @@ TEST_F(Scenes, FailedDeferredSceneLoadIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(GameObject::Find("B_Root"), nullptr);
     EXPECT_EQ(system->ends, 2);
 }
+
+TEST_F(Scenes, LoadingASceneNowInsideAFrameIsRefusedInsteadOfFreeingObjectsUnderIt) {
+    struct LoadsNow : Behaviour {
+        void Update() override { World::Current().LoadSceneNow("SceneTest.B"); }
+    };
+    world.LoadSceneNow("SceneTest.A");
+    GameObject::Create("Loader")->AddComponent<LoadsNow>();
+    GameObject::Create("After")->AddComponent<Recorder>("after");
+    LogCapture log;
+    world.RunFrame();
+    EXPECT_TRUE(log.ContainsError("LoadSceneNow cannot run inside a frame"));
+    EXPECT_NE(GameObject::Find("A_Root"), nullptr);
+    EXPECT_NE(std::find(Transcript().begin(), Transcript().end(), "after.Update"), Transcript().end());
+}
