@@ -230,11 +230,7 @@ void World::Adopt(std::unique_ptr<GameObject> go, GameObject* parent) {
     if (parent) {
         // An object under a scene-surviving parent survives with it, and one moved under a scene object
         // goes with that scene.
-        std::function<void(GameObject*)> mark = [&](GameObject* g) {
-            g->_survivesLoads = parent->_survivesLoads;
-            for (auto& c : g->_children) mark(c.get());
-        };
-        mark(go.get());
+        MarkSurvivesLoads(go.get(), parent->_survivesLoads);
         parent->_children.push_back(std::move(go));
     } else {
         _roots.push_back(std::move(go));
@@ -378,11 +374,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
         Log::Warning("DontDestroyOnLoad only works for root objects: " + object->name());
         return;
     }
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        g->_survivesLoads = true;
-        for (auto& c : g->_children) mark(c.get());
-    };
-    mark(object);
+    MarkSurvivesLoads(object, true);
+}
+
+void World::MarkSurvivesLoads(GameObject* go, bool survives) {
+    go->_survivesLoads = survives;
+    for (auto& c : go->_children) MarkSurvivesLoads(c.get(), survives);
 }
 
 void World::RunDestroyCalls(Behaviour* b) {

@@ -167,6 +167,7 @@ private:
     void RunDestroyCalls(GameObject* go);
     void RunDestroyCalls(Behaviour* b);
     void MarkPending(GameObject* go);
+    void MarkSurvivesLoads(GameObject* go, bool survives);
     void EraseFreed();
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go, GameObject* parent);
