@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/core/World.h"
-#include "engine/ui/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -30,17 +31,6 @@ struct Scene {
 
 using SceneBuilder = std::function<void()>;                         // makes the scene's root objects
 using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;  // makes a copy, returns its root
-
-// A service the main loop drives at fixed points of the frame (input, UI events, physics, HTTP, render).
-class FrameSystem {
-public:
-    virtual ~FrameSystem() = default;
-    virtual void PlatformEvents() {}
-    virtual void FixedStep() {}
-    virtual void Poll() {}
-    virtual void Render() {}
-    virtual void EndFrame() {}
-};
 
 // A template made on a later frame.
 struct AsyncInstantiation {

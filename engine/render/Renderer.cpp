@@ -14,7 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

@@ -2,7 +2,7 @@
 // The engine's key for an SDL key code (KeyCode::None for keys the game does not read).
 #include <SDL2/SDL_keycode.h>
 
-#include "engine/ui/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

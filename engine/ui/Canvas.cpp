@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/UIGraph.h"
 
 namespace engine {

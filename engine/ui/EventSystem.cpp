@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraph.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 
 namespace framework {
 namespace {

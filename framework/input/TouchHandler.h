@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace framework {
 

@@ -1,6 +1,6 @@
 #include "framework/input/TwoFingersDownFingersGesture.h"
 
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace framework {
 namespace {

@@ -5,7 +5,7 @@
 // again. A panel reads as hidden when made, whatever the activity its object starts with.
 #include "engine/core/Behaviour.h"
 #include "framework/ui/IPanel.h"
-#include "framework/utils/EventView.h"
+#include "engine/core/EventView.h"
 
 namespace framework {
 
@@ -18,8 +18,8 @@ public:
             Hide();
     }
     bool IsShowed() const override = 0;
-    virtual EventView<> OnShowed() = 0;
-    virtual EventView<> OnHided() = 0;
+    virtual engine::EventView<> OnShowed() = 0;
+    virtual engine::EventView<> OnHided() = 0;
     void Show() override = 0;
     void Hide() override = 0;
 

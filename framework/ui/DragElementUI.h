@@ -25,11 +25,11 @@ public:
     engine::Event<> onEndDrag;
     engine::Event<> onDragging;
 
-    EventView<> OnPointerDownEvent() override { return EventView<>(onPointerDown); }
-    EventView<> OnPointerUpEvent() override { return EventView<>(onPointerUp); }
-    EventView<> OnStartDragEvent() override { return EventView<>(onStartDrag); }
-    EventView<> OnEndDragEvent() override { return EventView<>(onEndDrag); }
-    EventView<> OnDraggingEvent() override { return EventView<>(onDragging); }
+    engine::EventView<> OnPointerDownEvent() override { return engine::EventView<>(onPointerDown); }
+    engine::EventView<> OnPointerUpEvent() override { return engine::EventView<>(onPointerUp); }
+    engine::EventView<> OnStartDragEvent() override { return engine::EventView<>(onStartDrag); }
+    engine::EventView<> OnEndDragEvent() override { return engine::EventView<>(onEndDrag); }
+    engine::EventView<> OnDraggingEvent() override { return engine::EventView<>(onDragging); }
 
     bool IsDragging() const override { return _isDragging; }
     // IsDragging := true, raise onStartDrag, then find the root canvas above the element.

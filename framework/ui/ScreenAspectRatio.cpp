@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 
 namespace framework {
 

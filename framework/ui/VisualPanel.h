@@ -13,8 +13,8 @@ public:
     engine::Event<> onHided;
 
     bool IsShowed() const override { return _isShowed; }
-    EventView<> OnShowed() override { return EventView<>(onShowed); }
-    EventView<> OnHided() override { return EventView<>(onHided); }
+    engine::EventView<> OnShowed() override { return engine::EventView<>(onShowed); }
+    engine::EventView<> OnHided() override { return engine::EventView<>(onHided); }
     void Show() override {
         SetIsShowed(true);
         ShowVisual();

@@ -34,9 +34,9 @@ public:
     // onDecrease(amount).
     void Decrease(float amount);
 
-    EventView<float> OnChangeCurrent() override { return EventView<float>(onChangeCurrent); }
-    EventView<float> OnChangeMax() override { return EventView<float>(onChangeMax); }
-    EventView<> OnCurrentIsOver() override { return EventView<>(onCurrentIsOver); }
+    engine::EventView<float> OnChangeCurrent() override { return engine::EventView<float>(onChangeCurrent); }
+    engine::EventView<float> OnChangeMax() override { return engine::EventView<float>(onChangeMax); }
+    engine::EventView<> OnCurrentIsOver() override { return engine::EventView<>(onCurrentIsOver); }
 
     engine::Event<float> onChangeCurrent;
     engine::Event<float> onChangeMin;

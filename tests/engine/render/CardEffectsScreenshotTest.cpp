@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIGraph.h"
 #include "tests/engine/render/CardArtPicture.h"

@@ -10,9 +10,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"
 #include "framework/localization/Localizer.h"

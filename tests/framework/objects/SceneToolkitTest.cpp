@@ -38,7 +38,7 @@ struct Actor : engine::Behaviour, IActor {
     engine::Event<> onKilled;
     bool dead = false;
     Vector3 Position() const override { return transform()->position(); }
-    EventView<> OnKilled() override { return EventView<>(onKilled); }
+    engine::EventView<> OnKilled() override { return engine::EventView<>(onKilled); }
     bool IsDead() const override { return dead; }
     void TakeDamage(float) override {}
     void Kill() override {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

@@ -3,27 +3,27 @@
 // token or by (object, member) identity) but never raise it.
 #include "engine/core/Event.h"
 
-namespace framework {
+namespace engine {
 
 template <class... Args>
 class EventView {
 public:
-    explicit EventView(engine::Event<Args...>& event) : _event(&event) {}
-    engine::EventToken Subscribe(typename engine::Event<Args...>::Handler handler) {
+    explicit EventView(Event<Args...>& event) : _event(&event) {}
+    EventToken Subscribe(typename Event<Args...>::Handler handler) {
         return _event->Subscribe(std::move(handler));
     }
     template <class T>
-    engine::EventToken Subscribe(T* obj, void (T::*method)(Args...)) {
+    EventToken Subscribe(T* obj, void (T::*method)(Args...)) {
         return _event->Subscribe(obj, method);
     }
     template <class T>
     void Unsubscribe(T* obj, void (T::*method)(Args...)) {
         _event->Unsubscribe(obj, method);
     }
-    void Unsubscribe(engine::EventToken& token) { _event->Unsubscribe(token); }
+    void Unsubscribe(EventToken& token) { _event->Unsubscribe(token); }
 
 private:
-    engine::Event<Args...>* _event;
+    Event<Args...>* _event;
 };
 
-}  // namespace framework
+}  // namespace engine
