@@ -154,16 +154,16 @@ TEST(XmlSerializerTest, BadTextsAreErrorsWithTheReason) {
 }
 
 TEST(XmlSerializerTest, DocumentTypeDeclarationsAreRefused) {
-    const char* texts[] = {
+    const std::string texts[] = {
         // entity expansion ("billion laughs")
-        "<?xml version=\"1.0\"?><!DOCTYPE Deck [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;\">]><Deck><name>&c;</name></Deck>",
+        std::string("<?xml version=\"1.0\"?><!DOCTYPE Deck [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">") +
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;\">]><Deck><name>&c;</name></Deck>",
         // an external entity
         "<!DOCTYPE Deck [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><Deck><name>&xxe;</name></Deck>",
         // an external DTD
         "<!DOCTYPE Deck SYSTEM \"http://127.0.0.1:1/deck.dtd\"><Deck><name>x</name></Deck>",
     };
-    for (const char* text : texts) EXPECT_THROW(XmlSerializer::Deserialize<Deck>(text), XmlError) << text;
+    for (const auto& text : texts) EXPECT_THROW(XmlSerializer::Deserialize<Deck>(text), XmlError) << text;
 }
 
 TEST(XmlSerializerTest, EnumsReadNamesAndNumbers) {
