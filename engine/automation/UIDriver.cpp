@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -62,9 +63,7 @@ std::string Json(std::string_view s) {
 }
 
 std::string Num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
+    return GeneralText(v);
 }
 
 Text* TextOf(GameObject* go) {

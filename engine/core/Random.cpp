@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/NumberText.h"
+
 namespace engine {
 namespace {
 std::shared_ptr<IRandomSource>& Current() {
@@ -37,8 +39,8 @@ float ScriptedRandomSource::Range(float minInclusive, float maxInclusive) {
     _floats.pop_front();
     const float lo = std::min(minInclusive, maxInclusive), hi = std::max(minInclusive, maxInclusive);
     if (v < lo || v > hi)
-        throw std::logic_error("Scripted float " + std::to_string(v) + " is outside [" + std::to_string(lo) + ", " +
-                               std::to_string(hi) + "]");
+        throw std::logic_error("Scripted float " + NumberText(v) + " is outside [" + NumberText(lo) + ", " +
+                               NumberText(hi) + "]");
     return v;
 }
 

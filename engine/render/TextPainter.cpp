@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -76,13 +77,15 @@ void TextPainter::Trim(std::int64_t frame, std::int64_t frames) {
 }
 
 std::string TextPainter::KeyOf(const Text& t, float scale, float width, float height) const {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%d|%d|%d|%d|%d|%g|%d|%.1f|%.1f|%.3f|%d|%.2f|", t.fontSize(),
-                  static_cast<int>(t.fontStyle()), static_cast<int>(t.alignment()),
-                  static_cast<int>(t.horizontalOverflow()), static_cast<int>(t.verticalOverflow()),
-                  t.lineSpacing(), t.supportRichText() ? 1 : 0, width, height, scale,
-                  t.outline().enabled ? 1 : 0, t.outline().distance.x);
-    return buf + t.text();
+    // Written without the locale, which may change while the game runs.
+    std::string key;
+    for (int n : {t.fontSize(), static_cast<int>(t.fontStyle()), static_cast<int>(t.alignment()),
+                  static_cast<int>(t.horizontalOverflow()), static_cast<int>(t.verticalOverflow())})
+        key += std::to_string(n) + "|";
+    key += GeneralText(t.lineSpacing()) + "|" + (t.supportRichText() ? "1|" : "0|") + FixedText(width, 1) + "|" +
+           FixedText(height, 1) + "|" + FixedText(scale, 3) + "|" + (t.outline().enabled ? "1|" : "0|") +
+           FixedText(t.outline().distance.x, 2) + "|";
+    return key + t.text();
 }
 
 TextPainter::Layout TextPainter::Build(const Text& text, float scale, float width, float height) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Record.h"
 #include "framework/containers/EnumValue.h"
 #include "framework/containers/IInspectorDictionary.h"
@@ -27,6 +28,7 @@ template <class TKey>
 std::string KeyText(const TKey& key) {
     if constexpr (engine::RegisteredEnum<TKey>) return engine::Enum<TKey>::Name(key);
     else if constexpr (std::is_same_v<TKey, EnumValue>) return key.ToString();
+    else if constexpr (std::is_floating_point_v<TKey>) return engine::NumberText(key);
     else if constexpr (std::is_arithmetic_v<TKey>) return std::to_string(key);
     else return "?";
 }

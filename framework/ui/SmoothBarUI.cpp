@@ -1,17 +1,14 @@
 #include "framework/ui/SmoothBarUI.h"
 
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 
 namespace framework {
 
 bool SmoothBarUI::CheckRange(float fillAmount) {
     if (fillAmount >= 0 && fillAmount <= 1) return true;
-    std::ostringstream text;
-    text << fillAmount << (fillAmount < 0 ? " percent < 0" : " percent > 1");
-    engine::Log::Error(text.str());
+    engine::Log::Error(engine::GeneralText(fillAmount) + (fillAmount < 0 ? " percent < 0" : " percent > 1"));
     return false;
 }
 

@@ -1,7 +1,8 @@
 #include "framework/ui/UIParamValue.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/core/NumberText.h"
 
 namespace framework {
 
@@ -9,12 +10,7 @@ std::string FormatParamValue(float value) {
     const double tenths =
         std::nearbyint(static_cast<double>(value) * 10);  // the default rounding: ties to even
     const double rounded = tenths / 10;
-    char buffer[32];
-    if (std::fmod(tenths, 10) == 0)
-        std::snprintf(buffer, sizeof buffer, "%.0f", rounded);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.1f", rounded);
-    std::string out = buffer;
+    const std::string out = engine::FixedText(rounded, std::fmod(tenths, 10) == 0 ? 0 : 1);
     return out == "-0" ? "0" : out;
 }
 

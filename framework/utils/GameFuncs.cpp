@@ -1,6 +1,7 @@
 #include "framework/utils/GameFuncs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -108,8 +109,8 @@ engine::Canvas* GameFuncs::FindRootCanvasInParents(engine::Transform* transform)
 }
 
 void GameFuncs::LogShortWeights(float sum, float r) {
-    engine::Log::Error("GetRandomByPercentDrops: the weights add up to " + std::to_string(sum) +
-                       ", below the draw " + std::to_string(r) + "; the zero value is taken");
+    engine::Log::Error("GetRandomByPercentDrops: the weights add up to " + engine::NumberText(sum) +
+                       ", below the draw " + engine::NumberText(r) + "; the zero value is taken");
 }
 
 }  // namespace framework

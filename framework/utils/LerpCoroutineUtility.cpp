@@ -6,13 +6,16 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace framework {
+namespace {
+LerpCoroutineUtility::Lerp<float> FloatLerp() {
+    return [](const float& a, const float& b, float f) { return engine::Mathf::Lerp(a, b, f); };
+}
+}  // namespace
 
 engine::CoroutineHandle LerpCoroutineUtility::LerpCor(engine::Object* owner, float from, float to, float duration,
                                                       std::function<void(float)> onChange,
                                                       std::function<void()> onComplete) {
-    return LerpCor<float>(owner, from, to, duration, std::move(onChange),
-                          [](const float& a, const float& b, float f) { return engine::Mathf::Lerp(a, b, f); },
-                          std::move(onComplete));
+    return LerpCor<float>(owner, from, to, duration, std::move(onChange), FloatLerp(), std::move(onComplete));
 }
 
 engine::CoroutineHandle LerpCoroutineUtility::LerpCor(engine::Object* owner, engine::Vector3 from, engine::Vector3 to,
@@ -62,8 +65,7 @@ engine::CoroutineHandle LerpCoroutineUtility::LerpCor(engine::Object* owner, eng
         t->SetLocalRotation(world - parentRotation);
         if (onChange) onChange(f);
     };
-    // The tween ends with the target: the target is the owner unless the caller names one.
-    return LerpCor(owner ? owner : target, 0.f, 1.f, duration, move, std::move(onComplete));
+    return StartLerp<float>(OwnerGuard(owner, target), 0.f, 1.f, duration, move, FloatLerp(), std::move(onComplete));
 }
 
 engine::CoroutineHandle LerpCoroutineUtility::LerpCor(engine::Object* owner, engine::CanvasGroup* group, float from,
@@ -74,7 +76,7 @@ engine::CoroutineHandle LerpCoroutineUtility::LerpCor(engine::Object* owner, eng
         if (engine::CanvasGroup* g = ref.TryGet()) g->SetAlpha(alpha);
         if (onChange) onChange(alpha);
     };
-    return LerpCor(owner ? owner : group, from, to, duration, fade, std::move(onComplete));
+    return StartLerp<float>(OwnerGuard(owner, group), from, to, duration, fade, FloatLerp(), std::move(onComplete));
 }
 
 engine::CoroutineHandle LerpCoroutineUtility::MoveTowardCor(engine::Object* owner, float from, float to, float delta,

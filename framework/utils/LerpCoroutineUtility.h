@@ -1,8 +1,9 @@
 #pragma once
 // The game's tweens: a value of any kind animated from a start to an end over a duration, or moved toward
 // a target at a fixed speed, each frame's value reported to a callback. Every tween runs on the GameFuncs
-// host (so it survives scene loads) and is bound to an owner: once the owner is destroyed it reports
-// nothing more and never completes. Stop one with StopCoroutine; a stopped tween never completes either.
+// host (so it survives scene loads) and is bound to an owner, and a tween of an object (a group's opacity, a
+// transform) to that object as well: once either is destroyed or being destroyed it reports nothing more and
+// never completes. Stop one with StopCoroutine; a stopped tween never completes either.
 //
 // Timed tween: the first report (at one frame's fraction) comes inside the call, one per frame after; the
 // step that crosses the duration reports the clamped end, the next one exactly `to`, then onComplete.
@@ -37,9 +38,8 @@ public:
     static engine::CoroutineHandle LerpCor(engine::Object* owner, T from, T to, float duration,
                                            std::function<void(T)> onChange, Lerp<T> funcLerp,
                                            std::function<void()> onComplete = {}) {
-        return GameFuncs::Instance()->StartCoroutine(LerpRoutine<T>(OwnerGuard(owner), std::move(from), std::move(to),
-                                                                    duration, std::move(onChange), std::move(funcLerp),
-                                                                    std::move(onComplete)));
+        return StartLerp<T>(OwnerGuard(owner), std::move(from), std::move(to), duration, std::move(onChange),
+                            std::move(funcLerp), std::move(onComplete));
     }
     static engine::CoroutineHandle LerpCor(engine::Object* owner, float from, float to, float duration,
                                            std::function<void(float)> onChange, std::function<void()> onComplete = {});
@@ -52,12 +52,13 @@ public:
     static engine::CoroutineHandle LerpCor(engine::Object* owner, Rotation from, Rotation to, float duration,
                                            std::function<void(Rotation)> onChange, std::function<void()> onComplete);
     // Moves and turns the target from where it is (read once, now) to the world position and rotation; the
-    // fraction goes to onChange. Bound to the target as well as to the owner.
+    // fraction goes to onChange. Bound to the target as well as to the owner (the target alone when none).
     static engine::CoroutineHandle LerpCor(engine::Object* owner, engine::Transform* target, engine::Vector3 position,
                                            Rotation rotation, float duration, std::function<void(float)> onChange = {},
                                            std::function<void()> onComplete = {});
 
-    // Writes each value as the group's opacity, then passes it to onChange. Bound to the group too.
+    // Writes each value as the group's opacity, then passes it to onChange. Bound to the group as well as to
+    // the owner (the group alone when none).
     static engine::CoroutineHandle LerpCor(engine::Object* owner, engine::CanvasGroup* group, float from, float to,
                                            float duration, std::function<void(float)> onChange = {},
                                            std::function<void()> onComplete = {});
@@ -88,8 +89,17 @@ public:
 
 private:
     template <class T>
+    static engine::CoroutineHandle StartLerp(OwnerGuard guard, T from, T to, float duration,
+                                             std::function<void(T)> onChange, Lerp<T> funcLerp,
+                                             std::function<void()> onComplete) {
+        return GameFuncs::Instance()->StartCoroutine(LerpRoutine<T>(std::move(guard), std::move(from), std::move(to),
+                                                                    duration, std::move(onChange), std::move(funcLerp),
+                                                                    std::move(onComplete)));
+    }
+    template <class T>
     static engine::Coroutine LerpRoutine(OwnerGuard owner, T from, T to, float duration, std::function<void(T)> onChange,
                                          Lerp<T> funcLerp, std::function<void()> onComplete) {
+        if (!owner.Alive()) co_return;
         for (float t = 0; t < duration;) {
             t += engine::Time::deltaTime();
             onChange(funcLerp(from, to, t / duration));
@@ -97,13 +107,14 @@ private:
             if (!owner.Alive()) co_return;
         }
         onChange(to);
-        if (onComplete) onComplete();
+        if (onComplete && owner.Alive()) onComplete();
     }
     template <class T>
     static engine::Coroutine MoveTowardRoutine(OwnerGuard owner, T from, T to, float value,
                                                std::function<bool(const T&, const T&)> funcCompare,
                                                std::function<T(const T&, const T&, float)> funcMoveToward,
                                                std::function<void(T)> onChange, std::function<void()> onComplete) {
+        if (!owner.Alive()) co_return;
         for (T current = from;;) {
             current = funcMoveToward(current, to, value);
             onChange(current);
@@ -112,7 +123,7 @@ private:
             if (!owner.Alive()) co_return;
         }
         onChange(to);
-        if (onComplete) onComplete();
+        if (onComplete && owner.Alive()) onComplete();
     }
 };
 

@@ -4,6 +4,9 @@
 
 namespace framework {
 
-bool Randomizer::Drop(float percent) { return engine::Random::Range(0.f, 100.f) <= percent; }
+bool Randomizer::Drop(float percent) {
+    const float draw = engine::Random::Range(0.f, 100.f);
+    return percent > 0 && draw <= percent;
+}
 
 }  // namespace framework

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+
+#include "engine/core/NumberText.h"
 
 namespace framework {
 namespace {
@@ -13,9 +14,7 @@ int Channel(float v) {
 }  // namespace
 
 std::string TextDecorator::TagSize(const std::string& text, float size) {
-    std::ostringstream number;
-    number << size;
-    return "<size=" + number.str() + ">" + text + "</size>";
+    return "<size=" + engine::NumberText(size) + ">" + text + "</size>";
 }
 
 std::string TextDecorator::TagColor(const std::string& text, engine::Color color) {

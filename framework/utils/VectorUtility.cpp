@@ -37,19 +37,24 @@ engine::Vector3 VectorUtility::RotatePointAroundPivot(engine::Vector3 pivot, flo
     return pivot + engine::Vector3(static_cast<float>(distance * std::cos(a)), static_cast<float>(distance * std::sin(a)), 0);
 }
 
-engine::Vector3 VectorUtility::CalcBallisticVelocity(engine::Vector3 from, engine::Vector3 target,
-                                                     float angleInDegrees, float gravityY) {
+std::optional<engine::Vector3> VectorUtility::CalcBallisticVelocity(engine::Vector3 from, engine::Vector3 target,
+                                                                    float angleInDegrees, float gravityY) {
     const engine::Vector3 h = Multiply(target - from, VECTOR_XZ);
     const double distance = h.Magnitude();
     const double dy = target.y - from.y;
     const double theta = angleInDegrees * 3.14159265358979323846 / 180.0;
     const double cosT = std::cos(theta);
-    const double speed =
-        std::sqrt(std::fabs(distance * distance * gravityY / (2 * cosT * cosT * (dy - distance * std::tan(theta)))));
+    // y(x) = x tan(theta) + g x^2 / (2 v^2 cos^2(theta)) passes the target for one v^2, which must be positive:
+    // under a downward gravity the target lies below the launch line.
+    const double speedSquared = distance * distance * gravityY / (2 * cosT * cosT * (dy - distance * std::tan(theta)));
+    if (!(distance > 0) || !std::isfinite(speedSquared) || !(speedSquared > 0)) return std::nullopt;
+    const double speed = std::sqrt(speedSquared);
     // Along h, pitched up by the angle.
-    const engine::Vector3 flat = distance > 0 ? h / static_cast<float>(distance) : engine::Vector3(0, 0, 1);
+    const engine::Vector3 flat = h / static_cast<float>(distance);
     const engine::Vector3 direction = flat * static_cast<float>(cosT) + engine::Vector3(0, static_cast<float>(std::sin(theta)), 0);
-    return direction * static_cast<float>(speed);
+    const engine::Vector3 velocity = direction * static_cast<float>(speed);
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z)) return std::nullopt;
+    return velocity;
 }
 
 engine::Vector3 VectorUtility::Random() {

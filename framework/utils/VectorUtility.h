@@ -2,6 +2,8 @@
 // Geometry helpers: signed horizontal angles, points on a circle, screen points onto canvases, a ballistic
 // launch velocity, component-wise products and random vectors. The world's up is +y; the horizontal
 // plane is x-z; angles are in degrees.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "framework/utils/IReadOnlyTransform.h"
 
@@ -24,8 +26,9 @@ public:
     static engine::Vector3 ScreenToCanvasPosition(const engine::Canvas& canvas, engine::Vector3 pos);
     static engine::Vector3 RotatePointAroundPivot(engine::Vector3 pivot, float angle, float distance);
     // The launch velocity that reaches the target at the given elevation under a vertical gravity
-    // (negative downward; the physics default).
-    static engine::Vector3 CalcBallisticVelocity(engine::Vector3 from, engine::Vector3 target, float angleInDegrees,
+    // (negative downward; the physics default). None when no speed at that elevation reaches it: a target
+    // on or above the launch line, straight above or below the start, or no gravity to bend the path.
+    static std::optional<engine::Vector3> CalcBallisticVelocity(engine::Vector3 from, engine::Vector3 target, float angleInDegrees,
                                                  float gravityY = -9.81f);
     static engine::Vector3 Multiply(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Scale(a, b); }
     // Each component a uniform draw from 0 to 1, both ends possible.

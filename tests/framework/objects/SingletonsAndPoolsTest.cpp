@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "../TestEnums.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -13,6 +15,8 @@
 
 using namespace framework;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace fwtest {
 class SoundHost : public DontDestroyOnLoadInstanceFromResource<SoundHost> {};
@@ -181,16 +185,27 @@ TEST_F(ObjectsTest, VisualizerShowsABurstOneIntervalApart) {
 }
 
 TEST_F(ObjectsTest, AsyncInstanceArrivesOnALaterFrameAndNeverReachesADeadOwner) {
-    std::vector<std::string> made;
-    AddressablesUtility::CreateInstanceAsync<Floating>(nullptr, "Floating", [&](Floating* f) {
-        made.push_back(std::to_string(engine::Time::frameCount()) + (f ? ":item" : ":none"));
+    engine::World::RegisterTemplate("Broken", [](engine::GameObject*) -> engine::GameObject* {
+        throw std::runtime_error("the card mesh is missing");
     });
+    std::vector<std::string> made;
+    auto answer = [&made](std::string name) {
+        return [&made, name](Floating* f) {
+            made.push_back(std::to_string(engine::Time::frameCount()) + ":" + name + (f ? ":item" : ":none"));
+        };
+    };
+    AddressablesUtility::CreateInstanceAsync<Floating>(nullptr, "Floating", answer("floating"));
     auto* owner = engine::GameObject::Create("Owner");
-    AddressablesUtility::CreateInstanceAsync<Floating>(owner, "Floating", [&](Floating*) { made.push_back("late"); });
+    AddressablesUtility::CreateInstanceAsync<Floating>(owner, "Floating", answer("late"));
+    AddressablesUtility::CreateInstanceAsync<Floating>(owner, "Nowhere", answer("late failure"));
     engine::Destroy(owner);
     engine::LogCapture log;
-    AddressablesUtility::CreateInstanceAsync<Floating>(nullptr, "Nowhere", [&](Floating*) { made.push_back("never"); });
+    AddressablesUtility::CreateInstanceAsync<Floating>(nullptr, "Nowhere", answer("unknown"));
+    AddressablesUtility::CreateInstanceAsync<Floating>(nullptr, "Broken", answer("broken"));
     EXPECT_TRUE(log.ContainsError("Template is not registered: Nowhere"));
+    EXPECT_THAT(made, IsEmpty()) << "a failure is answered on a later frame, never inside the call";
     world.RunFrames(2);
-    EXPECT_THAT(made, ElementsAre("2:item"));
+    // A failure gets none, once, on the frame a success would arrive.
+    EXPECT_THAT(made, UnorderedElementsAre("2:floating:item", "2:unknown:none", "2:broken:none"));
+    EXPECT_TRUE(log.ContainsError("the card mesh is missing"));
 }

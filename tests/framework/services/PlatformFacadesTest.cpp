@@ -103,6 +103,34 @@ TEST_F(PlatformFacades, SignIn) {
     EXPECT_TRUE(editor.IsAuthenticated());
 }
 
+namespace {
+class FailingRatingDialog : public engine::IAppRatingDialog {
+public:
+    void Show() override {
+        ++shown;
+        throw std::runtime_error("the store is unreachable");
+    }
+    int shown = 0;
+};
+}  // namespace
+
+TEST_F(PlatformFacades, AFailingRatingDialogIsLoggedAndTheNextShowAsksThePlatformAgain) {
+    auto failing = std::make_unique<FailingRatingDialog>();
+    FailingRatingDialog* dialog = failing.get();
+    engine::PlatformServices::SetAppRating(std::move(failing));
+    EXPECT_NO_THROW(AppReviews::Show());
+    EXPECT_NO_THROW(AppReviews::Show());
+    EXPECT_EQ(dialog->shown, 2);
+    EXPECT_EQ(log.CountErrors(), 2);
+    EXPECT_TRUE(log.ContainsError("the store is unreachable"));
+
+    engine::PlatformServices::SetAppRating(nullptr);
+    int requested = 0;
+    engine::ScopedSubscription s = engine::PlatformServices::appRating().onShowRequested.Subscribe([&] { ++requested; });
+    AppReviews::Show();
+    EXPECT_EQ(requested, 1);
+}
+
 TEST_F(PlatformFacades, TheRatingDialogIsAskedOfThePlatform) {
     int requested = 0;
     engine::ScopedSubscription s = engine::PlatformServices::appRating().onShowRequested.Subscribe([&] { ++requested; });

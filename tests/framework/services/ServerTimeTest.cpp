@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "framework/services/OnApplicationEventsChecker.h"
@@ -222,7 +223,10 @@ TEST_F(ServerTimeTest, TicksEverySecondAndAddsThePause) {
     world.RunFrame();
     world.SendApplicationPause(false);
     const auto afterPause = ServerTime::DateTime();
-    EXPECT_NEAR((afterPause.Ticks() - start.Ticks()) / 1e7, 5.0 + 12.5 + 1.0 / 60, 1e-3);
+    // 5 s of running, then the pause: the 12.5 s skipped and the frame that ended it, as the float of seconds
+    // that the resume reports.
+    const double pause = static_cast<float>(12.5 + 1.0 / 60);
+    EXPECT_EQ(afterPause.Ticks() - start.Ticks(), std::llround((5.0 + pause) * DateTime::TICKS_PER_SECOND));
     world.SendApplicationPause(false);
     EXPECT_EQ(ServerTime::DateTime(), afterPause) << "a resume without a pause adds nothing";
 

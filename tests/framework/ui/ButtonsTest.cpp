@@ -142,10 +142,18 @@ TEST_F(ColorFadeTest, FadeOfNoTimeSetsTheTargetAtOnce) {
 }
 
 TEST_F(ColorFadeTest, FadeStopsWithItsObject) {
-    colors->ChangeColorTo({1, 1, 1, 1}, 1.f);
+    // The faded picture lives on elsewhere, so that a step after the manager's end would show.
+    auto* shown = MakeRect("Shown", MakeCanvas("Other"))->AddComponent<Image>();
+    shown->SetColor({0, 0, 0, 1});
+    colors->SetImage(shown);
+    colors->ChangeColorTo({1, 1, 1, 1}, 1.f);  // the first step runs inside the call
+    const Color reached = shown->color();
+    EXPECT_NE(reached, Color(0, 0, 0, 1));
+    const Ref<ImageColorManager> manager(colors);
     Destroy(colors->gameObject());
-    world.RunFrames(3);  // the sanitizers would catch a step after the end
-    SUCCEED();
+    world.RunFrames(3);  // the sanitizers would catch a step that touched the manager after its end
+    EXPECT_FALSE(manager);
+    EXPECT_EQ(shown->color(), reached) << "no step after the manager is gone";
 }
 
 }  // namespace uikit

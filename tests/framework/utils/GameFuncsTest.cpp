@@ -77,6 +77,8 @@ TEST(GameFuncs, WeightedEnumDrawTriesTheHighestValueFirst) {
     } cases[] = {
         {70, 30, 10, Drops::B}, {70, 30, 50, Drops::A}, {70, 30, 0, Drops::B},
         {100, 0, 0, Drops::A},  {100, 0, 99.9f, Drops::A},
+        // a weight of 0 never wins, at either end of the draw
+        {0, 100, 0, Drops::B},  {100, 0, 100, Drops::A},
         // a draw of exactly the total goes to the last value tried, without an error
         {70, 30, 100, Drops::A}, {0, 100, 100, Drops::B},
     };

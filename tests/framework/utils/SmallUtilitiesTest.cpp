@@ -102,13 +102,20 @@ TEST(RandomizeByChancesGetter, LargestChanceOwnsTheTopSlice) {
     EXPECT_THROW(RandomizeByChancesGetter<int>({}).GetRandomByChance(), std::out_of_range);
 }
 
-TEST(Randomizer, DropIsAtMostThePercent) {
-    ScriptedRandom rnd;
-    rnd.Floats({100, 0, 0.01f, 0});
-    EXPECT_TRUE(Randomizer::Drop(100));
-    EXPECT_FALSE(Randomizer::Drop(-1));
-    EXPECT_FALSE(Randomizer::Drop(0));
-    EXPECT_TRUE(Randomizer::Drop(0));
+TEST(Randomizer, DropIsAtMostThePercentAndNoneAndAllHoldAtBothEndsOfTheDraw) {
+    struct Case {
+        float percent, draw;
+        bool drops;
+    } cases[] = {
+        {0, 0, false},    {0, 100, false},    {-1, 0, false},  {100, 0, true},   {100, 100, true},
+        {150, 100, true}, {50, 50, true},     {50, 50.01f, false}, {0.01f, 0, true}, {99.99f, 100, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom rnd;
+        rnd.Floats({c.draw});
+        EXPECT_EQ(Randomizer::Drop(c.percent), c.drops) << c.percent << "% on a draw of " << c.draw;
+        EXPECT_EQ(rnd.source->PendingFloats(), 0u) << "one number is drawn whatever the percent";
+    }
 }
 
 TEST(CustomExtensions, RandomPicksAndTheirRefusals) {

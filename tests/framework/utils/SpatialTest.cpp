@@ -49,8 +49,42 @@ TEST(VectorUtility, HorizontalAngleSignAndHeightIgnored) {
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, 3, 1e-5);
     auto v = VectorUtility::CalcBallisticVelocity({0, 0, 0}, {10, 0, 0}, 45, -9.81f);
-    EXPECT_NEAR(v.Magnitude(), 9.9, 0.05);
-    EXPECT_NEAR(v.x, v.y, 1e-3);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NEAR(v->Magnitude(), 9.9, 0.05);
+    EXPECT_NEAR(v->x, v->y, 1e-3);
+}
+
+// A velocity that comes back reaches the target: the flight over the horizontal distance ends at the target's
+// height. A target the elevation cannot reach gets none.
+TEST(VectorUtility, BallisticVelocityReachesTheTargetOrIsNone) {
+    struct Case {
+        const char* name;
+        Vector3 from, target;
+        float angle, gravity;
+        bool reachable;
+    } cases[] = {
+        {"level throw", {0, 0, 0}, {10, 0, 0}, 45, -9.81f, true},
+        {"down from a tower, along z", {1, 20, 1}, {1, 0, 9}, 30, -9.81f, true},
+        {"up onto a ledge below the launch line", {0, 0, 0}, {-6, 3, 8}, 60, -9.81f, true},
+        {"flat launch down a slope", {0, 5, 0}, {10, 0, 0}, 0, -9.81f, true},
+        {"above the launch line", {0, 0, 0}, {10, 5, 0}, 10, -9.81f, false},
+        {"on the launch line", {0, 0, 0}, {10, 10, 0}, 45, -9.81f, false},
+        {"downward launch to the same height", {0, 0, 0}, {10, 0, 0}, -30, -9.81f, false},
+        {"straight above the start", {0, 0, 0}, {0, 5, 0}, 45, -9.81f, false},
+        {"no gravity", {0, 0, 0}, {10, 0, 0}, 45, 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto v = VectorUtility::CalcBallisticVelocity(c.from, c.target, c.angle, c.gravity);
+        ASSERT_EQ(v.has_value(), c.reachable) << c.name;
+        if (!v) continue;
+        const Vector3 flat = VectorUtility::Multiply(*v, VectorUtility::VECTOR_XZ);
+        const Vector3 toTarget = VectorUtility::Multiply(c.target - c.from, VectorUtility::VECTOR_XZ);
+        const float t = toTarget.Magnitude() / flat.Magnitude();
+        const Vector3 landing = c.from + flat * t + Vector3(0, v->y * t + c.gravity * t * t / 2, 0);
+        EXPECT_NEAR(landing.x, c.target.x, 1e-3) << c.name;
+        EXPECT_NEAR(landing.y, c.target.y, 1e-3) << c.name;
+        EXPECT_NEAR(landing.z, c.target.z, 1e-3) << c.name;
+    }
 }
 
 TEST(EntitiesUtility, NullFilterSeesDestroyedObjects) {

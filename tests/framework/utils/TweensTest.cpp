@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/utils/FastToSlowInterpolate01.h"
@@ -73,6 +74,45 @@ TEST_F(Tweens, ObjectAndOpacityTweensWriteTheirTargets) {
     EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
     world.RunFrames(3);
     EXPECT_FLOAT_EQ(group->alpha(), 0);
+}
+
+// A tween of an object is bound to the object and to the owner: whichever goes first ends it, with no report
+// after and no completion. The group goes by itself; the transform with its object.
+TEST_F(Tweens, ObjectTweenEndsWithItsObjectOrWithItsOwner) {
+    struct Case {
+        const char* name;
+        bool opacity;
+        bool destroyTarget;
+    } cases[] = {
+        {"opacity, group destroyed", true, true},
+        {"opacity, owner destroyed", true, false},
+        {"move, object destroyed", false, true},
+        {"move, owner destroyed", false, false},
+    };
+    for (const auto& c : cases) {
+        transcript.clear();
+        auto* owner = engine::GameObject::Create("Owner");
+        auto* card = engine::GameObject::Create("Card");
+        const engine::Ref<engine::GameObject> alive[] = {owner, card};
+        engine::Object* target = card;
+        if (c.opacity) {
+            auto* group = card->AddComponent<engine::CanvasGroup>();
+            target = group;
+            LerpCoroutineUtility::LerpCor(owner, group, 0.f, 1.f, 1.f, Report(), Done());
+        } else {
+            LerpCoroutineUtility::LerpCor(owner, card->transform(), engine::Vector3{4, 8, 0}, Rotation{0}, 1.f, Report(),
+                                          Done());
+        }
+        const int start = engine::Time::frameCount();
+        world.RunFrame();
+        engine::Destroy(c.destroyTarget ? target : owner);
+        world.RunFrames(6);
+        EXPECT_THAT(transcript, ElementsAre(std::to_string(start) + ":0.250000", std::to_string(start + 1) + ":0.500000"))
+            << c.name;
+        for (const auto& left : alive)
+            if (auto* o = left.TryGet()) engine::Destroy(o);
+        world.RunFrame();
+    }
 }
 
 TEST(EasingCurves, EndsAreFixedAndImpulseIsAtLeastTwo) {
