@@ -86,6 +86,24 @@ TEST_F(WorldCanvas, ScreenCanvasesCatchThePointerFirstAndTheWorldCardsAreHitWher
               g.Find(GameObject::Find("Backdrop/BackdropPatch"))->drawIndex);
 }
 
+TEST_F(WorldCanvas, ALiftedCardOnANestedCanvasIsAboveTheOtherCardsAndStillBeneathTheScreen) {
+    auto* battle = MakeWorldCanvas("Battle", 0);
+    auto* lifted = MakeCard("Lifted", battle, {0, 0})->gameObject();
+    MakeCard("Resting", battle, {0.3f, 0});  // later in the hierarchy: drawn over the lifted card
+    EXPECT_EQ(HitAt({540, 960}), "Resting");
+    // Its own canvas with a higher order lifts it over the battle canvas's other cards ...
+    auto* c = lifted->AddComponent<Canvas>();
+    c->SetOverrideSorting(true);
+    c->SetSortingOrder(50);
+    lifted->AddComponent<GraphicRaycaster>();
+    EXPECT_TRUE(c->isWorldSpace());
+    EXPECT_EQ(HitAt({540, 960}), "Lifted");
+    // ... but not over a screen-space canvas of a lower order.
+    MakeImage("Patch", MakeCanvas("Hud", 1), {0, 0}, {50, 50});
+    EXPECT_EQ(HitAt({540, 960}), "Patch");
+    EXPECT_EQ(HitAt({540 - 40, 960}), "Lifted");
+}
+
 TEST_F(WorldCanvas, TheCardsMoveOnScreenWithTheCameraAndItsSizeAndTheScreen) {
     auto* battle = MakeWorldCanvas("Battle");
     MakeCard("Card", battle, {-2, 0});
