@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,6 +17,34 @@ Canvas* ParentCanvas(const Canvas* c) {
     return nullptr;
 }
 }  // namespace
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    _renderMode = mode;
+    if (mode == RenderMode::ScreenSpaceOverlay && isActiveAndEnabled() && isRootCanvas()) FitToScreen();
+}
+
+Camera* Canvas::worldCamera() const {
+    if (auto* c = _worldCamera.TryGet()) return c;
+    return Camera::main();
+}
+
+bool Canvas::isWorldSpace() const { return rootCanvas()->_renderMode == RenderMode::WorldSpace; }
+
+bool Canvas::WorldToScreenMatrix(Matrix2D& out) const {
+    const Canvas* root = rootCanvas();
+    if (root->_renderMode != RenderMode::WorldSpace) {
+        out = Matrix2D{};
+        return true;
+    }
+    const Camera* cam = root->worldCamera();
+    if (!cam) return false;
+    const Vector3 eye = cam->transform()->position();
+    const float ppu = cam->pixelsPerUnit();
+    // Screen = the rectangle's centre + the camera's turn undone + pixels per unit, after the eye.
+    out = Matrix2D::TRS(cam->pixelRect().center(), -cam->transform()->rotation(), {ppu, ppu}) *
+          Matrix2D::TRS({-eye.x, -eye.y}, 0, {1, 1});
+    return true;
+}
 
 bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
 
@@ -37,6 +66,7 @@ int Canvas::renderOrder() const {
 
 float Canvas::scaleFactor() const {
     auto* root = rootCanvas();
+    if (root->_renderMode == RenderMode::WorldSpace) return 1.f;
     auto* scaler = root->GetComponent<CanvasScaler>();
     return scaler ? scaler->ComputeScale(
                         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())})
@@ -46,6 +76,7 @@ float Canvas::scaleFactor() const {
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 void Canvas::FitToScreen() {
+    if (isWorldSpace()) return;  // placed by its own RectTransform, in world units
     auto* rt = rectTransform();
     if (!rt) {
         Log::Error("Canvas on '" + gameObject()->name() +

@@ -106,9 +106,19 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 Rect RectTransform::WorldRect() const { return TransformedBounds(LocalToWorldMatrix(), rect()); }
 
+bool RectTransform::LocalToScreenMatrix(Matrix2D& out) const {
+    out = LocalToWorldMatrix();
+    const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+    if (!canvas) return true;  // not on a canvas: world is taken as screen
+    Matrix2D toScreen;
+    if (!canvas->WorldToScreenMatrix(toScreen)) return false;
+    out = toScreen * out;
+    return true;
+}
+
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
-    const Matrix2D m = LocalToWorldMatrix();
-    if (std::fabs(m.Determinant()) < 1e-12f) {
+    Matrix2D m;
+    if (!LocalToScreenMatrix(m) || std::fabs(m.Determinant()) < 1e-12f) {
         local = {0, 0};
         return false;
     }
@@ -117,7 +127,8 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) cons
 }
 
 Vector2 RectTransform::LocalPointToScreenPoint(Vector2 local) const {
-    return LocalToWorldMatrix().Apply(local);
+    Matrix2D m;
+    return LocalToScreenMatrix(m) ? m.Apply(local) : Vector2{};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {

@@ -7,7 +7,8 @@
 //  - anchoredPosition is the pivot's offset from the anchor reference point (the anchors' point at the
 //  pivot).
 //  - Without a parent rectangle (a root canvas) the anchored position is the local position.
-// On an overlay canvas world space is screen space: pixels, origin bottom-left, y up.
+// On an overlay canvas world space is screen space: pixels, origin bottom-left, y up. On a world-space
+// canvas world space is world units, seen on screen through the canvas's camera.
 #include <array>
 
 #include "engine/core/Ref.h"
@@ -62,13 +63,17 @@ public:
 
     // The four world corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // The axis-aligned world (screen) bounds of the rectangle.
+    // The axis-aligned world bounds of the rectangle (screen pixels on a screen-space canvas).
     Rect WorldRect() const;
     Matrix2D LocalToWorldMatrix() const;
 
-    // Screen point to this rectangle's local space and back (overlay canvases: world = screen).
+    // Screen point to this rectangle's local space and back: on a screen-space canvas world = screen,
+    // on a world-space canvas through its camera. False (local (0, 0)) when the point cannot be mapped:
+    // a zero scale, or a world-space canvas without a camera (then LocalPointToScreenPoint gives (0, 0)).
     bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
     Vector2 LocalPointToScreenPoint(Vector2 local) const;
+    // Local to screen pixels (see above); false for a world-space canvas without a camera.
+    bool LocalToScreenMatrix(Matrix2D& out) const;
     bool ContainsScreenPoint(Vector2 screen) const;
 
     RectTransform* parentRect() const;

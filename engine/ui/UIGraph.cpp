@@ -37,7 +37,11 @@ void UIGraph::Build(World& world) {
         std::vector<int> idx(_batches.size());
         for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
         std::stable_sort(idx.begin(), idx.end(),
-                         [&](int a, int b) { return _batches[a].order < _batches[b].order; });
+                         [&](int a, int b) {
+                             // World-space canvases first (beneath), then the screen-space ones.
+                             if (_batches[a].worldSpace != _batches[b].worldSpace) return _batches[a].worldSpace;
+                             return _batches[a].order < _batches[b].order;
+                         });
         for (std::size_t r = 0; r < idx.size(); ++r)
             batchRank[static_cast<std::size_t>(idx[r])] = static_cast<int>(r);
     }
@@ -68,7 +72,15 @@ void UIGraph::Visit(GameObject* go, const State& parent) {
     Canvas* canvas = parts.canvas.TryGet();
     if (canvas && !canvas->isActiveAndEnabled()) return;  // a disabled canvas hides its subtree
     const bool startsBatch = canvas && (parent.batch < 0 || canvas->overrideSorting());
-    if (canvas && parent.batch < 0) canvas->FitToScreen();
+    // A root canvas: sized to the screen, or in world space seen through its camera (no camera: unseen).
+    Matrix2D toScreen;
+    if (canvas && parent.batch < 0) {
+        s.worldSpace = canvas->renderMode() == RenderMode::WorldSpace;
+        if (!s.worldSpace)
+            canvas->FitToScreen();
+        else if (!canvas->WorldToScreenMatrix(toScreen))
+            return;
+    }
     if (auto* f = parts.fitter.TryGet(); f && f->isActiveAndEnabled()) f->Apply();
 
     Rect local;
@@ -79,12 +91,12 @@ void UIGraph::Visit(GameObject* go, const State& parent) {
     const float rot = rt->localRotation();
     const Matrix2D localM =
         rot == 0 ? Matrix2D{sc.x, 0, 0, sc.y, pos.x, pos.y} : Matrix2D::TRS(pos, rot, {sc.x, sc.y});
-    s.world = parent.world * localM;
+    s.world = toScreen * parent.world * localM;
     s.rect = local;
     s.hasRect = true;
 
     if (startsBatch) {
-        _batches.push_back({canvas->sortingOrder()});
+        _batches.push_back({canvas->sortingOrder(), s.worldSpace});
         s.batch = static_cast<int>(_batches.size()) - 1;
     }
     if (canvas) {

@@ -6,7 +6,8 @@
 // before use in a new frame. When a recorded RectTransform or Graphic is freed the graph empties itself,
 // so nothing can reach a freed object through it (a raycast then hits nothing until the next Build).
 //
-// Drawing order: canvases by their render order (lowest first; ties in hierarchy order); inside a
+// Drawing order: world-space canvases first, beneath every screen-space one; among each kind, canvases
+// by their render order (lowest first; ties in hierarchy order); inside a
 // canvas, hierarchy order (parents before children, siblings in order). Raycasts go the other way:
 // the first hit is the topmost graphic.
 #include <cstdint>
@@ -26,7 +27,7 @@ class Canvas;
 struct UIElement {
     RectTransform* rect = nullptr;  // the element (objects without a RectTransform are not recorded)
     Graphic* graphic = nullptr;     // the enabled graphic on it, if any
-    Matrix2D world;                 // local to screen
+    Matrix2D world;                 // local to screen (through the camera on a world-space canvas)
     Rect localRect;                 // its rectangle in local space
     Rect clip;                      // screen-space clip of the masks above (when clipped)
     bool clipped = false;
@@ -83,9 +84,11 @@ private:
         float alphaThreshold = 0;
         int batch = -1;
         int parent = -1;
+        bool worldSpace = false;  // under a world-space root canvas
     };
     struct Batch {
         int order;
+        bool worldSpace;
     };
     void Visit(GameObject* go, const State& parent);
 

@@ -1,10 +1,15 @@
 #pragma once
 // Keeps a UI element over a world object on screen: after every frame's updates it moves to the screen
-// point of the target's position plus an offset. The game's world is drawn flat in screen pixels, so the
-// screen point of a world position is that position. A target that is destroyed is simply no longer
-// followed.
+// point of the target's position plus an offset (both in world units).
+//  - The screen point comes from the camera: the one set with SetCamera, else Camera::main().
+//  - A follower on a screen-space canvas is placed at that screen point (its own z is kept); a follower
+//    on a world-space canvas shares the world with its target and is placed at the world point itself.
+//  - Fallback with no camera at all (none set, no main camera): the world is taken as drawn flat in
+//    screen pixels, so the follower is placed at the world point as it is (world = screen).
+// A target that is destroyed is simply no longer followed.
 #include <type_traits>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -23,15 +28,17 @@ public:
         _position = target;
     }
     void SetOffset(engine::Vector3 offset) { _offset = offset; }
+    // The camera that sees the target; nullptr goes back to Camera::main().
+    void SetCamera(engine::Camera* camera) { _camera = camera; }
+    engine::Camera* camera() const;
 
-    void LateUpdate() override {
-        if (_target) transform()->SetPosition(_position->Position() + _offset);
-    }
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::Object> _target;
     const IReadOnlyPosition* _position = nullptr;  // the target's interface, read only while _target lives
     engine::Vector3 _offset{};
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace framework

@@ -26,6 +26,7 @@ float VectorUtility::GetAngleByAxisXZ(const IReadOnlyTransform& point, engine::V
 }
 
 engine::Vector3 VectorUtility::ScreenToCanvasPosition(const engine::Canvas& canvas, engine::Vector3 pos) {
+    // The canvas's rectangle maps screen points through the canvas's camera when it is in world space.
     const engine::RectTransform* rect = canvas.rectTransform();
     engine::Vector2 local{0, 0};
     if (!rect || !rect->ScreenPointToLocalPoint({pos.x, pos.y}, local)) local = {0, 0};

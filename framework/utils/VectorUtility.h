@@ -21,8 +21,10 @@ public:
     // The angle from the point's facing to the target in the horizontal plane: 0 ahead, 180 behind,
     // -90 to the right and +90 to the left (x right, y up, z forward).
     static float GetAngleByAxisXZ(const IReadOnlyTransform& point, engine::Vector3 targetPosition);
-    // The world position on the canvas under the screen point (pos.z is not used); (0, 0) local when the
-    // point cannot be projected onto the canvas.
+    // The world position on the canvas under the screen point (pos.z is not used), on the canvas's plane.
+    // A screen-space canvas: world = screen. A world-space canvas: through its camera (the one set on
+    // it, else Camera::main()), in world units. The canvas's local (0, 0) when the point cannot be
+    // projected onto the canvas (a zero scale, or a world-space canvas without a camera).
     static engine::Vector3 ScreenToCanvasPosition(const engine::Canvas& canvas, engine::Vector3 pos);
     static engine::Vector3 RotatePointAroundPivot(engine::Vector3 pivot, float angle, float distance);
     // The launch velocity that reaches the target at the given elevation under a vertical gravity
