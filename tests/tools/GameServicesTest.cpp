@@ -1,14 +1,10 @@
 // The local game-services program itself: a port in use is an error, and silent connections keep no other
 // request waiting.
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,55 +14,11 @@
 #include <vector>
 
 #include "tests/engine/platform/GameServicesProcess.h"
+#include "tests/tools/RunProgram.h"
 
 using engine::testing::GameServicesProcess;
 
 namespace {
-// Runs game-services with these arguments until it exits or the time is up (then it is killed): the exit
-// status (-1 when it had to be killed) and what it wrote to its error output.
-struct Run {
-    int status = -1;
-    std::string errors;
-};
-Run RunServer(std::vector<std::string> args, int waitMs) {
-    args.insert(args.begin(), GameServicesProcess::BinaryPath());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    Run run;
-    if (rc != 0) {
-        ::close(fds[0]);
-        throw std::runtime_error("Cannot start " + args[0]);
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    int status = 0;
-    bool exited = false;
-    while (!(exited = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (!exited) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    } else if (WIFEXITED(status)) {
-        run.status = WEXITSTATUS(status);
-    }
-    char buf[512];
-    ssize_t n;
-    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
-    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) run.errors.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    return run;
-}
-
 int Connect(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
@@ -96,10 +48,10 @@ TEST_F(GameServicesTest, APortInUseIsAClearErrorAndNoSecondServer) {
         GameServicesProcess running(first);
         for (const char* secondMode : {"", "--drop"}) {
             SCOPED_TRACE(std::string("first '") + firstMode + "', second '" + secondMode + "'");
-            std::vector<std::string> args{"--port", std::to_string(running.port())};
+            std::vector<std::string> args{GameServicesProcess::BinaryPath(), "--port", std::to_string(running.port())};
             if (*secondMode) args.push_back(secondMode);
-            const auto run = RunServer(args, 5000);
-            EXPECT_NE(run.status, -1) << "the second server kept running on the port in use";
+            const auto run = testing_tools::RunProgram(args, 5000);
+            EXPECT_TRUE(run.exited) << "the second server kept running on the port in use";
             EXPECT_NE(run.status, 0);
             EXPECT_NE(run.errors.find("already in use"), std::string::npos) << run.errors;
         }
