@@ -8,8 +8,15 @@
 //   --screenshot PATH  save a PNG of the last frame before quitting
 //
 // Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
+//
+// One game runs per data folder: a second one on the same folder says so and exits with status 3. Without
+// a display (and without --headless) the game says that one is needed and exits with status 1, instead of
+// drawing into SDL's invisible off-screen fallback.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +25,8 @@
 
 #include "app/ToolkitDemo.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -66,6 +75,25 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+constexpr int EXIT_ALREADY_RUNNING = 3;
+
+const char* const NEEDS_DISPLAY =
+    "cardbattle: the game window needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are unset "
+    "or unreachable).\n"
+    "cardbattle: without one, run it under a virtual display: xvfb-run -a bash scripts/play.sh\n"
+    "cardbattle: or draw off-screen: bash scripts/play.sh --headless --frames 120 --screenshot shot.png\n";
+
+// Whether SDL's video driver shows windows. Without a display SDL falls back to its off-screen driver, whose
+// window nobody sees; that is taken only when asked for by name in SDL_VIDEODRIVER.
+bool ShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && name == requested;
+}
+
 // Quits the world after a number of frames.
 class FrameLimit : public engine::FrameSystem {
 public:
@@ -91,6 +119,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // Held until the game ends: a second game on the same folder would undo this one's saves.
+        const auto dataFolder = engine::DataFolder::Path();
+        auto lock = engine::DataFolderLock::TryAcquire(dataFolder);
+        if (!lock) {
+            engine::Log::Error("Another game is already running on the data folder " + dataFolder.string());
+            std::cerr << "cardbattle: the game is already running on the data folder " << dataFolder.string()
+                      << " (close it first, or set GAME_DATA_DIR to another folder)\n";
+            return EXIT_ALREADY_RUNNING;
+        }
         std::unique_ptr<engine::IClock> clock;
         if (options.headless)
             clock = std::make_unique<engine::ManualClock>();
@@ -100,6 +137,10 @@ int main(int argc, char** argv) {
         world.SetTargetFrameRate(60);
         auto renderer = std::make_shared<engine::Renderer>(
             engine::RendererOptions{options.headless, options.width, options.height, "Card Battle"});
+        if (!options.headless && !ShowsWindows()) {
+            std::cerr << NEEDS_DISPLAY;
+            return 1;
+        }
         world.AddSystem(std::make_shared<engine::EventSystem>());
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
@@ -109,12 +150,12 @@ int main(int argc, char** argv) {
         world.Run();
         if (!options.screenshot.empty()) {
             if (!renderer->SaveScreenshot(options.screenshot)) return 1;
-            std::cerr << "cardbattle: screenshot saved to " << options.screenshot << "\n";
+            std::cerr << "cardbattle: screenshot saved to " << std::filesystem::absolute(options.screenshot).string()
+                      << "\n";
         }
     } catch (const engine::RenderError& e) {
         std::cerr << "cardbattle: " << e.what() << "\n";
-        if (!options.headless)
-            std::cerr << "cardbattle: without a display, run it under xvfb-run or with --headless\n";
+        if (!options.headless) std::cerr << NEEDS_DISPLAY;
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "cardbattle: " << e.what() << "\n";

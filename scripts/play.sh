@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game (Release, in build/play), starts the local game services
 # when the endpoint settings point at this machine, and opens the game window. Arguments go to the game
-# (for example --size 720x1280). The services are stopped when the game ends.
+# (for example --size 720x1280). The services are stopped when the game ends. The game runs in the folder
+# the command was started from, so a relative path such as --screenshot shot.png lands there.
 set -euo pipefail
+CALLER_DIR=$PWD
 cd "$(dirname "$0")/.."
+ROOT=$PWD
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build/play}
 # Warnings are errors in the test build (CI); a player's build does not stop on one.
@@ -40,7 +43,9 @@ if [ "$HOST" = "127.0.0.1" ] || [ "$HOST" = "localhost" ]; then
   fi
 fi
 
-export GAME_ASSETS_DIR=${GAME_ASSETS_DIR:-$PWD/assets}
+export GAME_ASSETS_DIR=${GAME_ASSETS_DIR:-$ROOT/assets}
+GAME_BIN="$BUILD_DIR/app/cardbattle"
+case "$GAME_BIN" in /*) ;; *) GAME_BIN="$ROOT/$GAME_BIN" ;; esac
 status=0
-"$BUILD_DIR/app/cardbattle" "$@" || status=$?
+(cd "$CALLER_DIR" && "$GAME_BIN" "$@") || status=$?
 exit "$status"

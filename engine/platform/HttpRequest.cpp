@@ -62,6 +62,8 @@ bool HttpRequest::Prepare() {
 std::size_t HttpRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* r = static_cast<HttpRequest*>(self);
     const std::size_t n = size * count;
+    // The status is known once the body begins (a followed redirect's body never comes here).
+    if (r->_responseCode == 0) curl_easy_getinfo(r->_easy, CURLINFO_RESPONSE_CODE, &r->_responseCode);
     const std::size_t room = r->_options.maxBodyBytes - std::min(r->_options.maxBodyBytes, r->_body.size());
     if (n > room) {
         r->_body.append(data, room);

@@ -55,7 +55,8 @@ public:
     const std::string& url() const { return _url; }
     bool isDone() const { return _result != HttpResult::InProgress; }
     HttpResult result() const { return _result; }
-    // The HTTP status of the answer; 0 when there was none.
+    // The HTTP status of the answer: known once its body begins to arrive, and when done; 0 when there was
+    // none.
     long responseCode() const { return _responseCode; }
     std::uint64_t downloadedBytes() const { return _body.size(); }
     std::uint64_t uploadedBytes() const { return _uploaded; }

@@ -74,9 +74,14 @@ void Map(const nlohmann::json& j, T& value, const std::string& path) {
         } else {
             const double d = j.get<double>();
             if (std::trunc(d) != d) WrongType(path, "an integer", j);
-            if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                  d <= static_cast<double>(std::numeric_limits<T>::max())))
-                BadValue(path, "the number is out of range");
+            // The range is [min, 2^digits): both ends are exact doubles, while max itself would round up to
+            // 2^digits for the 64-bit widths and let 2^63 or 2^64 through. A number in this form (a fraction
+            // or an exponent, or an integer text past 64 bits) is taken only below 2^53 in magnitude, where
+            // the double holds the integer that was written: beyond, -2^63 - 1 would read as -2^63.
+            constexpr double below = static_cast<double>(std::numeric_limits<T>::min());
+            const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            const double exact = std::ldexp(1.0, std::numeric_limits<double>::digits);
+            if (!(d >= below && d < above && std::fabs(d) < exact)) BadValue(path, "the number is out of range");
             value = static_cast<T>(d);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -126,6 +131,7 @@ void Map(const nlohmann::json& j, T& value, const std::string& path) {
 class JsonReader {
 public:
     static constexpr std::size_t DEFAULT_MAX_BYTES = 8u << 20;
+    // Arrays and objects nested deeper than this are refused (brackets inside strings do not count).
     static constexpr int MAX_DEPTH = 128;
 
     // Parses a document; throws JsonError with the parser's message, or when the text is over the cap.

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -51,15 +53,32 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
         throw SettingsStoreError("Cannot open the settings store " + _file.string() + ": " + msg);
     }
     try {
-        sqlite3_busy_timeout(_db, 2000);
+        sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MILLISECONDS);
+        // Another process may be opening or writing the same file. SQLite gives up at once, without its busy
+        // wait, on some of the opening steps (changing the journal mode, a schema write after a read), so
+        // each step is tried again while the file stays busy, for as long as a write would wait.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MILLISECONDS);
+        const auto whileBusy = [&](auto&& step) {
+            while (true) {
+                const int rc = step();
+                const int primary = rc & 0xff;
+                if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline)
+                    return rc;
+                if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        };
         // A write-ahead log with a full sync on every commit: a killed process or a power cut keeps the
         // last committed flush.
-        Exec("PRAGMA journal_mode=WAL");
+        Check(whileBusy([&] { return sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr); }));
         Exec("PRAGMA synchronous=FULL");
-        Exec(
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-            "WITHOUT ROWID");
-        Load();
+        Check(whileBusy([&] {
+            return sqlite3_exec(_db,
+                                "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT "
+                                "NULL, value TEXT NOT NULL) WITHOUT ROWID; COMMIT",
+                                nullptr, nullptr, nullptr);
+        }));
+        Check(whileBusy([&] { return Load(); }));
     } catch (...) {
         sqlite3_close(_db);
         _db = nullptr;
@@ -103,13 +122,18 @@ void SettingsStore::Exec(const char* sql) {
     }
 }
 
-void SettingsStore::Load() {
+void SettingsStore::Check(int rc) const {
+    if (rc != SQLITE_OK) Fail("cannot open", rc);
+}
+
+int SettingsStore::Load() {
+    _committed.clear();
     Statement s(_db, "SELECT key, value FROM settings");
-    if (!s) Fail("cannot read", SQLITE_ERROR);
+    if (!s) return sqlite3_errcode(_db);
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
         _committed[ColumnText(s.get(), 0)] = ColumnText(s.get(), 1);
-    if (rc != SQLITE_DONE) Fail("cannot read", rc);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 const std::string* SettingsStore::Committed(std::string_view key) const {

@@ -29,7 +29,8 @@ public:
 
 class SettingsStore {
 public:
-    // Opens the store file, creating it and its folder when missing. Throws SettingsStoreError when the file
+    // Opens the store file, creating it and its folder when missing; waits while another process holds the
+    // file busy (up to BUSY_TIMEOUT_MILLISECONDS, as a flush does). Throws SettingsStoreError when the file
     // cannot be opened or is not a settings store.
     explicit SettingsStore(std::filesystem::path file);
     // Flushes what is left; a failure is logged, not thrown.
@@ -43,6 +44,8 @@ public:
     // Flushes and closes the default store (tests, shutdown).
     static void CloseDefault();
     static constexpr const char* DEFAULT_FILE_NAME = "settings.db";
+    // How long opening and flushing wait on a file that another process is opening or writing.
+    static constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
 
     bool HasKey(std::string_view key) const;
     std::optional<std::string> TryGetString(std::string_view key) const;
@@ -61,7 +64,10 @@ public:
 
 private:
     void Exec(const char* sql);
-    void Load();
+    // Reads every committed value; an SQLite result code.
+    int Load();
+    // Throws for a result code other than SQLITE_OK.
+    void Check(int rc) const;
     [[noreturn]] void Fail(const std::string& what, int code) const;
     const std::string* Committed(std::string_view key) const;
 

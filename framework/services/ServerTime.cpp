@@ -139,7 +139,8 @@ engine::Task<ServerTime::ResponseData> ServerTime::GetTime(std::string url,
             throw std::runtime_error("Time source refused, it must be https (http only on loopback): " + url);
         WebRequestOptions options{REQUEST_TIMEOUT_MILLISECONDS, 0};
         const auto answer = co_await WebClient::GetAsync(url, {}, options);
-        if (answer.result != engine::HttpResult::Success) co_return data;
+        // Only a 2xx answer carries the time: the body of a redirect or an error page is never read as one.
+        if (!answer.IsSuccess()) co_return data;
         const auto time = parse(answer.response);
         if (!time) co_return data;
         if (*time < EarliestAccepted() || *time > LatestAccepted())

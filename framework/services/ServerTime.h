@@ -9,8 +9,9 @@
 // initialisation plus the real time that has passed since, so late ticks never make it run slow.
 //
 // The time sources are trusted to set every timer: a source must be https (plain http only on loopback),
-// redirects are not followed, each request times out after 10 s, and a reply before the build date or
-// more than 50 years after it is refused. A refused or failed source lets the next one be tried.
+// redirects are not followed, only a 2xx answer is read (a redirect or an error status is a failure), each
+// request times out after 10 s, and a reply before the build date or more than 50 years after it is
+// refused. A refused or failed source lets the next one be tried.
 #include <optional>
 #include <string>
 #include <string_view>

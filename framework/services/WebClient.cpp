@@ -12,7 +12,7 @@ engine::Task<WebClient::ResponseData> WebClient::GetAsync(std::string url, engin
         request->Abort();
         throw;
     }
-    co_return ResponseData{request->Result(), request->Text()};
+    co_return ResponseData{request->Result(), request->Text(), request->ResponseCode()};
 }
 
 }  // namespace framework

@@ -4,7 +4,7 @@
 // that accepts and never answers cannot hold a caller for ever; a time-out ends as a connection error.
 //
 //   auto answer = co_await framework::WebClient::GetAsync(url, token);
-//   if (answer.result == engine::HttpResult::Success) Use(answer.response);
+//   if (answer.IsSuccess()) Use(answer.response);   // a 2xx answer
 #include <string>
 
 #include "engine/core/Task.h"
@@ -22,6 +22,12 @@ public:
     struct ResponseData {
         engine::HttpResult result = engine::HttpResult::InProgress;
         std::string response;
+        long responseCode = 0;  // the HTTP status; 0 without an answer
+        // A finished answer with a 2xx status: a redirect (followed or not), an error status or a request
+        // without an answer is not a success.
+        bool IsSuccess() const {
+            return result == engine::HttpResult::Success && IWebRequest::IsSuccessStatus(responseCode);
+        }
     };
 
     // Sends a GET and checks every 20 ms until it ends. A cancelled token aborts the request and ends the

@@ -9,6 +9,7 @@ public:
     explicit EngineWebRequest(std::shared_ptr<engine::HttpRequest> request) : _request(std::move(request)) {}
     engine::HttpResult Result() const override { return _request->result(); }
     std::uint64_t DownloadedBytes() const override { return _request->downloadedBytes(); }
+    long ResponseCode() const override { return _request->responseCode(); }
     const std::string& Text() const override { return _request->text(); }
     std::string Error() const override { return _request->error(); }
     void Abort() override { _request->Abort(); }

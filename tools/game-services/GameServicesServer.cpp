@@ -3,23 +3,33 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Resources.h"
 
 namespace tools {
 namespace {
 constexpr std::size_t MAX_TEST_BODY = 64u << 20;
+constexpr std::size_t WORKERS = 64;
 
 std::int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string CannotListen(const std::string& host, int port, int error) {
+    std::string text = "Cannot listen on " + host + ":" + std::to_string(port);
+    if (error == EADDRINUSE) return text + ": the port is already in use (is another game-services running?)";
+    return error ? text + ": " + std::strerror(error) : text;
 }
 
 std::size_t SizeParam(const httplib::Request& req) {
@@ -37,9 +47,21 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
     auto& svr = _impl->server;
     const auto opts = _options;
 
-    svr.set_pre_routing_handler([opts](const httplib::Request&, httplib::Response& res) {
+    // One listener per port: without SO_REUSEPORT (which the library sets by default) a second server on a
+    // port in use fails to bind instead of sharing the port's connections with the first.
+    svr.set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    // Each connection holds a worker until it is served or its read time-out passes: enough workers that a
+    // few silent or kept-alive clients keep no other request waiting.
+    svr.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+
+    const bool redirect = opts.status >= 300 && opts.status < 400;
+    svr.set_pre_routing_handler([opts, redirect](const httplib::Request&, httplib::Response& res) {
         if (opts.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(opts.slowMs));
-        if (opts.status > 0) {
+        if (opts.status > 0 && !redirect) {
             res.status = opts.status;
             res.set_content("Server error " + std::to_string(opts.status), "text/plain");
             return httplib::Server::HandlerResponse::Handled;
@@ -50,6 +72,14 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    if (redirect) {
+        // A 3xx answer back to the same address that still carries the ordinary body: a client that takes
+        // whatever a redirect's body says reads a valid time, and one that follows loops until its limit.
+        svr.set_post_routing_handler([status = opts.status](const httplib::Request& req, httplib::Response& res) {
+            res.status = status;
+            res.set_header("Location", req.path);
+        });
+    }
 
     svr.Get(TIME_MINUTES_PATH, [](const httplib::Request&, httplib::Response& res) {
         // Minutes since the Unix epoch, with the milliseconds as a decimal fraction.
@@ -115,9 +145,8 @@ int GameServicesServer::Bind() {
         if (::inet_pton(AF_INET, _options.host.c_str(), &addr.sin_addr) != 1)
             throw std::runtime_error("Not an IPv4 address: " + _options.host);
         if (::bind(_dropSocket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(_dropSocket, 16) != 0)
-            throw std::runtime_error("Cannot listen on port " + std::to_string(_options.port) + ": " +
-                                     std::strerror(errno));
+            ::listen(_dropSocket, 64) != 0)
+            throw std::runtime_error(CannotListen(_options.host, _options.port, errno));
         socklen_t len = sizeof addr;
         ::getsockname(_dropSocket, reinterpret_cast<sockaddr*>(&addr), &len);
         return ntohs(addr.sin_port);
@@ -128,8 +157,9 @@ int GameServicesServer::Bind() {
         if (port <= 0) throw std::runtime_error("Cannot listen on a free port of " + _options.host);
         return port;
     }
+    errno = 0;
     if (!svr.bind_to_port(_options.host, _options.port))
-        throw std::runtime_error("Cannot listen on " + _options.host + ":" + std::to_string(_options.port));
+        throw std::runtime_error(CannotListen(_options.host, _options.port, errno));
     return _options.port;
 }
 
@@ -142,15 +172,35 @@ void GameServicesServer::Run() {
 }
 
 void GameServicesServer::RunDropping() {
+    // Every connection is watched at once: each is closed as soon as its request has come, or after a
+    // second of silence, so that clients that never send keep no other connection waiting.
+    struct Open {
+        int fd;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    std::vector<Open> open;
+    std::vector<pollfd> fds;
     while (true) {
-        const int client = ::accept(_dropSocket, nullptr, nullptr);
-        if (client < 0) continue;
+        fds.assign(1, pollfd{_dropSocket, POLLIN, 0});
+        for (const auto& c : open) fds.push_back(pollfd{c.fd, POLLIN, 0});
+        const int ready = ::poll(fds.data(), fds.size(), open.empty() ? -1 : 100);
+        if (ready < 0 && errno != EINTR) throw std::runtime_error(std::string("poll failed: ") + std::strerror(errno));
+        const auto now = std::chrono::steady_clock::now();
         // Take the request, then hang up without a word.
-        timeval timeout{1, 0};
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buf[4096];
-        [[maybe_unused]] auto n = ::recv(client, buf, sizeof buf, 0);
-        ::close(client);
+        for (std::size_t i = open.size(); i-- > 0;) {
+            const auto events = fds[i + 1].revents;
+            if (events == 0 && now < open[i].deadline) continue;
+            if (events & POLLIN) {
+                char buf[4096];
+                [[maybe_unused]] auto n = ::recv(open[i].fd, buf, sizeof buf, MSG_DONTWAIT);
+            }
+            ::close(open[i].fd);
+            open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (fds[0].revents & POLLIN) {
+            const int client = ::accept4(_dropSocket, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) open.push_back({client, now + std::chrono::seconds(1)});
+        }
     }
 }
 

@@ -13,8 +13,9 @@ struct GameServicesOptions {
     int port = 8787;       // 0 picks a free port
     int slowMs = 0;        // wait this long before every answer
     bool garbage = false;  // answer 200 with a body that is no valid time, number or JSON
-    int status = 0;        // answer every request with this HTTP status (e.g. 500)
-    bool drop = false;     // accept connections and close them without an answer
+    int status = 0;        // answer every request with this HTTP status (e.g. 500); a 3xx status is a
+                           // redirect back to the same path that still carries the ordinary body
+    bool drop = false;     // accept connections and close them without an answer (silent ones after 1 s)
 };
 
 class GameServicesServer {

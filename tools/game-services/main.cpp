@@ -3,7 +3,9 @@
 //   game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] [--drop]
 //
 // Listens on 127.0.0.1 only. The first line on standard output is the port it listens on (useful with
-// --port 0, which picks a free one).
+// --port 0, which picks a free one). A port in use is an error (exit status 1): the port is never shared.
+// --status CODE answers every request with that status; a 3xx one is a redirect back to the same path that
+// still carries the ordinary body. --drop hangs up on every connection without an answer.
 #include <unistd.h>
 
 #include <csignal>

@@ -75,6 +75,26 @@ TEST_F(HttpRequestTest, AnswersOfTheLocalServer) {
     }
 }
 
+// The status is there as soon as the body begins, so a caller that looks at bytes arriving can tell a 2xx
+// answer from a redirect's or an error page's before the request ends.
+TEST_F(HttpRequestTest, TheStatusIsKnownWhileTheBodyArrives) {
+    GameServicesProcess server;
+    auto request = HttpRequest::Get(server.Url("/test/chunked/33554432"), {.maxBodyBytes = 64u << 20});
+    bool seenInFlight = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            if (!request->isDone() && request->downloadedBytes() > 0) {
+                seenInFlight = true;
+                EXPECT_EQ(request->responseCode(), 200) << "after " << request->downloadedBytes() << " bytes";
+                return true;
+            }
+            if (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return request->isDone();
+        },
+        30000));
+    if (!seenInFlight) GTEST_SKIP() << "the whole body came within one poll";
+}
+
 TEST_F(HttpRequestTest, AwaitedRequestGivesTheOfferDocument) {
     GameServicesProcess server;
     Task<HttpResponse> task = HttpGetAsync(server.Url("/offers.json"));

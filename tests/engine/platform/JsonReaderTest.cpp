@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/platform/JsonDocument.h"
 #include "engine/platform/JsonReader.h"
 
@@ -86,6 +90,117 @@ TEST(JsonReaderTest, DamagedOversizedAndTooDeepTextsAreRefused) {
     EXPECT_THROW(JsonReader::Read<Data>(big, 1000), JsonError);
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_THROW(JsonReader::Parse(deep), JsonError);
+}
+
+TEST(JsonReaderTest, NestingIsCappedAtItsDepthAndBracketsInStringsDoNotCount) {
+    const auto nested = [](int depth, const std::string& inner = {}) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += i % 2 ? R"({"k":)" : "[";
+        text += inner.empty() ? "1" : inner;
+        for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+        return text;
+    };
+    std::string siblings;
+    for (int i = 0; i < 300; ++i) siblings += i ? ",[{}]" : "[{}]";
+    const std::string tooDeep = "The JSON text is nested deeper than " + std::to_string(JsonReader::MAX_DEPTH);
+    struct Case {
+        const char* name;
+        std::string json;
+        bool accepted;
+    } cases[] = {
+        {"at the cap", nested(JsonReader::MAX_DEPTH), true},
+        {"one past the cap", nested(JsonReader::MAX_DEPTH + 1), false},
+        {"empty containers one past the cap", std::string(JsonReader::MAX_DEPTH + 1, '[') +
+                                                  std::string(JsonReader::MAX_DEPTH + 1, ']'), false},
+        {"brackets in a string", R"({"title": ")" + std::string(1000, '[') + std::string(500, '{') + R"("})", true},
+        {"an escaped quote keeps the string open", nested(2, R"("\"]]{)" + std::string(1000, '[') + R"(")"), true},
+        {"an escaped backslash ends the string", R"(["\\", )" + nested(JsonReader::MAX_DEPTH) + "]", false},
+        {"siblings do not add up", "[" + siblings + "]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.accepted) {
+            EXPECT_NO_THROW(JsonReader::Parse(c.json));
+            continue;
+        }
+        try {
+            JsonReader::Parse(c.json);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()), tooDeep);
+        }
+    }
+}
+
+// Reads {"v": number} as a T: the value's decimal text, or the error.
+template <class T>
+std::string ReadNumber(const std::string& number) {
+    try {
+        return std::to_string(JsonDocument::Parse(R"({"v": )" + number + "}").Get<T>("v"));
+    } catch (const JsonError& e) {
+        return e.what();
+    }
+}
+
+TEST(JsonReaderTest, IntegersOutsideTheirWidthAreRefusedWithThePath) {
+    const std::string out = "v: the number is out of range";
+    const std::string p63 = "9223372036854775808", p64 = "18446744073709551616";
+    struct Case {
+        const char* width;
+        std::string (*read)(const std::string&);
+        std::string text, expected;
+    };
+    const std::vector<Case> cases = {
+        {"int8", &ReadNumber<std::int8_t>, "127", "127"},
+        {"int8", &ReadNumber<std::int8_t>, "128", out},
+        {"int8", &ReadNumber<std::int8_t>, "-128", "-128"},
+        {"int8", &ReadNumber<std::int8_t>, "-129", out},
+        {"int8", &ReadNumber<std::int8_t>, "127.0", "127"},
+        {"int8", &ReadNumber<std::int8_t>, "128.0", out},
+        {"uint8", &ReadNumber<std::uint8_t>, "255", "255"},
+        {"uint8", &ReadNumber<std::uint8_t>, "256", out},
+        {"uint8", &ReadNumber<std::uint8_t>, "0", "0"},
+        {"uint8", &ReadNumber<std::uint8_t>, "-1", out},
+        {"int16", &ReadNumber<std::int16_t>, "32767", "32767"},
+        {"int16", &ReadNumber<std::int16_t>, "32768", out},
+        {"int16", &ReadNumber<std::int16_t>, "-32768", "-32768"},
+        {"int16", &ReadNumber<std::int16_t>, "-32769", out},
+        {"uint16", &ReadNumber<std::uint16_t>, "65535", "65535"},
+        {"uint16", &ReadNumber<std::uint16_t>, "65536", out},
+        {"uint16", &ReadNumber<std::uint16_t>, "-1", out},
+        {"int32", &ReadNumber<std::int32_t>, "2147483647", "2147483647"},
+        {"int32", &ReadNumber<std::int32_t>, "2147483648", out},
+        {"int32", &ReadNumber<std::int32_t>, "-2147483648", "-2147483648"},
+        {"int32", &ReadNumber<std::int32_t>, "-2147483649", out},
+        {"int32", &ReadNumber<std::int32_t>, "2147483648.0", out},
+        {"int32", &ReadNumber<std::int32_t>, "-2147483648.0", "-2147483648"},
+        {"uint32", &ReadNumber<std::uint32_t>, "4294967295", "4294967295"},
+        {"uint32", &ReadNumber<std::uint32_t>, "4294967296", out},
+        {"uint32", &ReadNumber<std::uint32_t>, "-1", out},
+        {"uint32", &ReadNumber<std::uint32_t>, "4294967296.0", out},
+        {"int64", &ReadNumber<std::int64_t>, "9223372036854775807", "9223372036854775807"},
+        {"int64", &ReadNumber<std::int64_t>, p63, out},
+        {"int64", &ReadNumber<std::int64_t>, "-9223372036854775808", "-9223372036854775808"},
+        {"int64", &ReadNumber<std::int64_t>, "-9223372036854775809", out},
+        {"int64", &ReadNumber<std::int64_t>, "-9223372036854775808.0", out},  // also what -2^63 - 1 reads as
+        {"int64", &ReadNumber<std::int64_t>, p63 + ".0", out},
+        {"int64", &ReadNumber<std::int64_t>, "9.223372036854775808e18", out},
+        {"int64", &ReadNumber<std::int64_t>, "9007199254740991.0", "9007199254740991"},  // 2^53 - 1: still exact
+        {"int64", &ReadNumber<std::int64_t>, "-9007199254740991.0", "-9007199254740991"},
+        {"int64", &ReadNumber<std::int64_t>, "9007199254740993.0", out},  // reads as 2^53
+        {"int64", &ReadNumber<std::int64_t>, p64, out},
+        {"uint64", &ReadNumber<std::uint64_t>, "18446744073709551615", "18446744073709551615"},
+        {"uint64", &ReadNumber<std::uint64_t>, p64, out},
+        {"uint64", &ReadNumber<std::uint64_t>, p64 + ".0", out},
+        {"uint64", &ReadNumber<std::uint64_t>, "1.8446744073709551616e19", out},
+        {"uint64", &ReadNumber<std::uint64_t>, p63, p63},
+        {"uint64", &ReadNumber<std::uint64_t>, p63 + ".0", out},
+        {"uint64", &ReadNumber<std::uint64_t>, "9.007199254740991e15", "9007199254740991"},
+        {"uint64", &ReadNumber<std::uint64_t>, "0", "0"},
+        {"uint64", &ReadNumber<std::uint64_t>, "-1", out},
+        {"uint64", &ReadNumber<std::uint64_t>, "-1.0", out},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.expected) << c.width << " from " << c.text;
 }
 
 TEST(JsonReaderTest, DocumentAnswersItsShape) {

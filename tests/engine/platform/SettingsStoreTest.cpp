@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
@@ -101,6 +103,49 @@ TEST_F(SettingsStoreTest, DefaultStoreFollowsTheDataFolder) {
     EXPECT_FALSE(SettingsStore::Default().HasKey("k"));
     SettingsStore::CloseDefault();
     DataFolder::SetOverride({});
+}
+
+// Processes that open one fresh store at the same moment (a second game started beside the first, a tool)
+// wait on the busy file as writes do: none fails at once with "database is locked", and every one's flush
+// lands.
+TEST_F(SettingsStoreTest, ProcessesOpeningAFreshStoreAtOnceAllSucceed) {
+    constexpr int PROCESSES = 6;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto fresh = dir / ("fresh" + std::to_string(round) + ".db");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < PROCESSES; ++i) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char c;
+                // Every child starts when the parent closes its end of the pipe.
+                [[maybe_unused]] auto n = ::read(go[0], &c, 1);
+                try {
+                    SettingsStore store(fresh);
+                    store.SetString("process" + std::to_string(i), "here");
+                    store.Flush();
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "process %d: %s\n", i, e.what());
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            children.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t pid : children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a process failed, status " << status;
+        }
+        SettingsStore store(fresh);
+        for (int i = 0; i < PROCESSES; ++i) EXPECT_EQ(store.GetString("process" + std::to_string(i)), "here") << i;
+    }
 }
 
 // A child process flushes generation after generation of a set of keys and reports each finished flush on a

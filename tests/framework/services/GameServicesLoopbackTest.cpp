@@ -77,8 +77,10 @@ TEST_F(GameServicesLoopback, ProbeStatuses) {
     GameServicesProcess failing({"--status", "500"});
     GameServicesProcess garbage({"--garbage"});
     GameServicesProcess dropping({"--drop"});
+    GameServicesProcess redirecting({"--status", "302"});
     EXPECT_EQ(Probe(ok.Url("/probe")), Status::ExistInternet);
-    EXPECT_EQ(Probe(failing.Url("/probe")), Status::ExistInternet) << "an error status is an answer";
+    EXPECT_EQ(Probe(failing.Url("/probe")), Status::NoInternet) << "only a 2xx answer is a success";
+    EXPECT_EQ(Probe(redirecting.Url("/probe")), Status::NoInternet) << "a redirect is no success";
     EXPECT_EQ(Probe(garbage.Url("/probe")), Status::ExistInternet);
     EXPECT_EQ(Probe(dropping.Url("/probe")), Status::NoInternet) << "a closed connection is no answer";
     EXPECT_EQ(Probe(DeadBase() + "/probe"), Status::NoInternet);
@@ -107,12 +109,25 @@ TEST_F(GameServicesLoopback, WebClientGivesTheResultKindAndTheText) {
     GameServicesProcess failing({"--status", "500"});
     auto good = framework::WebClient::GetAsync(ok.Url("/probe"));
     ASSERT_TRUE(RunUntilDone(good));
-    EXPECT_EQ(good.Result().result, engine::HttpResult::Success);
+    const auto goodAnswer = good.Result();
+    EXPECT_EQ(goodAnswer.result, engine::HttpResult::Success);
+    EXPECT_EQ(goodAnswer.responseCode, 200);
+    EXPECT_TRUE(goodAnswer.IsSuccess());
     auto bad = framework::WebClient::GetAsync(failing.Url("/probe"));
     ASSERT_TRUE(RunUntilDone(bad));
     const auto answer = bad.Result();
     EXPECT_EQ(answer.result, engine::HttpResult::ProtocolError);
     EXPECT_EQ(answer.response, "Server error 500");
+    EXPECT_EQ(answer.responseCode, 500);
+    EXPECT_FALSE(answer.IsSuccess());
+    GameServicesProcess redirecting({"--status", "302"});
+    auto moved = framework::WebClient::GetAsync(redirecting.Url("/probe"), {}, {2000, 0});
+    ASSERT_TRUE(RunUntilDone(moved));
+    const auto redirect = moved.Result();
+    EXPECT_EQ(redirect.result, engine::HttpResult::Success) << "a redirect not followed is no HTTP error";
+    EXPECT_EQ(redirect.responseCode, 302);
+    EXPECT_EQ(redirect.response, "OK") << "the redirect carries the ordinary body";
+    EXPECT_FALSE(redirect.IsSuccess());
 }
 
 TEST_F(GameServicesLoopback, WebClientTimesOutOnAPeerThatNeverAnswers) {
@@ -127,6 +142,7 @@ TEST_F(GameServicesLoopback, TimeSourcesInOrder) {
     GameServicesProcess garbage({"--garbage"});
     GameServicesProcess failing({"--status", "500"});
     GameServicesProcess dropping({"--drop"});
+    GameServicesProcess redirecting({"--status", "302"});
     const auto dead = DeadBase();
     struct Case {
         const char* name;
@@ -140,6 +156,9 @@ TEST_F(GameServicesLoopback, TimeSourcesInOrder) {
         {"source 1 error status", V1(failing), V2(ok), true},
         {"source 1 drops the connection", V1(dropping), V2(ok), true},
         {"both fail", V1(garbage), dead + "/dlc/timer/time.php", false},
+        // Their bodies hold the time, but a redirect is no answer of a time source.
+        {"both redirect", V1(redirecting), V2(redirecting), false},
+        {"source 1 redirects", V1(redirecting), V2(ok), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,6 +29,9 @@ protected:
 TEST_F(InternetConectionCheckerTest, StatusOfEachKindOfEnd) {
     Behaviour trickling = Hang();
     trickling.trickle = 12;
+    // The bytes of a redirect's body arriving do not count; the answer then ends.
+    Behaviour redirectTrickle = AnswerWithStatus(302, "moved", 3);
+    redirectTrickle.trickle = 5;
     struct Case {
         const char* name;
         Behaviour behaviour;
@@ -38,8 +41,13 @@ TEST_F(InternetConectionCheckerTest, StatusOfEachKindOfEnd) {
     };
     const Case cases[] = {
         {"an answer", Answer("OK"), 2000, Status::ExistInternet, true},
-        {"an error status is still an answer", Fail(HttpResult::ProtocolError), 2000, Status::ExistInternet, true},
-        {"a broken body is still an answer", Fail(HttpResult::DataProcessingError), 2000, Status::ExistInternet, true},
+        {"another 2xx answer", AnswerWithStatus(204, ""), 2000, Status::ExistInternet, true},
+        {"an error status is no success", Fail(HttpResult::ProtocolError), 2000, Status::NoInternet, false},
+        {"a redirect (a captive portal) is no success", AnswerWithStatus(302, "OK"), 2000, Status::NoInternet, false},
+        {"a not-modified status is no success", AnswerWithStatus(304, "OK"), 2000, Status::NoInternet, false},
+        {"a 2xx answer whose body broke is still an answer", Fail(HttpResult::DataProcessingError), 2000,
+         Status::ExistInternet, true},
+        {"the bytes of a redirect arriving", redirectTrickle, 2000, Status::NoInternet, false},
         {"refused at once", Fail(HttpResult::ConnectionError, 0), 2000, Status::NoInternet, false},
         {"an answer arriving", trickling, 2000, Status::ExistInternet, true},
         {"no answer: the request's own time-out ends it first", Hang(), 2000, Status::NoInternet, false},

@@ -20,10 +20,22 @@ struct Behaviour {
     bool never = false;          // no answer: ends only by its own time-out (as a connection error)
     std::uint64_t trickle = 0;   // bytes of an answer that arrive while it is still in progress
     bool throws = false;         // the client throws when asked to send
+    long status = 200;           // the answer's HTTP status (none for a connection error)
 };
 
 inline Behaviour Answer(std::string body, int frames = 1) { return {engine::HttpResult::Success, std::move(body), frames}; }
-inline Behaviour Fail(engine::HttpResult result, int frames = 1) { return {result, "", frames}; }
+// An answer with this status: below 400 it is a success for the HTTP client (a redirect it did not follow).
+inline Behaviour AnswerWithStatus(long status, std::string body, int frames = 1) {
+    Behaviour b{status < 400 ? engine::HttpResult::Success : engine::HttpResult::ProtocolError, std::move(body), frames};
+    b.status = status;
+    return b;
+}
+// An error status is 500, a body that could not be taken came with 200.
+inline Behaviour Fail(engine::HttpResult result, int frames = 1) {
+    Behaviour b{result, "", frames};
+    b.status = result == engine::HttpResult::ProtocolError ? 500 : result == engine::HttpResult::ConnectionError ? 0 : 200;
+    return b;
+}
 inline Behaviour Hang() {
     Behaviour b;
     b.never = true;
@@ -47,6 +59,12 @@ public:
     }
     std::uint64_t DownloadedBytes() const override {
         return Result() == engine::HttpResult::InProgress ? _b.trickle : _b.body.size();
+    }
+    long ResponseCode() const override {
+        const auto result = Result();
+        if (result == engine::HttpResult::ConnectionError) return 0;
+        if (result == engine::HttpResult::InProgress) return _b.trickle > 0 ? _b.status : 0;
+        return _b.status;
     }
     const std::string& Text() const override { return _b.body; }
     std::string Error() const override { return {}; }

@@ -69,6 +69,16 @@ TEST_F(ServerTimeTest, SourcesAreAskedInOrderAndTheFirstGoodAnswerSetsTheClock) 
         {"source 1 answers", Answer(" " + Minutes(t) + "\n"), Answer(Seconds(t2)), true, t, 0},
         {"source 1 down", Fail(HttpResult::ConnectionError), Answer(Seconds(t2)), true, t2, 1},
         {"source 1 error status", Fail(HttpResult::ProtocolError), Answer(Seconds(t2)), true, t2, 1},
+        // A redirect that is not followed, or any other status outside 2xx, is a failure even with a time in
+        // its body.
+        {"source 1 redirects", AnswerWithStatus(302, Minutes(t)), Answer(Seconds(t2)), true, t2, 1},
+        {"source 1 not modified", AnswerWithStatus(304, Minutes(t)), Answer(Seconds(t2)), true, t2, 1},
+        {"source 1 informational", AnswerWithStatus(101, Minutes(t)), Answer(Seconds(t2)), true, t2, 1},
+        {"source 1 error page with a time", AnswerWithStatus(503, Minutes(t)), Answer(Seconds(t2)), true, t2, 1},
+        {"source 1 no content", AnswerWithStatus(204, ""), Answer(Seconds(t2)), true, t2, 1},
+        {"source 1 another 2xx", AnswerWithStatus(203, Minutes(t)), Answer(Seconds(t2)), true, t, 0},
+        {"both redirect", AnswerWithStatus(301, Minutes(t)), AnswerWithStatus(307, Seconds(t2)), false,
+         DateTime::MinValue(), 1},
         {"source 1 garbage", Answer("<html>busy</html>"), Answer(" " + Seconds(t2) + " "), true, t2, 1},
         {"source 1 in a comma format", Answer("29000000,5"), Answer(Seconds(t2)), true, t2, 1},
         {"source 1 slow past its time-out", Hang(), Answer(Seconds(t2)), true, t2, 1},
