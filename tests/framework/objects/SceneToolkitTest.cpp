@@ -146,12 +146,12 @@ TEST_F(SceneToolkitTest, TriggersListOnlyWhatTheirCheckLetsIn) {
     ground->_layers = {8};
     auto* coins = zoneGo->AddComponent<ItemTrigger2D<Coin>>();
     std::vector<std::string> heard;
-    ground->onTriggerEnter.Subscribe(
-        [&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); });
-    ground->onTriggerExit.Subscribe(
-        [&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); });
+    ground->Own(ground->OnTriggerEnter().Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); }));
+    ground->Own(ground->OnTriggerExit().Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); }));
     int coinsIn = 0;
-    coins->onTriggerEnter.Subscribe([&](Coin*) { ++coinsIn; });
+    coins->Own(coins->OnTriggerEnter().Subscribe([&](Coin*) { ++coinsIn; }));
 
     auto* floor = GameObject::Create("Floor");
     floor->AddComponent<engine::CircleCollider2D>();
