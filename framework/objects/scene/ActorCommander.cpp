@@ -12,10 +12,12 @@ ActorCommander::~ActorCommander() {
 }
 
 void ActorCommander::SetCommands(std::vector<std::shared_ptr<Command>> commands) {
-    for (auto& c : commands)
-        if (!c || !c->CanComplete())
-            throw std::invalid_argument("Command can not complete: " +
-                                        (c ? engine::ShortTypeName(typeid(*c)) : std::string("none")));
+    for (auto& c : commands) {
+        if (c && c->CanComplete()) continue;
+        const Command* refused = c.get();
+        throw std::invalid_argument("Command can not complete: " +
+                                    (refused ? engine::ShortTypeName(typeid(*refused)) : std::string("none")));
+    }
     _commands.assign(commands.begin(), commands.end());
 }
 
