@@ -35,7 +35,6 @@ protected:
 };
 
 struct Actor : engine::Behaviour, IActor {
-    engine::Event<> onKilled;
     bool dead = false;
     Vector3 Position() const override { return transform()->position(); }
     engine::EventView<> OnKilled() override { return engine::EventView<>(onKilled); }
@@ -45,6 +44,9 @@ struct Actor : engine::Behaviour, IActor {
         dead = true;
         onKilled.Invoke();
     }
+
+private:
+    engine::Event<> onKilled;
 };
 
 Actor* MakeActor(const std::string& name, Vector3 at) {
