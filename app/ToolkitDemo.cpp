@@ -83,10 +83,10 @@ void Build() {
     auto* ct = Label("Text", clicks, "Clicks: 0", 48);
     auto count = std::make_shared<int>(0);
     Ref<Text> clickText(ct);
-    button->onClick += [count, clickText] {
+    button->Own(button->OnClick() += [count, clickText] {
         if (auto* t = clickText.TryGet())
             t->SetText("Clicks: <color=#ffcc00>" + std::to_string(++*count) + "</color>");
-    };
+    });
 
     auto* toggleGo = Box("Sound", canvas, {-400, -710}, {90, 90}, {0.9f, 0.9f, 0.9f, 1});
     auto* toggle = toggleGo->AddComponent<Toggle>();

@@ -25,6 +25,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -97,13 +98,14 @@ public:
     void Step(float deltaTime);
 
     // Raised with the state's hash when a state becomes the current one.
-    Event<int> onStateEntered;
+    EventView<int> OnStateEntered() { return EventView<int>(onStateEntered); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Event<int> onStateEntered;
     struct Playing {
         const AnimatorState* state = nullptr;
         double time = 0;

@@ -2,8 +2,12 @@
 // Event<Args...>: a multicast callback raised synchronously in subscription order.
 //  - A raise works on a snapshot of the subscribers taken when it starts: handlers added during the raise
 //    wait for the next one; handlers removed during the raise are not called any more.
-//  - Subscribing returns a token; a handler can also be removed by its (object, member function) identity.
-//    Removing a handler that is not subscribed does nothing.
+//  - Subscribing a handler returns a token ([[nodiscard]]): keep it to remove the handler, hand it to
+//    Behaviour::Own or a ScopedSubscription, or drop it with (void) where the subscription is meant to last
+//    as long as the event. A handler subscribed as (object, member function) can also be removed by that
+//    identity. Removing a handler that is not subscribed does nothing.
+//  - A class that raises an event keeps it private (protected where subclasses raise it) and gives out a
+//    subscribe-only EventView (EventView.h).
 //  - An exception in a handler propagates to the code that raised the event; later handlers do not run.
 //  - A handler that destroys the event ends the raise.
 //  - ScopedSubscription removes its handler when it dies, so an owner can never be called after it is gone.
@@ -67,8 +71,8 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    EventToken Subscribe(Handler handler) { return Add(std::move(handler), {}); }
-    EventToken operator+=(Handler handler) { return Subscribe(std::move(handler)); }
+    [[nodiscard]] EventToken Subscribe(Handler handler) { return Add(std::move(handler), {}); }
+    [[nodiscard]] EventToken operator+=(Handler handler) { return Subscribe(std::move(handler)); }
 
     // Subscribes obj->method, removable later by the same pair.
     template <class T>

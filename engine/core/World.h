@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -104,7 +105,7 @@ public:
     // Loads now: for start-up and tests, outside a frame (inside one it throws std::logic_error).
     void LoadSceneNow(const std::string& name);
     const Scene& activeScene() const { return _scene; }
-    Event<const Scene&> onSceneLoaded;
+    EventView<const Scene&> OnSceneLoaded() { return EventView<const Scene&>(onSceneLoaded); }
 
     static void RegisterTemplate(const std::string& name, TemplateBuilder builder);
     static bool HasTemplate(const std::string& name);
@@ -125,9 +126,9 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
-    Event<bool> onApplicationPause;
-    Event<bool> onApplicationFocus;
-    Event<> onApplicationQuit;
+    EventView<bool> OnApplicationPause() { return EventView<bool>(onApplicationPause); }
+    EventView<bool> OnApplicationFocus() { return EventView<bool>(onApplicationFocus); }
+    EventView<> OnApplicationQuit() { return EventView<>(onApplicationQuit); }
 
     // --- systems, driven in the order they were added
     void AddSystem(std::shared_ptr<FrameSystem> system);
@@ -179,6 +180,9 @@ private:
     int _targetFrameRate = -1;
     bool _quitRequested = false;
     bool _quitSent = false;
+    Event<bool> onApplicationPause;
+    Event<bool> onApplicationFocus;
+    Event<> onApplicationQuit;
     bool _inFrame = false;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
@@ -193,6 +197,7 @@ private:
     Scene _scene;
     std::string _pendingScene;
     int _sceneLoads = 0;
+    Event<const Scene&> onSceneLoaded;
 
     CoroutineScheduler _coroutines;
     TaskScheduler _tasks;

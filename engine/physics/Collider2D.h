@@ -6,6 +6,7 @@
 // bodies and reports triggers.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ public:
     // Whether two colliders' shapes overlap now.
     static bool Overlap(const Collider2D& a, const Collider2D& b);
 
-    Event<Collider2D*> onTriggerEnter2D;
-    Event<Collider2D*> onTriggerStay2D;
-    Event<Collider2D*> onTriggerExit2D;
+    EventView<Collider2D*> OnTriggerEnter2D() { return EventView<Collider2D*>(onTriggerEnter2D); }
+    EventView<Collider2D*> OnTriggerStay2D() { return EventView<Collider2D*>(onTriggerStay2D); }
+    EventView<Collider2D*> OnTriggerExit2D() { return EventView<Collider2D*>(onTriggerExit2D); }
 
 protected:
     Collider2D() = default;
@@ -45,6 +46,10 @@ protected:
     Vector2 Scale() const;
 
 private:
+    friend class Physics2DSystem;  // raises the trigger events
+    Event<Collider2D*> onTriggerEnter2D;
+    Event<Collider2D*> onTriggerStay2D;
+    Event<Collider2D*> onTriggerExit2D;
     bool _isTrigger = false;
     Vector2 _offset;
 };

@@ -90,9 +90,11 @@ void Dropdown::Show() {
     auto* blocker = MakeOverlay("Blocker", root->rootCanvas()->gameObject(), LIST_SORTING_ORDER - 1);
     static_cast<RectTransform*>(blocker->transform())->Stretch();
     blocker->AddComponent<Image>()->SetColor(Color::Clear());
-    blocker->AddComponent<Button>()->onClick += [me] {
+    // The list's handlers live as long as its buttons, which Hide destroys.
+    auto* blockerButton = blocker->AddComponent<Button>();
+    blockerButton->Own(blockerButton->OnClick() += [me] {
         if (auto* d = me.TryGet()) d->Hide();
-    };
+    });
     _blocker = blocker;
 
     const float h = _itemHeight > 0 ? _itemHeight : self->size().y;
@@ -115,12 +117,13 @@ void Dropdown::Show() {
         item->AddComponent<Image>()->SetColor(static_cast<int>(i) == _value ? Color{0.8f, 0.87f, 1, 1}
                                                                             : Color::White());
         const int index = static_cast<int>(i);
-        item->AddComponent<Button>()->onClick += [me, index] {
+        auto* itemButton = item->AddComponent<Button>();
+        itemButton->Own(itemButton->OnClick() += [me, index] {
             if (auto* d = me.TryGet()) {
                 d->Hide();
                 d->SetValue(index);
             }
-        };
+        });
         auto* label = GameObject::CreateWith<RectTransform>("Item Label", item);
         static_cast<RectTransform*>(label->transform())->Stretch(10, 0, 10, 0);
         auto* t = label->AddComponent<Text>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 
@@ -24,7 +25,7 @@ public:
     };
     static constexpr int LIST_SORTING_ORDER = 30000;
 
-    Event<int> onValueChanged;
+    EventView<int> OnValueChanged() { return EventView<int>(onValueChanged); }
 
     const std::vector<OptionData>& options() const { return _options; }
     void SetOptions(std::vector<OptionData> options);
@@ -58,6 +59,7 @@ public:
     void OnDestroy() override { Hide(); }
 
 private:
+    Event<int> onValueChanged;
     int Clamp(int v) const;
     std::vector<OptionData> _options;
     int _value = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    EventView<const std::string&> OnValueChanged() { return EventView<const std::string&>(onValueChanged); }
+    EventView<const std::string&> OnEndEdit() { return EventView<const std::string&>(onEndEdit); }
 
     const std::string& text() const { return _text; }
     void SetText(std::string t);
@@ -50,6 +51,8 @@ public:
     static int Length(const std::string& utf8);
 
 private:
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
     std::string Clean(std::string t) const;
     void Show();
 

@@ -4,6 +4,7 @@
 // left/bottom end and 1 at the right/top end. The viewport (the scroll view itself when none is set)
 // clips the content: a RectMask2D is added to it when it has none.
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -17,7 +18,8 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    Event<Vector2> onValueChanged;  // the normalised position after a change
+    // Raised with the normalised position after a change.
+    EventView<Vector2> OnValueChanged() { return EventView<Vector2>(onValueChanged); }
 
     RectTransform* content() const { return _content.TryGet(); }
     void SetContent(RectTransform* c) { _content = c; }
@@ -47,6 +49,7 @@ public:
     void OnEndDrag(PointerEventData& e) override;
 
 private:
+    Event<Vector2> onValueChanged;
     Rect ContentBounds() const;  // in the viewport's local space
     void SetNormalized(int axis, float t);
     void MoveContent(Vector2 viewportDelta);

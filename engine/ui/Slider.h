@@ -3,6 +3,7 @@
 // onValueChanged is raised whenever the value changes, also when code sets it (SetValueWithoutNotify
 // does not raise it). The fill rectangle stretches from the start to the value and the handle sits at it.
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    Event<float> onValueChanged;
+    EventView<float> OnValueChanged() { return EventView<float>(onValueChanged); }
 
     float value() const { return _value; }
     void SetValue(float v);
@@ -46,6 +47,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
 private:
+    Event<float> onValueChanged;
     float Clean(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

@@ -3,13 +3,14 @@
 // code raises it too when the value changes (SetIsOnWithoutNotify does not). The checkmark graphic is
 // shown while on.
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Event<bool> onValueChanged;
+    EventView<bool> OnValueChanged() { return EventView<bool>(onValueChanged); }
 
     bool isOn() const { return _isOn; }
     void SetIsOn(bool on);
@@ -20,6 +21,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 
 private:
+    Event<bool> onValueChanged;
     void Show();
     bool _isOn = false;
     Ref<Graphic> _graphic;

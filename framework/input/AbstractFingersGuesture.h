@@ -2,7 +2,7 @@
 // One multi-finger gesture that FingersGestures checks once per frame while it runs; a recognised gesture
 // is announced through onRecognized with its type.
 #include "engine/core/Enum.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 
 namespace framework {
 
@@ -14,7 +14,7 @@ public:
     ENGINE_ENUM_IN_CLASS(Types, "AbstractFingersGuesture.Types", TwoFingersDown)
 
     virtual ~AbstractFingersGuesture() = default;
-    virtual engine::Event<Types>& onRecognized() = 0;
+    virtual engine::EventView<Types> OnRecognized() = 0;
     virtual Types Type() const = 0;
     // Looks at this frame's touches.
     virtual void Check() = 0;

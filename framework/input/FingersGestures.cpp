@@ -12,7 +12,8 @@ const std::vector<std::unique_ptr<AbstractFingersGuesture>>& FingersGestures::Gu
         l.push_back(std::make_unique<TwoFingersDownFingersGesture>());
         // The gestures live for the whole run, as does this forwarder.
         for (auto& g : l)
-            g->onRecognized().Subscribe([](AbstractFingersGuesture::Types type) { s_onRecognized.Invoke(type); });
+            (void)g->OnRecognized().Subscribe(
+                [](AbstractFingersGuesture::Types type) { s_onRecognized.Invoke(type); });
         return l;
     }();
     return list;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Task.h"
 #include "framework/input/AbstractFingersGuesture.h"
 
@@ -13,7 +14,9 @@ namespace framework {
 
 class FingersGestures {
 public:
-    static engine::Event<AbstractFingersGuesture::Types>& onRecognized() { return s_onRecognized; }
+    static engine::EventView<AbstractFingersGuesture::Types> OnRecognized() {
+        return engine::EventView<AbstractFingersGuesture::Types>(s_onRecognized);
+    }
     static bool IsRunning() { return s_isRunning; }
 
     // Starts the per-frame check; throws "FingersGestures IsRunning == true" when already running.

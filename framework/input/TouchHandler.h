@@ -9,6 +9,7 @@
 // A cancelled touch (the system took the finger away) ends like a release, but never as a tap.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
@@ -19,10 +20,10 @@ public:
     // The first finger's screen position, or (0, 0) when no finger touches the screen.
     static engine::Vector2 CurrentCursorPos();
 
-    engine::Event<> onTouch;
-    engine::Event<> onUnTouch;
-    engine::Event<> onTapSceen;
-    engine::Event<engine::Vector2> onDraging;
+    engine::EventView<> OnTouch() { return engine::EventView<>(onTouch); }
+    engine::EventView<> OnUnTouch() { return engine::EventView<>(onUnTouch); }
+    engine::EventView<> OnTapSceen() { return engine::EventView<>(onTapSceen); }
+    engine::EventView<engine::Vector2> OnDraging() { return engine::EventView<engine::Vector2>(onDraging); }
 
     // Acts as if a drag were under way: raises onTouch, marks the touch pressed and dragging, then raises
     // onDraging with (0, 0).
@@ -39,6 +40,10 @@ public:
 private:
     bool BeyondDragDistance(float d) const;
 
+    engine::Event<> onTouch;
+    engine::Event<> onUnTouch;
+    engine::Event<> onTapSceen;
+    engine::Event<engine::Vector2> onDraging;
     float _minDistToDrag = 0.1f;  // designer field, pixels
     bool _isPressed = false;
     bool _isDrag = false;

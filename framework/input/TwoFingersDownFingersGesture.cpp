@@ -19,7 +19,7 @@ void TwoFingersDownFingersGesture::Check() {
     if (engine::Input::touchCount() < 2) return;
     const bool first = MovedDown(engine::Input::GetTouch(0), _firstFingerStartPos);
     const bool second = MovedDown(engine::Input::GetTouch(1), _secondFingerStartPos);
-    if (first && second) _onRecognized.Invoke(Type());
+    if (first && second) onRecognized.Invoke(Type());
 }
 
 }  // namespace framework

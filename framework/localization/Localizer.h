@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "framework/localization/Languages.h"
 
 namespace framework {
@@ -33,7 +34,7 @@ public:
 
     static bool IsInited() { return s_isInited; }
     static Languages Current() { return s_current; }
-    static engine::Event<Languages>& onChanged() { return s_onChanged; }
+    static engine::EventView<Languages> OnChanged() { return engine::EventView<Languages>(s_onChanged); }
 
     using Table = std::map<Languages, std::map<std::string, std::string, std::less<>>>;
     // Parses a table text into one key-to-text map per language.

@@ -8,7 +8,7 @@
 namespace framework {
 
 void TextUILocalizer::Awake() {
-    Own(Localizer::onChanged().Subscribe([this](Languages) { Localize(); }));
+    Own(Localizer::OnChanged().Subscribe([this](Languages) { Localize(); }));
 }
 
 void TextUILocalizer::Localize() {

@@ -15,7 +15,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }  // namespace
 
 void TextUILocalizerWithReplace::Awake() {
-    Own(Localizer::onChanged().Subscribe([this](Languages) { Localize(); }));
+    Own(Localizer::OnChanged().Subscribe([this](Languages) { Localize(); }));
 }
 
 void TextUILocalizerWithReplace::Localize() {

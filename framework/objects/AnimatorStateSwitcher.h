@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "framework/objects/AnimatorTransitions.h"
 
@@ -23,7 +24,7 @@ public:
     explicit AnimatorStateSwitcher(Transitions transitions)
         : _dictionaryStateConditions(std::move(transitions)) {}
 
-    engine::Event<TState> onSwithedState;
+    engine::EventView<TState> OnSwithedState() { return engine::EventView<TState>(onSwithedState); }
     TState CurrentState() const { return _currentState; }
     void SetAnimator(engine::Animator* animator) { _animator = animator; }
 
@@ -55,6 +56,7 @@ private:
             return std::to_string(static_cast<long long>(state));
     }
 
+    engine::Event<TState> onSwithedState;
     TState _currentState{};
     engine::Ref<engine::Animator> _animator;
     const Transitions _dictionaryStateConditions;

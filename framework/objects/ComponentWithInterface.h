@@ -16,22 +16,19 @@ public:
     void SetComponent(engine::Component* component) {
         _component = engine::Ref<engine::Component>(component);
         _found.Reset();
-        _interface = nullptr;
     }
     // The object's part of type T, or none.
     T* Interface() {
-        if (_interface && _found) return _interface;
+        if (auto* found = _found.TryGet()) return found;
         engine::Component* c = _component.TryGet();
         T* t = c ? c->gameObject()->GetComponent<T>() : nullptr;
-        _interface = t;
-        _found = engine::Ref<engine::Component>(t ? dynamic_cast<engine::Component*>(t) : nullptr);
+        _found = engine::Ref<T>(t);
         return t;
     }
 
 private:
     engine::Ref<engine::Component> _component;
-    engine::Ref<engine::Component> _found;  // the part found, watched so that the cache never dangles
-    T* _interface = nullptr;
+    engine::Ref<T> _found;  // the part found, watched so that the cache never dangles
 };
 
 }  // namespace framework

@@ -11,6 +11,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Task.h"
 
 namespace framework {
@@ -43,7 +44,9 @@ public:
     static void SetURL(std::string url);
 
     // The full text of an exception met while probing.
-    static engine::Event<const std::string&>& onException() { return s_onException; }
+    static engine::EventView<const std::string&> OnException() {
+        return engine::EventView<const std::string&>(s_onException);
+    }
 
 private:
     static inline engine::Event<const std::string&> s_onException;

@@ -16,21 +16,21 @@ void OnApplicationEventsChecker::Generate() {
     engine::DontDestroyOnLoad(go);
 }
 
-engine::Event<>& OnApplicationEventsChecker::onQuit() {
+engine::EventView<> OnApplicationEventsChecker::OnQuit() {
     Generate();
-    return s_onQuit;
+    return engine::EventView<>(s_onQuit);
 }
-engine::Event<>& OnApplicationEventsChecker::onPause() {
+engine::EventView<> OnApplicationEventsChecker::OnPause() {
     Generate();
-    return s_onPause;
+    return engine::EventView<>(s_onPause);
 }
-engine::Event<float>& OnApplicationEventsChecker::onUnPause() {
+engine::EventView<float> OnApplicationEventsChecker::OnUnPause() {
     Generate();
-    return s_onUnPause;
+    return engine::EventView<float>(s_onUnPause);
 }
-engine::Event<>& OnApplicationEventsChecker::onUpdate() {
+engine::EventView<> OnApplicationEventsChecker::OnUpdate() {
     Generate();
-    return s_onUpdate;
+    return engine::EventView<>(s_onUpdate);
 }
 
 void OnApplicationEventsChecker::Update() { s_onUpdate.Invoke(); }

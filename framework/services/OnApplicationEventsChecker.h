@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -24,13 +25,13 @@ public:
     static void Generate();
 
     // The application is quitting (the hidden object is being destroyed).
-    static engine::Event<>& onQuit();
+    static engine::EventView<> OnQuit();
     // The application went to the background.
-    static engine::Event<>& onPause();
+    static engine::EventView<> OnPause();
     // The application came back; the real seconds since the pause began.
-    static engine::Event<float>& onUnPause();
+    static engine::EventView<float> OnUnPause();
     // Once per frame.
-    static engine::Event<>& onUpdate();
+    static engine::EventView<> OnUpdate();
 
     void Update() override;
     void OnApplicationPause(bool paused) override;

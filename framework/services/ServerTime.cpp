@@ -76,7 +76,9 @@ struct InFlight {
 
 engine::DateTime ServerTime::DateTime() { return S().dateTime; }
 bool ServerTime::IsConneted() { return S().isConneted; }
-engine::Event<const std::string&>& ServerTime::onException() { return S().onException; }
+engine::EventView<const std::string&> ServerTime::OnException() {
+    return engine::EventView<const std::string&>(S().onException);
+}
 
 std::string ServerTime::URL_V1() { return S().urlV1.empty() ? GameServicesEndpoints::TimeV1() : S().urlV1; }
 std::string ServerTime::URL_V2() { return S().urlV2.empty() ? GameServicesEndpoints::TimeV2() : S().urlV2; }
@@ -181,8 +183,8 @@ void ServerTime::Start(engine::DateTime dateTime) {
     s.runElapsed = s.pausedTotal = 0;
     s.paused = false;
     engine::Log::Message("ServerTime " + dateTime.ToXmlString());
-    s.onPause = OnApplicationEventsChecker::onPause().Subscribe(&ServerTime::OnPause);
-    s.onUnPause = OnApplicationEventsChecker::onUnPause().Subscribe(&ServerTime::OnUnPause);
+    s.onPause = OnApplicationEventsChecker::OnPause().Subscribe(&ServerTime::OnPause);
+    s.onUnPause = OnApplicationEventsChecker::OnUnPause().Subscribe(&ServerTime::OnUnPause);
     s.installed = std::make_shared<ServerTimeClock>();
     ServerClock::Set(s.installed);
     s.tick = std::make_unique<engine::CancellationTokenSource>();

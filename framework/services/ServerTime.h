@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Task.h"
 #include "engine/platform/DateTime.h"
 
@@ -43,7 +44,7 @@ public:
     static engine::DateTime DateTime();
     static bool IsConneted();
     // The full text of any exception met while asking a time source (refusals included).
-    static engine::Event<const std::string&>& onException();
+    static engine::EventView<const std::string&> OnException();
 
     // The addresses of the two sources: the game services' settings unless set here.
     static std::string URL_V1();

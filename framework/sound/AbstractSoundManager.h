@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "framework/containers/InspectorMap.h"
 #include "framework/objects/DontDestroyOnLoadInstanceFromResource.h"
@@ -20,8 +21,13 @@ class AbstractSoundManager : public DontDestroyOnLoadInstanceFromResource<TInsta
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
-    engine::Event<float> onChangedMusicVolume;
-    engine::Event<float> onChangedSFXsVolume;
+    // Named apart from the OnChanged...Volume hooks, which subclasses override.
+    engine::EventView<float> OnChangedMusicVolumeEvent() {
+        return engine::EventView<float>(onChangedMusicVolume);
+    }
+    engine::EventView<float> OnChangedSFXsVolumeEvent() {
+        return engine::EventView<float>(onChangedSFXsVolume);
+    }
 
     // The channels and clips (designer fields of the resource object).
     void SetSystems(SoundSystem* music, SoundSystem* sfx) {
@@ -36,8 +42,8 @@ public:
     virtual void Init() {
         if (_subscribed) return;
         _subscribed = true;
-        this->Own(_musicSystem->onChangedVolume.Subscribe([this](float v) { OnChangedMusicVolume(v); }));
-        this->Own(_sfxSystem->onChangedVolume.Subscribe([this](float v) { OnChangedSFXsVolume(v); }));
+        this->Own(_musicSystem->OnChangedVolume().Subscribe([this](float v) { OnChangedMusicVolume(v); }));
+        this->Own(_sfxSystem->OnChangedVolume().Subscribe([this](float v) { OnChangedSFXsVolume(v); }));
     }
 
     void PlayMusic(TEnumMusics music, bool loop) {
@@ -70,6 +76,8 @@ private:
     Clip GetMusic(TEnumMusics music) const { return _musicsClips[music]; }
     Clip GetSFX(TEnumSFXs sfx) const { return _sfxsClips[sfx]; }
 
+    engine::Event<float> onChangedMusicVolume;
+    engine::Event<float> onChangedSFXsVolume;
     engine::Ref<SoundSystem> _musicSystem;
     engine::Ref<SoundSystem> _sfxSystem;
     InspectorMap<TEnumMusics, Clip> _musicsClips;

@@ -11,7 +11,7 @@ namespace framework {
 void CustomButtonClickSFX::Awake() {
     auto* button = GetComponent<CustomButton>();
     if (!button) throw std::logic_error("CustomButtonClickSFX needs a CustomButton on '" + gameObject()->name() + "'");
-    Own(button->onClick.Subscribe([this] { SoundManager::Instance()->PlayOneShotSFX(_sfx); }));
+    Own(button->OnClick().Subscribe([this] { SoundManager::Instance()->PlayOneShotSFX(_sfx); }));
 }
 
 }  // namespace framework

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 
 namespace framework {
@@ -22,7 +23,7 @@ public:
     void SetAudioSource(engine::AudioSource* source) { _audioSource = source; }
     engine::AudioSource* audioSource() const { return _audioSource.TryGet(); }
 
-    engine::Event<float> onChangedVolume;
+    engine::EventView<float> OnChangedVolume() { return engine::EventView<float>(onChangedVolume); }
 
     // Stops any fade, sets the multiplier to 1, and starts the clip in place of what played.
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
@@ -44,6 +45,7 @@ private:
     void SmoothInterpolateVolume(float from, float to, float time, std::function<void()> onEnd);
     engine::Coroutine Fade(float from, float to, float time, std::function<void()> onEnd);
 
+    engine::Event<float> onChangedVolume;
     engine::Ref<engine::AudioSource> _audioSource;
     float _volume = 1;
     float _internalVolumeMultiplier = 1;

@@ -8,7 +8,7 @@ namespace framework {
 
 void AbstractMonoColorManager::Awake() {
     _colorManager = std::make_unique<ColorManager>(this, [this] { return GetCurrent(); });
-    _colorManager->onChangeColor.Subscribe([this](engine::Color c) { OnChanged(c); });
+    Own(_colorManager->OnChangeColor().Subscribe([this](engine::Color c) { OnChanged(c); }));
 }
 
 void AbstractMonoColorManager::RequireAwake() const {

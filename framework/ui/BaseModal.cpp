@@ -3,8 +3,8 @@
 namespace framework {
 
 void BaseModal::Awake() {
-    if (auto* back = _btnBack.TryGet()) Own(back->onClick.Subscribe([this] { OnClickBack(); }));
-    if (auto* shade = _btnShade.TryGet()) Own(shade->onClick.Subscribe([this] { OnClickBack(); }));
+    if (auto* back = _btnBack.TryGet()) Own(back->OnClick().Subscribe([this] { OnClickBack(); }));
+    if (auto* shade = _btnShade.TryGet()) Own(shade->OnClick().Subscribe([this] { OnClickBack(); }));
 }
 
 }  // namespace framework

@@ -8,8 +8,8 @@ namespace framework {
 
 void BookTouchScroller::Awake() {
     if (auto* area = _elementTouchHandler.TryGet()) {
-        Own(area->onPointerDown.Subscribe([this] { OnPointerDown(); }));
-        Own(area->onPointerUp.Subscribe([this] { OnPointerUp(); }));
+        Own(area->OnPointerDownEvent().Subscribe([this] { OnPointerDown(); }));
+        Own(area->OnPointerUpEvent().Subscribe([this] { OnPointerUp(); }));
     }
 }
 

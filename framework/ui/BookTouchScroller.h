@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/input/ElementTouchHandler.h"
@@ -24,7 +25,7 @@ public:
     ENGINE_ENUM_IN_CLASS(ScrollDirection, "BookTouchScroller.ScrollDirection", Left, Right)
 
     // Raised when the finger is lifted (the designer's event).
-    engine::Event<> onStopDragging;
+    engine::EventView<> OnStopDragging() { return engine::EventView<>(onStopDragging); }
 
     void Configure(Book* book, ScrollDirection direction, ElementTouchHandler* touchArea,
                    float minValueDrag = -1000) {
@@ -42,6 +43,7 @@ private:
     void OnPointerDown();
     void OnPointerUp();
 
+    engine::Event<> onStopDragging;
     engine::Ref<Book> _book;
     ScrollDirection _direction = ScrollDirection::Left;
     engine::Ref<ElementTouchHandler> _elementTouchHandler;

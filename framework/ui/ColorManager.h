@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -19,7 +20,9 @@ public:
     ColorManager& operator=(const ColorManager&) = delete;
 
     // Every colour to apply.
-    engine::Event<engine::Color> onChangeColor;
+    engine::EventView<engine::Color> OnChangeColor() {
+        return engine::EventView<engine::Color>(onChangeColor);
+    }
 
     // Raises onChangeColor at once; a running fade goes on and overwrites it at its next step.
     void SetColor(engine::Color color);
@@ -34,6 +37,7 @@ private:
                                               float time);
     void StopFade();
 
+    engine::Event<engine::Color> onChangeColor;
     engine::Ref<engine::Behaviour> _host;
     std::function<engine::Color()> _funcGetCurrent;
     engine::CoroutineHandle _changeColorToCor;

@@ -10,7 +10,7 @@ void CustomButton::SetState(States state) {
 void CustomButton::SetText(const std::string& text) { _txt->SetText(text); }
 
 void CustomButton::OnEnable() {
-    if (auto* btn = _btn.TryGet()) _clickSubscription = btn->onClick.Subscribe([this] { OnClick(); });
+    if (auto* btn = _btn.TryGet()) _clickSubscription = btn->OnClick().Subscribe([this] { RaiseClick(); });
 }
 
 void CustomButton::OnDisable() { _clickSubscription.Reset(); }

@@ -6,6 +6,7 @@
 // one handler. The state only changes the colour: a DeActive button still clicks.
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,7 @@ public:
     };
     ENGINE_ENUM_IN_CLASS(States, "CustomButton.States", Active, DeActive)
 
-    engine::Event<> onClick;
+    engine::EventView<> OnClick() { return engine::EventView<>(onClick); }
 
     // Designer wiring.
     void SetButton(engine::Button* button) { _btn = button; }
@@ -48,7 +49,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnClick() { onClick.Invoke(); }
+    void RaiseClick() { onClick.Invoke(); }
+
+    engine::Event<> onClick;
 
     States _currentState = States::Active;
     engine::Ref<engine::Button> _btn;

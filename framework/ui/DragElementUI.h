@@ -19,12 +19,6 @@ class DragElementUI : public engine::Behaviour,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler {
 public:
-    engine::Event<> onPointerDown;
-    engine::Event<> onPointerUp;
-    engine::Event<> onStartDrag;
-    engine::Event<> onEndDrag;
-    engine::Event<> onDragging;
-
     engine::EventView<> OnPointerDownEvent() override { return engine::EventView<>(onPointerDown); }
     engine::EventView<> OnPointerUpEvent() override { return engine::EventView<>(onPointerUp); }
     engine::EventView<> OnStartDragEvent() override { return engine::EventView<>(onStartDrag); }
@@ -45,6 +39,11 @@ protected:
     virtual void OnDragging();
 
 private:
+    engine::Event<> onPointerDown;
+    engine::Event<> onPointerUp;
+    engine::Event<> onStartDrag;
+    engine::Event<> onEndDrag;
+    engine::Event<> onDragging;
     bool _isDragging = false;
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<engine::Canvas> _canvas;

@@ -11,8 +11,9 @@ engine::Camera* FollowUIWorldTransform::camera() const {
 }
 
 void FollowUIWorldTransform::LateUpdate() {
-    if (!_target) return;
-    const engine::Vector3 world = _position->Position() + _offset;
+    const auto* target = _target.TryGet();
+    if (!target) return;
+    const engine::Vector3 world = target->Position() + _offset;
     auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
     auto* cam = camera();
     if (!cam || (canvas && canvas->isWorldSpace())) {

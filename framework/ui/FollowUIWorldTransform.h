@@ -7,7 +7,7 @@
 //  - Fallback with no camera at all (none set, no main camera): the world is taken as drawn flat in
 //    screen pixels, so the follower is placed at the world point as it is (world = screen).
 // A target that is destroyed is simply no longer followed.
-#include <type_traits>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
@@ -21,12 +21,7 @@ namespace framework {
 class FollowUIWorldTransform : public engine::Behaviour {
 public:
     // A scene object (component) with a world position, or nullptr to stop following.
-    template <class T>
-    void SetTarget(T* target) {
-        static_assert(std::is_base_of_v<engine::Object, T> && std::is_base_of_v<IReadOnlyPosition, T>);
-        _target = engine::Ref<engine::Object>(target);
-        _position = target;
-    }
+    void SetTarget(engine::Ref<const IReadOnlyPosition> target) { _target = std::move(target); }
     void SetOffset(engine::Vector3 offset) { _offset = offset; }
     // The camera that sees the target; nullptr goes back to Camera::main().
     void SetCamera(engine::Camera* camera) { _camera = camera; }
@@ -35,8 +30,7 @@ public:
     void LateUpdate() override;
 
 private:
-    engine::Ref<engine::Object> _target;
-    const IReadOnlyPosition* _position = nullptr;  // the target's interface, read only while _target lives
+    engine::Ref<const IReadOnlyPosition> _target;
     engine::Vector3 _offset{};
     engine::Ref<engine::Camera> _camera;
 };

@@ -3,7 +3,7 @@
 namespace framework {
 
 void PanelButton::OnEnable() {
-    if (auto* btn = _btn.TryGet()) _clickSubscription = btn->onClick.Subscribe([this] { onClick.Invoke(); });
+    if (auto* btn = _btn.TryGet()) _clickSubscription = btn->OnClick().Subscribe([this] { onClick.Invoke(); });
 }
 
 }  // namespace framework

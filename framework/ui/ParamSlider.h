@@ -12,7 +12,7 @@ public:
     void SetSlider(engine::Slider* slider) { _slider = slider; }
     void SetCurVal(float val) override { _slider->SetValue(val); }
     void Awake() override {
-        Own(_slider->onValueChanged.Subscribe([this](float v) { OnChengeVal(v); }));
+        Own(_slider->OnValueChanged().Subscribe([this](float v) { OnChengeVal(v); }));
     }
 
 private:

@@ -12,7 +12,7 @@ public:
     void SetToggle(engine::Toggle* toggle) { _toggle = toggle; }
     void SetCurVal(bool val) override { _toggle->SetIsOn(val); }
     void Awake() override {
-        Own(_toggle->onValueChanged.Subscribe([this](bool v) { OnChengeVal(v); }));
+        Own(_toggle->OnValueChanged().Subscribe([this](bool v) { OnChengeVal(v); }));
     }
 
 private:

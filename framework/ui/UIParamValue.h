@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +17,8 @@ std::string FormatParamValue(float value);
 template <class T>
 class UIParamValue : public engine::Behaviour {
 public:
-    engine::Event<T> onChengeVal;
+    // Named apart from the OnChengeVal(T) hook, which subclasses override.
+    engine::EventView<T> OnChengeValEvent() { return engine::EventView<T>(onChengeVal); }
 
     void SetLabel(engine::Text* txtVal) { _txtVal = txtVal; }
     virtual void SetCurVal(T val) = 0;
@@ -28,6 +30,7 @@ protected:
     }
 
 private:
+    engine::Event<T> onChengeVal;
     engine::Ref<engine::Text> _txtVal;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "framework/containers/InspectorDictionary.h"
 
@@ -15,7 +16,7 @@ namespace framework {
 template <class TEnum, class TView>
 class ViewsManager {
 public:
-    engine::Event<TEnum> onSwitched;
+    engine::EventView<TEnum> OnSwitched() { return engine::EventView<TEnum>(onSwitched); }
 
     // Designer data: the view of each key, in stored order.
     void AddView(TEnum key, TView* view) { _views.AddEntry(key, engine::Ref<TView>(view)); }
@@ -42,6 +43,7 @@ public:
     }
 
 private:
+    engine::Event<TEnum> onSwitched;
     InspectorDictionary<TEnum, engine::Ref<TView>> _views;
     TEnum _currentKey{};
 };

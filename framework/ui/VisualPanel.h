@@ -9,9 +9,6 @@ namespace framework {
 
 class VisualPanel : public AbstractPanel {
 public:
-    engine::Event<> onShowed;
-    engine::Event<> onHided;
-
     bool IsShowed() const override { return _isShowed; }
     engine::EventView<> OnShowed() override { return engine::EventView<>(onShowed); }
     engine::EventView<> OnHided() override { return engine::EventView<>(onHided); }
@@ -32,6 +29,8 @@ protected:
     virtual void HideVisual() = 0;
 
 private:
+    engine::Event<> onShowed;
+    engine::Event<> onHided;
     bool _isShowed = false;
 };
 

@@ -37,15 +37,17 @@ public:
     engine::EventView<float> OnChangeCurrent() override { return engine::EventView<float>(onChangeCurrent); }
     engine::EventView<float> OnChangeMax() override { return engine::EventView<float>(onChangeMax); }
     engine::EventView<> OnCurrentIsOver() override { return engine::EventView<>(onCurrentIsOver); }
+    engine::EventView<float> OnChangeMin() { return engine::EventView<float>(onChangeMin); }
+    engine::EventView<float> OnIncrease() { return engine::EventView<float>(onIncrease); }
+    engine::EventView<float> OnDecrease() { return engine::EventView<float>(onDecrease); }
 
+private:
     engine::Event<float> onChangeCurrent;
     engine::Event<float> onChangeMin;
     engine::Event<float> onChangeMax;
     engine::Event<float> onIncrease;
     engine::Event<float> onDecrease;
     engine::Event<> onCurrentIsOver;
-
-private:
     float _current = 0;
     float _min = 0;
     float _max = 0;

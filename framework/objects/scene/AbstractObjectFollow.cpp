@@ -26,8 +26,11 @@ float AbstractObjectFollow::FollowCoord(Coord coord, float current, float wanted
 }
 
 bool AbstractObjectFollow::TryFollow() {
-    if (!_target) return false;
-    const engine::Vector3 wanted = _position->Position() + offset;
+    if (!_target) {
+        StopFollow();
+        return false;
+    }
+    const engine::Vector3 wanted = _target->Position() + offset;
     const engine::Vector3 p = transform()->position();
     transform()->SetPosition({FollowCoord(Coord::X, p.x, wanted.x), FollowCoord(Coord::Y, p.y, wanted.y),
                               FollowCoord(Coord::Z, p.z, wanted.z)});

@@ -2,7 +2,7 @@
 // Chases a world position axis by axis: each step, every followed axis moves towards the target's value
 // plus the offset by at most its speed (landing on it when within reach); other axes keep their value.
 // CameraFollow steps after every frame's updates, ObjectFollow at every fixed physics step.
-#include <type_traits>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -23,24 +23,15 @@ public:
     engine::Vector3 offset{};
 
     // A scene object (component) with a world position; a destroyed target is no longer followed.
-    template <class T>
-    void StartFollow(T* target) {
-        static_assert(std::is_base_of_v<engine::Object, T> && std::is_base_of_v<IReadOnlyPosition, T>);
-        _target = engine::Ref<engine::Object>(target);
-        _position = target;
-    }
-    void StopFollow() {
-        _target.Reset();
-        _position = nullptr;
-    }
-    // One follow step; false when there is no target.
+    void StartFollow(engine::Ref<const IReadOnlyPosition> target) { _target = std::move(target); }
+    void StopFollow() { _target.Reset(); }
+    // One follow step; false when there is no target (none set, or destroyed: following then stops).
     bool TryFollow();
     // The new value of one axis.
     float FollowCoord(Coord coord, float current, float wanted) const;
 
 private:
-    engine::Ref<engine::Object> _target;
-    const IReadOnlyPosition* _position = nullptr;  // the target's interface, read only while _target lives
+    engine::Ref<const IReadOnlyPosition> _target;
 };
 
 class CameraFollow : public AbstractObjectFollow {

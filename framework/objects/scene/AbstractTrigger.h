@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ITriggerListener2D.h"
@@ -14,9 +15,10 @@ namespace framework {
 
 class AbstractTrigger : public engine::Behaviour, public engine::ITriggerListener2D {
 public:
-    engine::Event<engine::Collider2D*> onTriggerEnter;
-    engine::Event<engine::Collider2D*> onTriggerExit;
-    engine::Event<engine::Collider2D*> onTriggerStay;
+    using TriggerEvent = engine::EventView<engine::Collider2D*>;
+    TriggerEvent OnTriggerEnter() { return TriggerEvent(onTriggerEnter); }
+    TriggerEvent OnTriggerExit() { return TriggerEvent(onTriggerExit); }
+    TriggerEvent OnTriggerStay() { return TriggerEvent(onTriggerStay); }
 
     bool IsExistAnyThinkAtTrigger() const;
     std::vector<engine::Collider2D*> CollidersAtTrigger() const;
@@ -29,6 +31,9 @@ protected:
     virtual bool Check(engine::Collider2D& collider) = 0;
 
 private:
+    engine::Event<engine::Collider2D*> onTriggerEnter;
+    engine::Event<engine::Collider2D*> onTriggerExit;
+    engine::Event<engine::Collider2D*> onTriggerStay;
     void Add(engine::Collider2D& collider);
     std::vector<engine::Ref<engine::Collider2D>> _collidersAtTrigger;
 };

@@ -22,6 +22,7 @@ void ActorCommander::SetCommands(std::vector<std::shared_ptr<Command>> commands)
 }
 
 void ActorCommander::DoCommads() {
+    if (_isWorking && Stalled()) Abandon();
     if (_commands.empty()) throw std::logic_error("Have no commands");
     if (_isWorking) throw std::logic_error("Can not Call DoCommads while IsWorking");
     _isWorking = true;
@@ -42,6 +43,13 @@ void ActorCommander::RunNext() {
         _isWorking = false;
         throw;
     }
+}
+
+void ActorCommander::Abandon() {
+    _completion.Remove();
+    _current->Stop();
+    _current.reset();
+    _isWorking = false;
 }
 
 void ActorCommander::OnCommandComplete() {

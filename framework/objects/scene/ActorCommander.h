@@ -19,9 +19,13 @@ public:
     // Fails on an empty queue ("Have no commands") or while working. A command whose Run fails ends the
     // work (IsWorking false, later commands stay queued) and its failure reaches the caller.
     void DoCommads();
-    bool IsWorking() const { return _isWorking; }
+    // False also once the running command can no longer complete (a walk whose mover was destroyed): the
+    // work has ended as if its Run had failed, and the later commands stay queued.
+    bool IsWorking() const { return _isWorking && !Stalled(); }
 
 private:
+    bool Stalled() const { return _current && !_current->CanComplete(); }
+    void Abandon();
     void RunNext();
     void OnCommandComplete();
 

@@ -1,7 +1,11 @@
 #pragma once
 // A command that walks an actor to a target position: each frame its mover steps towards the target by
 // speed times the frame's time, and the command completes on arrival. Without a mover it cannot move and
-// cannot complete, so a queue refuses it.
+// cannot complete, so a queue refuses it; a mover destroyed during the walk ends the walk, and the command
+// then can no longer complete. The actor (an engine object) is held weakly: Actor() is empty once it is
+// destroyed.
+#include <utility>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,11 +17,12 @@ namespace framework {
 
 class MoveToCommand : public Command {
 public:
-    MoveToCommand(IActor* actor, engine::Vector2 target, AbstractMovalbe2D* mover = nullptr, float speed = 1)
-        : _actor(actor), _target(target), _mover(mover), _speed(speed) {}
+    MoveToCommand(engine::Ref<IActor> actor, engine::Vector2 target, engine::Ref<AbstractMovalbe2D> mover = {},
+                  float speed = 1)
+        : _actor(std::move(actor)), _target(target), _mover(std::move(mover)), _speed(speed) {}
     ~MoveToCommand() override { Stop(); }
 
-    IActor* Actor() const { return _actor; }
+    engine::Ref<IActor> Actor() const { return _actor; }
     engine::Vector2 Target() const { return _target; }
     bool CanComplete() const override { return static_cast<bool>(_mover) && _speed > 0; }
     void Run() override;
@@ -26,7 +31,7 @@ public:
 private:
     static engine::Coroutine Walk(MoveToCommand* self);
 
-    IActor* _actor;  // kept for the queue's owner; the command itself moves the mover
+    engine::Ref<IActor> _actor;  // kept for the queue's owner; the command itself moves the mover
     engine::Vector2 _target;
     engine::Ref<AbstractMovalbe2D> _mover;
     float _speed;

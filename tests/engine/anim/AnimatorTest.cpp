@@ -82,8 +82,8 @@ TEST_F(AnimatorTest, TriggerIsConsumedByTheOneTransitionItFires) {
     c->AddTransition("ScalingUpBlink", "Idle").ExitTime(1);
     animator->SetController(c);
     int blinks = 0;
-    animator->onStateEntered.Subscribe(
-        [&](int hash) { blinks += hash == Animator::StringToHash("ScalingUpBlink"); });
+    animator->Own(animator->OnStateEntered().Subscribe(
+        [&](int hash) { blinks += hash == Animator::StringToHash("ScalingUpBlink"); }));
 
     animator->SetTrigger("ScalingUpBlink");
     animator->SetTrigger("ScalingUpBlink");  // setting a set trigger again changes nothing
@@ -301,9 +301,9 @@ TEST(AnimatorHashTest, SameNameSameIdAndIdsNameTheirNames) {
 
 TEST_F(AnimatorTest, StateHandlerThatTakesTheControllerAwayEndsTheStepSafely) {
     animator->SetController(PanelController());  // the animator holds the only reference
-    animator->onStateEntered.Subscribe([&](int hash) {
+    animator->Own(animator->OnStateEntered().Subscribe([&](int hash) {
         if (hash == Animator::StringToHash("Shown")) animator->SetController(nullptr);
-    });
+    }));
     world.RunFrame();
     animator->Play("Shown");  // entered on the next step, whose handler drops the controller
     world.RunFrames(2);

@@ -16,13 +16,13 @@ TEST(Events, RaiseInSubscriptionOrderOnASnapshot) {
     Event<int> e;
     std::vector<std::string> log;
     EventToken second;
-    e.Subscribe([&](int v) {
+    (void)e.Subscribe([&](int v) {
         log.push_back("a" + std::to_string(v));
         second.Remove();                                                    // removed during the raise: not called
-        e.Subscribe([&](int x) { log.push_back("late" + std::to_string(x)); });  // added: waits for the next raise
+        (void)e.Subscribe([&](int x) { log.push_back("late" + std::to_string(x)); });  // added: waits for the next raise
     });
     second = e.Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
-    e.Subscribe([&](int v) { log.push_back("c" + std::to_string(v)); });
+    (void)e.Subscribe([&](int v) { log.push_back("c" + std::to_string(v)); });
     e.Invoke(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "c1"}));
 }
@@ -75,8 +75,8 @@ TEST(Events, ScopedSubscriptionAndOwnedTokensLeaveWithTheirOwner) {
 TEST(Events, ExceptionInAHandlerReachesTheRaiser) {
     Event<> e;
     bool later = false;
-    e.Subscribe([] { throw std::runtime_error("handler"); });
-    e.Subscribe([&] { later = true; });
+    (void)e.Subscribe([] { throw std::runtime_error("handler"); });
+    (void)e.Subscribe([&] { later = true; });
     EXPECT_THROW(e.Invoke(), std::runtime_error);
     EXPECT_FALSE(later);
 }
@@ -84,11 +84,11 @@ TEST(Events, ExceptionInAHandlerReachesTheRaiser) {
 TEST(Events, HandlerThatDestroysTheEventEndsTheRaise) {
     auto event = std::make_unique<Event<int>>();
     std::vector<int> seen;
-    event->Subscribe([&](int v) {
+    (void)event->Subscribe([&](int v) {
         seen.push_back(v);
         event.reset();
     });
-    event->Subscribe([&](int v) { seen.push_back(v * 10); });
+    (void)event->Subscribe([&](int v) { seen.push_back(v * 10); });
     event->Invoke(1);
     EXPECT_EQ(seen, (std::vector<int>{1})) << "no handler of a destroyed event is called";
 }

@@ -38,7 +38,7 @@ TEST_F(Scenes, LoadIsDeferredToTheEndOfTheFrameAndRaisesTheLoadedEventLast) {
     survivor->AddComponent<Recorder>("s");
     DontDestroyOnLoad(survivor);
     std::vector<std::string> loaded;
-    world.onSceneLoaded.Subscribe([&](const Scene& s) {
+    engine::ScopedSubscription loadedSub = world.OnSceneLoaded().Subscribe([&](const Scene& s) {
         loaded.push_back(s.name);
         Transcript().push_back("loaded");
     });
@@ -230,7 +230,7 @@ TEST_F(Scenes, FailedDeferredSceneLoadIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.ContainsError("broken scene"));
     EXPECT_EQ(system->ends, 1);
 
-    auto token = world.onSceneLoaded.Subscribe([](const Scene&) { throw std::runtime_error("bad listener"); });
+    auto token = world.OnSceneLoaded().Subscribe([](const Scene&) { throw std::runtime_error("bad listener"); });
     world.LoadScene("SceneTest.B");
     EXPECT_NO_THROW(world.RunFrame());
     EXPECT_TRUE(log.ContainsError("bad listener"));

@@ -188,10 +188,10 @@ TEST_F(PhysicsTest, ListenerThatThrowsIsLoggedAndTheEventStillReachesOthers) {
     auto* a = Body<CircleCollider2D>("A", {0, 0}, {0, 0}, true);
     Body<CircleCollider2D>("B", {0.1f, 0}, {0, 0}, false);
     int entered = 0;
-    a->onTriggerEnter2D.Subscribe([&](Collider2D*) {
+    a->Own(a->OnTriggerEnter2D().Subscribe([&](Collider2D*) {
         ++entered;
         throw std::runtime_error("boom");
-    });
+    }));
     LogCapture log;
     world.RunFrame();
     EXPECT_EQ(entered, 1);

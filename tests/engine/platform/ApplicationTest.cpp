@@ -88,7 +88,7 @@ TEST(ApplicationTest, WindowLifecycleReachesBehavioursAndTheWorld) {
     auto* recorder = GameObject::Create("recorder")->AddComponent<LifecycleRecorder>();
     std::vector<std::string> events;
     auto pauseToken =
-        w.onApplicationPause.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+        w.OnApplicationPause().Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
     Application::NotifyFocus(false);
     Application::NotifyPause(true);
     EXPECT_TRUE(Application::isPaused());

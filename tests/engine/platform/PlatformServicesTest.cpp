@@ -53,7 +53,7 @@ TEST_F(PlatformServicesTest, LocalSignInAndRatingDialog) {
     EXPECT_NO_THROW(account.ShowAchievementsUI());
 
     int shown = 0;
-    auto token = PlatformServices::appRating().onShowRequested.Subscribe([&] { ++shown; });
+    auto token = PlatformServices::appRating().OnShowRequested().Subscribe([&] { ++shown; });
     PlatformServices::appRating().Show();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(log.Contains("App rating dialog requested"));

@@ -30,7 +30,7 @@ protected:
         play = Make("Play", canvas, {0, 0}, {400, 150})->AddComponent<Button>();
         auto* caption = Make("Caption", play->gameObject(), {0, 0}, {400, 150}, false)->AddComponent<Text>();
         caption->SetText("<color=#ffcc00>Play</color> now");
-        play->onClick += [this] { ++clicks; };
+        play->Own(play->OnClick() += [this] { ++clicks; });
         panel = Make("Panel", canvas, {0, 600}, {300, 100});
         panel->SetActive(false);
         auto* list = Make("List", canvas, {0, -500}, {300, 200});

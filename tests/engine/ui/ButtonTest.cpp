@@ -19,8 +19,8 @@ TEST_P(ButtonClicks, OnlyAnInteractableActiveButtonClicks) {
     auto* back = MakeButton("Back", canvas, {0, 0}, {1000, 1000});
     auto* button = MakeButton("Button", back->gameObject(), {0, 0}, {200, 100});
     int clicks = 0, backClicks = 0;
-    button->onClick += [&] { ++clicks; };
-    back->onClick += [&] { ++backClicks; };
+    button->Own(button->OnClick() += [&] { ++clicks; });
+    back->Own(back->OnClick() += [&] { ++backClicks; });
     GetParam().arrange(button, canvas);
     Tap({540, 960});
     world.RunFrame();
@@ -51,7 +51,7 @@ TEST_F(ButtonPointer, PressAndReleaseMustBothLandOnTheButton) {
     auto* canvas = MakeCanvas("Canvas");
     auto* button = MakeButton("Button", canvas, {0, 0}, {200, 100});
     int clicks = 0;
-    button->onClick += [&] { ++clicks; };
+    button->Own(button->OnClick() += [&] { ++clicks; });
     Press({540, 960});
     Release({900, 200});
     Press({900, 200});
@@ -84,7 +84,7 @@ TEST_F(ButtonPointer, AHandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
     LogCapture capture;
     auto* canvas = MakeCanvas("Canvas");
     auto* button = MakeButton("Button", canvas, {0, 0}, {200, 100});
-    button->onClick += [] { throw std::runtime_error("broken handler"); };
+    button->Own(button->OnClick() += [] { throw std::runtime_error("broken handler"); });
     Tap({540, 960});
     EXPECT_TRUE(capture.ContainsError("broken handler"));
 }

@@ -15,7 +15,7 @@ TEST_F(Controls, SliderRaisesValueChangedAlsoWhenCodeSetsTheValue) {
     slider->SetFillRect(RT(fill));
     slider->SetRange(0, 10);
     std::vector<float> seen;
-    slider->onValueChanged += [&](float v) { seen.push_back(v); };
+    slider->Own(slider->OnValueChanged() += [&](float v) { seen.push_back(v); });
     slider->SetValue(4);
     slider->SetValue(4);   // unchanged: no event
     slider->SetValue(25);  // clamped to 10
@@ -37,7 +37,7 @@ TEST_F(Controls, ToggleFlipsOnClickAndShowsItsCheckmark) {
     check->SetRaycastTarget(false);
     toggle->SetGraphic(check);
     std::vector<bool> seen;
-    toggle->onValueChanged += [&](bool on) { seen.push_back(on); };
+    toggle->Own(toggle->OnValueChanged() += [&](bool on) { seen.push_back(on); });
     EXPECT_FALSE(check->enabled());
     Tap({540, 960});
     EXPECT_TRUE(toggle->isOn());
@@ -53,7 +53,7 @@ TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimit) {
     field->SetTextComponent(label);
     field->SetCharacterLimit(6);
     std::vector<std::string> ended;
-    field->onEndEdit += [&](const std::string& t) { ended.push_back(t); };
+    field->Own(field->OnEndEdit() += [&](const std::string& t) { ended.push_back(t); });
 
     Input::QueueText("ignored");  // not focused yet
     world.RunFrame();
@@ -81,7 +81,7 @@ TEST_F(Controls, PressingElsewhereEndsTheEdit) {
     auto* canvas = MakeCanvas("Canvas");
     auto* field = MakeImage("Name", canvas, {0, 300}, {600, 100})->gameObject()->AddComponent<InputField>();
     int ended = 0;
-    field->onEndEdit += [&](const std::string&) { ++ended; };
+    field->Own(field->OnEndEdit() += [&](const std::string&) { ++ended; });
     Tap({540, 1260});
     Tap({540, 100});
     EXPECT_FALSE(field->isFocused());
@@ -95,7 +95,7 @@ TEST_F(Controls, DropdownOpensAListAndTakesTheChosenItem) {
     dd->SetCaptionText(caption);
     dd->AddOptions({"English", "Українська", "हिन्दी"});
     std::vector<int> seen;
-    dd->onValueChanged += [&](int v) { seen.push_back(v); };
+    dd->Own(dd->OnValueChanged() += [&](int v) { seen.push_back(v); });
     EXPECT_EQ(caption->text(), "English");
 
     Tap({540, 1460});

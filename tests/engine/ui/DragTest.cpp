@@ -80,7 +80,7 @@ TEST_F(Dragging, APressOnAButtonInsideADraggableLosesItsClickWhenTheDragBegins) 
     list->AddComponent<Recorder>()->log = &log;
     auto* button = MakeButton("Item", list, {0, 0}, {200, 100});
     int clicks = 0;
-    button->onClick += [&] { ++clicks; };
+    button->Own(button->OnClick() += [&] { ++clicks; });
 
     Press({540, 960});
     MoveTo({540, 1000});

@@ -25,7 +25,7 @@ protected:
         content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
         for (int i = 0; i < 10; ++i) {
             auto* row = MakeButton("Row" + std::to_string(i), content, {0, 0}, {100, 100});
-            row->onClick += [this, i] { clicked.push_back(i); };
+            row->Own(row->OnClick() += [this, i] { clicked.push_back(i); });
             rows.push_back(row->gameObject());
         }
         scroll->SetViewport(RT(viewport));
@@ -59,7 +59,7 @@ TEST_F(ScrollView, TheViewportClipsRowsOutsideIt) {
 
 TEST_F(ScrollView, NormalisedPositionsScrollFromTopToBottom) {
     std::vector<float> changes;
-    scroll->onValueChanged += [&](Vector2 p) { changes.push_back(p.y); };
+    scroll->Own(scroll->OnValueChanged() += [&](Vector2 p) { changes.push_back(p.y); });
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Drawn(rows[i]), i >= 6) << "row " << i;

@@ -221,7 +221,7 @@ TEST_F(WorldCanvas, TheDriverTapsAndDragsWorldCardsWhereTheyAreOnScreen) {
     auto* card = MakeCard("Card", battle, {2, -1}, 20)->gameObject();
     auto* button = card->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.Subscribe([&] { ++clicks; });
+    auto clicked = button->OnClick().Subscribe([&] { ++clicks; });
     UIDriver driver(world);
     driver.Tap("Battle/Card");
     EXPECT_EQ(clicks, 1);

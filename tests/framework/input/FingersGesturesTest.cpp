@@ -11,7 +11,7 @@ namespace {
 class FingersGesturesTest : public uitest::UiFixture {
 protected:
     FingersGesturesTest() {
-        recognised = FingersGestures::onRecognized().Subscribe([this](AbstractFingersGuesture::Types t) {
+        recognised = FingersGestures::OnRecognized().Subscribe([this](AbstractFingersGuesture::Types t) {
             EXPECT_EQ(t, AbstractFingersGuesture::Types::TwoFingersDown);
             frames.push_back(Time::frameCount());
         });

@@ -17,13 +17,13 @@ class TouchHandlerTest : public uitest::UiFixture {
 protected:
     TouchHandlerTest() {
         handler = GameObject::Create("Touch")->AddComponent<TouchHandler>();
-        handler->onTouch.Subscribe([this] { heard.push_back("touch"); });
-        handler->onUnTouch.Subscribe([this] { heard.push_back("untouch"); });
-        handler->onTapSceen.Subscribe([this] { heard.push_back("tap"); });
-        handler->onDraging.Subscribe([this](Vector2 d) {
+        handler->Own(handler->OnTouch().Subscribe([this] { heard.push_back("touch"); }));
+        handler->Own(handler->OnUnTouch().Subscribe([this] { heard.push_back("untouch"); }));
+        handler->Own(handler->OnTapSceen().Subscribe([this] { heard.push_back("tap"); }));
+        handler->Own(handler->OnDraging().Subscribe([this](Vector2 d) {
             heard.push_back("drag");
             drags.push_back(d);
-        });
+        }));
         world.RunFrame();  // the handler starts
     }
     void Cancel(Vector2 p) {
@@ -127,8 +127,8 @@ protected:
         auto* canvas = MakeCanvas("Canvas");
         auto* image = MakeImage("Card", canvas, {0, 0}, {200, 100});
         element = image->gameObject()->AddComponent<ElementTouchHandler>();
-        element->onPointerDown.Subscribe([this] { heard.push_back("down"); });
-        element->onPointerUp.Subscribe([this] { heard.push_back("up"); });
+        element->Own(element->OnPointerDownEvent().Subscribe([this] { heard.push_back("down"); }));
+        element->Own(element->OnPointerUpEvent().Subscribe([this] { heard.push_back("up"); }));
         world.RunFrame();
         center = CenterOf(image->gameObject());
     }

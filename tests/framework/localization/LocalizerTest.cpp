@@ -84,7 +84,7 @@ TEST_F(LocalizerTest, CarriageReturnsNeverReachKeysOrTexts) {
 
 TEST_F(LocalizerTest, ChangeAlwaysRaisesAndInitRaisesEnglish) {
     std::vector<Languages> heard;
-    auto token = Localizer::onChanged().Subscribe([&](Languages l) { heard.push_back(l); });
+    auto token = Localizer::OnChanged().Subscribe([&](Languages l) { heard.push_back(l); });
     Localizer::InitFromText("h\nK;a;b;c;d;e");
     Localizer::Change(Languages::EN);
     Localizer::Change(Languages::PL);

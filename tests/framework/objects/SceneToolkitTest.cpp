@@ -35,7 +35,6 @@ protected:
 };
 
 struct Actor : engine::Behaviour, IActor {
-    engine::Event<> onKilled;
     bool dead = false;
     Vector3 Position() const override { return transform()->position(); }
     engine::EventView<> OnKilled() override { return engine::EventView<>(onKilled); }
@@ -45,6 +44,9 @@ struct Actor : engine::Behaviour, IActor {
         dead = true;
         onKilled.Invoke();
     }
+
+private:
+    engine::Event<> onKilled;
 };
 
 Actor* MakeActor(const std::string& name, Vector3 at) {
@@ -137,6 +139,26 @@ TEST_F(SceneToolkitTest, FollowerStepsEachAxisByItsSpeed) {
                  std::invalid_argument);
 }
 
+// A position that is no engine object.
+struct FixedPoint : IReadOnlyPosition {
+    Vector3 Position() const override { return {1, 1, 0}; }
+};
+
+TEST_F(SceneToolkitTest, FollowerOfADestroyedActorStopsWhereItWas) {
+    auto* target = MakeActor("Target", {5, 0, 0});
+    auto* follower = GameObject::Create("Camera")->AddComponent<ObjectFollow>();
+    FixedPoint point;
+    EXPECT_THROW(follower->StartFollow(&point), std::invalid_argument);
+    follower->StartFollow(static_cast<IActor*>(target));  // through the actor's interface
+    world.RunFrames(2);
+    const float reached = follower->transform()->position().x;
+    EXPECT_GT(reached, 0);
+    engine::Destroy(target->gameObject());
+    world.RunFrames(3);
+    EXPECT_EQ(follower->transform()->position().x, reached);
+    EXPECT_FALSE(follower->TryFollow());
+}
+
 struct Coin : engine::Behaviour {};
 
 TEST_F(SceneToolkitTest, TriggersListOnlyWhatTheirCheckLetsIn) {
@@ -146,12 +168,12 @@ TEST_F(SceneToolkitTest, TriggersListOnlyWhatTheirCheckLetsIn) {
     ground->_layers = {8};
     auto* coins = zoneGo->AddComponent<ItemTrigger2D<Coin>>();
     std::vector<std::string> heard;
-    ground->onTriggerEnter.Subscribe(
-        [&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); });
-    ground->onTriggerExit.Subscribe(
-        [&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); });
+    ground->Own(ground->OnTriggerEnter().Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("enter " + c->gameObject()->name()); }));
+    ground->Own(ground->OnTriggerExit().Subscribe(
+        [&](engine::Collider2D* c) { heard.push_back("exit " + c->gameObject()->name()); }));
     int coinsIn = 0;
-    coins->onTriggerEnter.Subscribe([&](Coin*) { ++coinsIn; });
+    coins->Own(coins->OnTriggerEnter().Subscribe([&](Coin*) { ++coinsIn; }));
 
     auto* floor = GameObject::Create("Floor");
     floor->AddComponent<engine::CircleCollider2D>();
@@ -273,6 +295,30 @@ TEST_F(SceneToolkitTest, MoveCommandCompletesUnderAScaledAndTurnedParent) {
     EXPECT_FALSE(commander.IsWorking());
     EXPECT_NEAR(mover->Position().x, 1.7f, 1e-4f);
     EXPECT_NEAR(mover->Position().y, 3.3f, 1e-4f);
+}
+
+TEST_F(SceneToolkitTest, WalkerDestroyedMidWalkEndsTheWorkAndLeavesTheRestQueued) {
+    auto* actor = MakeActor("Walker", {0, 0, 0});
+    auto* mover = actor->gameObject()->AddComponent<TransformMovable2D>();
+    auto walk = std::make_shared<MoveToCommand>(actor, Vector2(0, 30), mover, 10.f);
+    int completed = 0;
+    engine::ScopedSubscription completion = walk->OnComplete().Subscribe([&] { ++completed; });
+    std::vector<int> order;
+    ActorCommander commander;
+    commander.SetCommands({walk, std::make_shared<InvokeActionCommand>([&] { order.push_back(1); })});
+    commander.DoCommads();
+    world.RunFrame();
+    EXPECT_EQ(walk->Actor().Get(), static_cast<IActor*>(actor));
+    engine::Destroy(actor->gameObject());
+    world.RunFrames(3);
+    EXPECT_FALSE(walk->Actor());
+    EXPECT_FALSE(walk->CanComplete());
+    EXPECT_EQ(completed, 0);  // it never arrived
+    EXPECT_FALSE(commander.IsWorking());
+    EXPECT_TRUE(order.empty());
+    commander.DoCommads();  // the rest of the queue runs on
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_FALSE(commander.IsWorking());
 }
 
 TEST_F(SceneToolkitTest, MoveCommandOnAnInactiveMoverFailsAndLeavesTheQueueIdle) {

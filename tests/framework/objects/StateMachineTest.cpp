@@ -115,7 +115,7 @@ protected:
 
 TEST_F(AnimatorStateSwitcherTest, CrossFadeOfNoDurationIsImmediateAndRaisedAfterTheAnimatorCall) {
     std::vector<Looks> heard;
-    switcher->onSwithedState.Subscribe([&](Looks l) { heard.push_back(l); });
+    switcher->Own(switcher->OnSwithedState().Subscribe([&](Looks l) { heard.push_back(l); }));
     switcher->SwitchState(Looks::Glow);
     EXPECT_EQ(switcher->CurrentState(), Looks::Glow);
     world.RunFrame();

@@ -16,10 +16,7 @@ const std::string URL = "http://127.0.0.1:9/probe";
 class InternetConectionCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override { InternetConectionChecker::SetURL(URL); }
-    void TearDown() override {
-        InternetConectionChecker::SetURL({});
-        InternetConectionChecker::onException().Clear();
-    }
+    void TearDown() override { InternetConectionChecker::SetURL({}); }
     engine::LogCapture log;
     engine::World world{std::make_unique<engine::ManualClock>(1.0 / 60.0)};
     ScriptedWebRequests web;
@@ -99,7 +96,7 @@ TEST_F(InternetConectionCheckerTest, AClientFailureIsAStatusWithItsText) {
     web.script[URL] = throwing;
     std::vector<std::string> texts;
     engine::ScopedSubscription s =
-        InternetConectionChecker::onException().Subscribe([&](const std::string& t) { texts.push_back(t); });
+        InternetConectionChecker::OnException().Subscribe([&](const std::string& t) { texts.push_back(t); });
     auto task = InternetConectionChecker::CheckAsync();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), Status::Exception);

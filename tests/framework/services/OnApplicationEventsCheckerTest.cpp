@@ -17,9 +17,9 @@ TEST_F(OnApplicationEventsCheckerTest, FirstUseMakesOneHiddenObjectThatSurvivesS
     engine::World::RegisterScene("OnApplicationEventsCheckerTest.Empty", [] {});
     EXPECT_FALSE(OnApplicationEventsChecker::IsGenerated());
     int frames = 0;
-    engine::ScopedSubscription token = OnApplicationEventsChecker::onUpdate().Subscribe([&] { ++frames; });
+    engine::ScopedSubscription token = OnApplicationEventsChecker::OnUpdate().Subscribe([&] { ++frames; });
     EXPECT_TRUE(OnApplicationEventsChecker::IsGenerated());
-    OnApplicationEventsChecker::onQuit();
+    OnApplicationEventsChecker::OnQuit();
     auto* go = engine::GameObject::Find(OnApplicationEventsChecker::OBJECT_NAME);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->GetComponents<OnApplicationEventsChecker>().size(), 1u);
@@ -31,8 +31,8 @@ TEST_F(OnApplicationEventsCheckerTest, FirstUseMakesOneHiddenObjectThatSurvivesS
 
 TEST_F(OnApplicationEventsCheckerTest, ResumeReportsTheRealSecondsOfItsPauseOnce) {
     std::vector<std::string> heard;
-    engine::ScopedSubscription p = OnApplicationEventsChecker::onPause().Subscribe([&] { heard.push_back("pause"); });
-    engine::ScopedSubscription u = OnApplicationEventsChecker::onUnPause().Subscribe(
+    engine::ScopedSubscription p = OnApplicationEventsChecker::OnPause().Subscribe([&] { heard.push_back("pause"); });
+    engine::ScopedSubscription u = OnApplicationEventsChecker::OnUnPause().Subscribe(
         [&](float s) { heard.push_back("unpause " + std::to_string(static_cast<int>(s * 10 + 0.5))); });
     world.RunFrames(5);
     world.SendApplicationPause(false);  // a resume with no pause before it
@@ -49,7 +49,7 @@ TEST_F(OnApplicationEventsCheckerTest, ResumeWithoutListenersClearsThePauseToo) 
     world.RunFrame();
     world.SendApplicationPause(false);  // nobody listens yet
     std::vector<float> spans;
-    engine::ScopedSubscription u = OnApplicationEventsChecker::onUnPause().Subscribe([&](float s) { spans.push_back(s); });
+    engine::ScopedSubscription u = OnApplicationEventsChecker::OnUnPause().Subscribe([&](float s) { spans.push_back(s); });
     world.SendApplicationPause(false);
     EXPECT_TRUE(spans.empty());
 }
@@ -59,7 +59,7 @@ TEST(OnApplicationEventsCheckerQuit, QuitIsRaisedWhenTheHiddenObjectGoes) {
     engine::EventToken token;
     {
         engine::World world;
-        token = OnApplicationEventsChecker::onQuit().Subscribe([&] { ++quits; });
+        token = OnApplicationEventsChecker::OnQuit().Subscribe([&] { ++quits; });
         world.RunFrame();
         EXPECT_EQ(quits, 0);
     }

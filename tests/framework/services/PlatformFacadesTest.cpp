@@ -126,14 +126,14 @@ TEST_F(PlatformFacades, AFailingRatingDialogIsLoggedAndTheNextShowAsksThePlatfor
 
     engine::PlatformServices::SetAppRating(nullptr);
     int requested = 0;
-    engine::ScopedSubscription s = engine::PlatformServices::appRating().onShowRequested.Subscribe([&] { ++requested; });
+    engine::ScopedSubscription s = engine::PlatformServices::appRating().OnShowRequested().Subscribe([&] { ++requested; });
     AppReviews::Show();
     EXPECT_EQ(requested, 1);
 }
 
 TEST_F(PlatformFacades, TheRatingDialogIsAskedOfThePlatform) {
     int requested = 0;
-    engine::ScopedSubscription s = engine::PlatformServices::appRating().onShowRequested.Subscribe([&] { ++requested; });
+    engine::ScopedSubscription s = engine::PlatformServices::appRating().OnShowRequested().Subscribe([&] { ++requested; });
     AppReviews::Show();
     EXPECT_EQ(requested, 1);
     EditorStoreReview().Show();

@@ -36,7 +36,8 @@ protected:
     void SetUp() override {
         ServerTime::Reset();
         ServerTime::SetSources(V1, V2);
-        ServerTime::onException().Subscribe([this](const std::string& text) { exceptions.push_back(text); });
+        exceptionsSub =
+            ServerTime::OnException().Subscribe([this](const std::string& text) { exceptions.push_back(text); });
     }
     void TearDown() override { ServerTime::Reset(); }
 
@@ -50,6 +51,7 @@ protected:
     engine::World world;
     ScriptedWebRequests web;
     std::vector<std::string> exceptions;
+    engine::ScopedSubscription exceptionsSub;
 };
 }  // namespace
 

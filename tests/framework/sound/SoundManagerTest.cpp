@@ -61,8 +61,8 @@ TEST_F(SoundManagerTest, EveryMusicAndEffectHasItsSound) {
 
 TEST_F(SoundManagerTest, VolumeChainReachesTheSourceTheEventAndTheSettings) {
     std::vector<float> music, sfx;
-    engine::ScopedSubscription m = manager->onChangedMusicVolume.Subscribe([&](float v) { music.push_back(v); });
-    engine::ScopedSubscription s = manager->onChangedSFXsVolume.Subscribe([&](float v) { sfx.push_back(v); });
+    engine::ScopedSubscription m = manager->OnChangedMusicVolumeEvent().Subscribe([&](float v) { music.push_back(v); });
+    engine::ScopedSubscription s = manager->OnChangedSFXsVolumeEvent().Subscribe([&](float v) { sfx.push_back(v); });
     manager->Init();  // start-up runs again: still one notification per change
     manager->SetMusicsVolume(0.5f);
     manager->SetSFXsVolume(0.25f);
@@ -158,11 +158,14 @@ TEST_F(SoundManagerTest, RandomBattleMusicIsOneOfTheFourAndLoops) {
 
 TEST_F(SoundManagerTest, AClickedButtonPlaysItsEffect) {
     auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Button");
-    auto* button = go->AddComponent<CustomButton>();
-    auto* sfx = go->AddComponent<CustomButtonClickSFX>();
-    sfx->SetSFX(SFXs::Locked);
+    auto* plain = go->AddComponent<engine::Button>();
+    {
+        engine::World::BuildScope scope;  // wired before the creation calls, as a scene builder does
+        go->AddComponent<CustomButton>()->SetButton(plain);
+        go->AddComponent<CustomButtonClickSFX>()->SetSFX(SFXs::Locked);
+    }
     silent->Clear();
-    button->onClick.Invoke();
+    plain->Press();
     ASSERT_EQ(silent->Plays().size(), 1u);
     EXPECT_NE(silent->Plays()[0].clip.find("Locked"), std::string::npos);
 }

@@ -116,7 +116,7 @@ TEST_F(BookTest, TouchScrollerTurnsOnePageUnderTheFinger) {
         forwards->Configure(book, BookTouchScroller::ScrollDirection::Left, area);
     }
     int stops = 0;
-    forwards->onStopDragging.Subscribe([&] { ++stops; });
+    forwards->Own(forwards->OnStopDragging().Subscribe([&] { ++stops; }));
     book->Interpolate(0.25f);
     Input::QueueTouch(0, TouchPhase::Began, {800, 900});
     world.RunFrame();

@@ -36,7 +36,7 @@ protected:
 TEST_F(ButtonsTest, RepeatedEnableAndDisableLeavesExactlyOneClickHandler) {
     auto* custom = MakeCustomButton(MakeCanvas());
     int clicks = 0;
-    custom->onClick.Subscribe([&] { ++clicks; });
+    custom->Own(custom->OnClick().Subscribe([&] { ++clicks; }));
     for (int i = 0; i < 3; ++i) {
         custom->SetEnabled(false);
         custom->SetEnabled(true);
@@ -45,13 +45,13 @@ TEST_F(ButtonsTest, RepeatedEnableAndDisableLeavesExactlyOneClickHandler) {
     custom->Show();
     Tap(CenterOf(custom->gameObject()));
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(button->onClick.Count(), 1u);
+    EXPECT_EQ(button->OnClick().Count(), 1u);
 }
 
 TEST_F(ButtonsTest, HiddenButtonNeverClicksAndDeActiveOnlyChangesTheColour) {
     auto* custom = MakeCustomButton(MakeCanvas());
     int clicks = 0;
-    custom->onClick.Subscribe([&] { ++clicks; });
+    custom->Own(custom->OnClick().Subscribe([&] { ++clicks; }));
     EXPECT_EQ(custom->CurrentState(), States::Active);
 
     custom->SetState(States::DeActive);

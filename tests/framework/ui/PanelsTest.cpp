@@ -20,12 +20,12 @@ namespace {
 // Writes what the panel's flag and visual are when each of its events is heard.
 template <class P, class Visual>
 void Observe(P* panel, std::vector<std::string>& out, Visual visual) {
-    panel->OnShowed().Subscribe([=, &out] {
+    panel->Own(panel->OnShowed().Subscribe([=, &out] {
         out.push_back(std::string("showed flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual());
-    });
-    panel->OnHided().Subscribe([=, &out] {
+    }));
+    panel->Own(panel->OnHided().Subscribe([=, &out] {
         out.push_back(std::string("hided flag=") + (panel->IsShowed() ? "1" : "0") + " visual=" + visual());
-    });
+    }));
 }
 
 }  // namespace
@@ -151,9 +151,9 @@ TEST_F(PanelsTest, PanelButtonClicksOnlyWhileEnabledAndReportsPressAndRelease) {
         panelButton = go->AddComponent<PanelButton>();
         panelButton->SetButton(btn);
     }
-    panelButton->onClick.Subscribe([this] { transcript.push_back("click"); });
-    panelButton->onPointerDown.Subscribe([this] { transcript.push_back("down"); });
-    panelButton->onPointerUp.Subscribe([this] { transcript.push_back("up"); });
+    panelButton->Own(panelButton->OnClick().Subscribe([this] { transcript.push_back("click"); }));
+    panelButton->Own(panelButton->OnPointerDownEvent().Subscribe([this] { transcript.push_back("down"); }));
+    panelButton->Own(panelButton->OnPointerUpEvent().Subscribe([this] { transcript.push_back("up"); }));
     Tap(CenterOf(go));
     panelButton->SetEnabled(false);
     btn->Press();

@@ -37,7 +37,7 @@ TEST_F(ParamsTest, SliderReportsTheValueUnroundedAndLabelsItRounded) {
         param->SetLabel(label);
     }
     std::vector<float> heard;
-    param->onChengeVal.Subscribe([&](float v) { heard.push_back(v); });
+    param->Own(param->OnChengeValEvent().Subscribe([&](float v) { heard.push_back(v); }));
     param->SetCurVal(0.57f);
     EXPECT_EQ(heard, std::vector<float>{0.57f});
     EXPECT_EQ(label->text(), "0.6");
@@ -56,7 +56,7 @@ TEST_F(ParamsTest, ToggleReportsEveryChange) {
         param->SetToggle(toggle);
     }
     std::vector<bool> heard;
-    param->onChengeVal.Subscribe([&](bool v) { heard.push_back(v); });
+    param->Own(param->OnChengeValEvent().Subscribe([&](bool v) { heard.push_back(v); }));
     param->SetCurVal(true);
     param->SetCurVal(false);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));

@@ -42,10 +42,11 @@ protected:
         for (auto [key, name] :
              {std::pair{Tabs::Shop, "Shop"}, {Tabs::Cards, "Cards"}, {Tabs::Battle, "Battle"}})
             views.AddView(key, root->AddComponent<ViewBehaviour>(name, transcript));
-        views.onSwitched.Subscribe(
+        switched = views.OnSwitched().Subscribe(
             [this](Tabs t) { transcript.push_back("onSwitched " + std::to_string(int(t))); });
     }
     ViewsManager<Tabs, ViewBehaviour> views;
+    engine::ScopedSubscription switched;
 };
 
 TEST_F(ViewsManagerTest, SwitchHidesEveryViewThenShowsTheTargetThenRaises) {

@@ -287,13 +287,13 @@ TEST_F(DragElementTest, FollowsTheFingerOnlyBetweenStartAndEndDrag) {
     go->AddComponent<Image>();
     auto* drag = go->AddComponent<DragElementUI>();
     std::vector<std::string> heard;
-    for (auto [ev, name] : {std::pair{&drag->onStartDrag, "start"},
-                            {&drag->onEndDrag, "end"},
-                            {&drag->onPointerDown, "down"},
-                            {&drag->onPointerUp, "up"}})
-        ev->Subscribe([&heard, n = name] { heard.push_back(n); });
+    for (auto [view, name] : {std::pair{drag->OnStartDragEvent(), "start"},
+                              {drag->OnEndDragEvent(), "end"},
+                              {drag->OnPointerDownEvent(), "down"},
+                              {drag->OnPointerUpEvent(), "up"}})
+        drag->Own(view.Subscribe([&heard, n = name] { heard.push_back(n); }));
     int dragging = 0;
-    drag->onDragging.Subscribe([&] { ++dragging; });
+    drag->Own(drag->OnDraggingEvent().Subscribe([&] { ++dragging; }));
 
     const Vector2 start = CenterOf(go);
     Input::QueueTouch(0, TouchPhase::Began, start);

@@ -17,14 +17,18 @@ namespace {
 // Records every event of a value as text.
 struct Transcript {
     std::vector<std::string> lines;
+    std::vector<engine::ScopedSubscription> subscriptions;
     explicit Transcript(ValueComponent& v) {
         auto num = [](float f) { return std::to_string(static_cast<int>(f)); };
-        v.onChangeCurrent += [this, num](float f) { lines.push_back("current " + num(f)); };
-        v.onChangeMin += [this, num](float f) { lines.push_back("min " + num(f)); };
-        v.onChangeMax += [this, num](float f) { lines.push_back("max " + num(f)); };
-        v.onIncrease += [this, num](float f) { lines.push_back("increase " + num(f)); };
-        v.onDecrease += [this, num](float f) { lines.push_back("decrease " + num(f)); };
-        v.onCurrentIsOver += [this] { lines.push_back("over"); };
+        auto record = [this, num](const char* what) {
+            return [this, num, what](float f) { lines.push_back(what + (" " + num(f))); };
+        };
+        subscriptions.emplace_back(v.OnChangeCurrent() += record("current"));
+        subscriptions.emplace_back(v.OnChangeMin() += record("min"));
+        subscriptions.emplace_back(v.OnChangeMax() += record("max"));
+        subscriptions.emplace_back(v.OnIncrease() += record("increase"));
+        subscriptions.emplace_back(v.OnDecrease() += record("decrease"));
+        subscriptions.emplace_back(v.OnCurrentIsOver() += [this] { lines.push_back("over"); });
     }
 };
 std::string Message(const std::function<void()>& f) {
@@ -69,11 +73,12 @@ TEST(ValueComponent, EventOrderOfEveryChange) {
 TEST(ValueComponent, HandlerAssigningInsideTheChangeRunsANestedAssignmentFirst) {
     ValueComponent v(0, 10);
     std::vector<std::string> lines;
-    v.onChangeCurrent += [&](float f) {
+    // The handlers live as long as the value.
+    (void)(v.OnChangeCurrent() += [&](float f) {
         lines.push_back("current " + std::to_string(static_cast<int>(f)));
         if (f == 5) v.SetCurrent(0);
-    };
-    v.onCurrentIsOver += [&] { lines.push_back("over"); };
+    });
+    (void)(v.OnCurrentIsOver() += [&] { lines.push_back("over"); });
     v.SetCurrent(5);
     EXPECT_THAT(lines, ElementsAre("current 5", "current 0", "over", "over"));
 }
