@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -208,6 +209,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     go->_transform->_creationOrder = _nextCreationOrder++;
     GameObject* raw = go.get();
+    if (_made) _made->emplace_back(raw);
     Adopt(std::move(go), parent);
     raw->UpdateActiveInHierarchy();
     // Made under a dying object: it dies with it, and gets no calls.
@@ -472,12 +474,31 @@ void World::LoadSceneNowUnchecked(const std::string& name) {
     if (it == SceneRegistry().end()) throw std::invalid_argument("Scene is not registered: " + name);
     ProcessDestroys();
     UnloadScene();
-    _scene.name = name;
-    _scene.loadCount = ++_sceneLoads;
     {
+        // Everything the builder makes is recorded, so that a failing builder leaves nothing behind.
+        std::vector<Ref<GameObject>> made;
+        auto* outer = std::exchange(_made, &made);
         BuildScope scope;
-        it->second();
+        try {
+            it->second();
+        } catch (...) {
+            _made = outer;
+            // The old scene is gone and the new one never was: no scene is active, and the failure is kept.
+            // What the builder made goes before any creation call, with no scene-loaded event.
+            for (auto& r : made)
+                if (auto* g = r.TryGet(); g && !g->_destroyPending) MarkPending(g);
+            for (auto& r : made)
+                if (auto* g = r.TryGet()) DestroyNow(g);
+            _scene.name.clear();
+            _scene.failedLoad = name;
+            throw;
+        }
+        _made = outer;
+        if (outer) outer->insert(outer->end(), made.begin(), made.end());
     }
+    _scene.name = name;
+    _scene.failedLoad.clear();
+    _scene.loadCount = ++_sceneLoads;
     onSceneLoaded.Invoke(_scene);
 }
 

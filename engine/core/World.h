@@ -25,8 +25,11 @@
 namespace engine {
 
 struct Scene {
-    std::string name;
+    std::string name;   // empty before the first load and after a failed one
     int loadCount = 0;  // how many times a scene was loaded in this world
+    // The scene whose builder threw at the last load, leaving no scene loaded (the old one was already
+    // unloaded); empty once a load succeeds.
+    std::string failedLoad;
 };
 
 using SceneBuilder = std::function<void()>;                         // makes the scene's root objects
@@ -99,7 +102,10 @@ public:
     // --- scenes and templates (the registries are shared by every world of the run)
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
-    // Loads at the end of this frame; throws at once for an unknown name.
+    // Loads at the end of this frame; throws at once for an unknown name. A builder that throws leaves
+    // nothing it made behind (destroyed before any creation call), raises no onSceneLoaded, and leaves no
+    // scene active: activeScene().name is empty and activeScene().failedLoad names the scene. The deferred
+    // load logs the exception; LoadSceneNow lets it reach its caller.
     void LoadScene(const std::string& name);
     // Loads now: for start-up and tests, outside a frame (inside one it throws std::logic_error).
     void LoadSceneNow(const std::string& name);
@@ -193,6 +199,7 @@ private:
     Scene _scene;
     std::string _pendingScene;
     int _sceneLoads = 0;
+    std::vector<Ref<GameObject>>* _made = nullptr;  // records the objects a scene builder makes
 
     CoroutineScheduler _coroutines;
     TaskScheduler _tasks;
