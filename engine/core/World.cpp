@@ -574,13 +574,17 @@ int World::InvokeDelayed(Object* owner, float seconds, std::function<void()> act
 
 void World::CancelDelayed(int id) {
     std::erase_if(_delayed, [id](const Delayed& d) { return d.id == id; });
+    // An earlier action of this frame may cancel one that is already due: it must not run either.
+    for (auto& d : _dueDelayed)
+        if (d.id == id) d.cancelled = true;
 }
 
 void World::TickDelayed() {
     if (_delayed.empty()) return;
     const auto& t = Time::State();
     auto ownerGone = [](const Delayed& d) { return d.bound && (!d.owner || IsDying(d.owner.TryGet())); };
-    std::vector<Delayed> due;
+    auto& due = _dueDelayed;
+    due.clear();
     std::erase_if(_delayed, [&](Delayed& d) {
         if (ownerGone(d)) return true;  // the owner is gone: drop it
         if (t.frameCount < d.minFrame) return false;
@@ -589,14 +593,16 @@ void World::TickDelayed() {
         due.push_back(std::move(d));
         return true;
     });
-    for (auto& d : due) {
-        if (ownerGone(d)) continue;  // an earlier action of this frame destroyed it
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        if (due[i].cancelled || ownerGone(due[i])) continue;  // an earlier action of this frame cancelled it
+        auto action = std::move(due[i].action);
         try {
-            d.action();
+            action();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a delayed action: ") + e.what());
         }
     }
+    due.clear();
 }
 
 // ---------------------------------------------------------------- application lifecycle

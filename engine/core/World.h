@@ -211,8 +211,10 @@ private:
         double due;
         std::int64_t minFrame;
         std::function<void()> action;
+        bool cancelled = false;
     };
     std::vector<Delayed> _delayed;
+    std::vector<Delayed> _dueDelayed;  // the actions running in this frame's pass
     int _nextDelayedId = 1;
     struct AsyncRequest {
         std::int64_t frame;
