@@ -88,6 +88,13 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    // A dying object goes with the tree it is in, and a dying parent takes nothing with it: moving either
+    // would leave a root queued for destruction that never goes.
+    if (_destroyPending)
+        throw std::logic_error("Cannot move '" + _name + "' to another parent: it is queued for destruction");
+    if (parent && parent->_destroyPending)
+        throw std::logic_error("Cannot move '" + _name + "' under '" + parent->_name +
+                               "': the new parent is queued for destruction");
     for (auto* p = parent; p; p = p->_parent)
         if (p == this) throw std::logic_error("Cannot parent an object to its own descendant");
     Vector3 worldPos = _transform->position();

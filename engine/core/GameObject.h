@@ -46,6 +46,9 @@ public:
 
     Transform* transform() const { return _transform; }
     GameObject* parent() const { return _parent; }
+    // Moves this object under `parent` (nullptr: to the roots), last among its new siblings. Throws
+    // std::logic_error for a parent below this object, and when this object or the new parent is queued for
+    // destruction (Destroy was called on it or an ancestor): a dying tree is not taken apart.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;

@@ -203,3 +203,37 @@ TEST_F(Lifecycle, PartsAddedToADyingObjectDieWithItWithoutCalls) {
         EXPECT_EQ(world.coroutines().RunningCount(), 0u);
     }
 }
+
+namespace {
+// Moves its first child out to the roots while it is being destroyed.
+struct FreesChildWhileDying : Behaviour {
+    void OnDestroy() override { gameObject()->GetChild(0)->SetParent(nullptr); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ObjectsQueuedForDestructionCannotBeReparentedNorTakeNewChildren) {
+    auto* parent = GameObject::Create("Parent");
+    parent->AddComponent<FreesChildWhileDying>();
+    auto* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>("c");
+    Ref<GameObject> childRef(child);
+    LogCapture log;
+    Destroy(parent);
+    world.RunFrame();
+    EXPECT_TRUE(log.ContainsError("Exception in OnDestroy of 'Parent'"));
+    EXPECT_TRUE(log.ContainsError("queued for destruction"));
+    EXPECT_FALSE(childRef) << "the child dies with its parent instead of staying a dying root";
+    EXPECT_TRUE(world.Roots().empty());
+    EXPECT_EQ(std::count(Transcript().begin(), Transcript().end(), "c.OnDestroy"), 1);
+
+    auto* dying = GameObject::Create("Dying");
+    auto* home = GameObject::Create("Home");
+    auto* mover = GameObject::Create("Mover", home);
+    Destroy(dying);
+    EXPECT_THROW(mover->SetParent(dying), std::logic_error) << "a dying parent takes no new child";
+    EXPECT_EQ(mover->parent(), home);
+    EXPECT_THROW(dying->SetParent(home), std::logic_error);
+    EXPECT_EQ(dying->parent(), nullptr);
+    world.RunFrame();
+    EXPECT_EQ(world.Roots(), (std::vector<GameObject*>{home}));
+}
