@@ -43,6 +43,7 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyPending() const { return _destroyPending; }
+    bool IsDying() const override { return _destroyPending || !IsAlive(); }
 
     Transform* transform() const { return _transform; }
     GameObject* parent() const { return _parent; }

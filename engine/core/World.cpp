@@ -10,15 +10,6 @@
 
 namespace engine {
 namespace {
-std::map<std::string, SceneBuilder>& SceneRegistry() {
-    static std::map<std::string, SceneBuilder> r;
-    return r;
-}
-std::map<std::string, TemplateBuilder>& TemplateRegistry() {
-    static std::map<std::string, TemplateBuilder> r;
-    return r;
-}
-
 // Lifecycle calls never take the frame down: an exception is logged with the object and the call.
 template <class Fn>
 void SafeCall(Behaviour* b, const char* what, Fn fn) {
@@ -36,12 +27,6 @@ void CollectBehaviours(GameObject* go, std::vector<Behaviour*>& out) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
     for (auto& ch : go->Children()) CollectBehaviours(ch.get(), out);
 }
-
-bool IsDying(Object* o) {
-    if (auto* g = dynamic_cast<GameObject*>(o)) return g->IsDestroyPending();
-    if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyPending();
-    return false;
-}
 }  // namespace
 
 World::World(std::unique_ptr<IClock> clock) : _clock(std::move(clock)) {
@@ -57,7 +42,7 @@ World::~World() {
     // Everything goes, scene-surviving objects too, with their destroy calls.
     for (auto& r : _roots) MarkPending(r.get());
     while (!_roots.empty()) DestroyNow(_roots.back().get());
-    _delayed.clear();
+    _delayed.Clear();
     _asyncRequests.clear();
     _systems.clear();
     _tasks.Clear();
@@ -136,7 +121,7 @@ void World::RunFrame() {
     }
 
     _coroutines.Tick();
-    TickDelayed();
+    _delayed.Tick();
     TickAsyncInstantiations();
     ForEachSystem([](FrameSystem& s) { s.Poll(); });
     _tasks.Tick();
@@ -446,8 +431,10 @@ void World::ProcessDestroys() {
 
 // ---------------------------------------------------------------- scenes and templates
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
-bool World::HasScene(const std::string& name) { return SceneRegistry().count(name) > 0; }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    SceneRegistry::Register(name, std::move(builder));
+}
+bool World::HasScene(const std::string& name) { return SceneRegistry::Has(name); }
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("Scene is not registered: " + name);
@@ -470,8 +457,8 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 void World::LoadSceneNowUnchecked(const std::string& name) {
-    auto it = SceneRegistry().find(name);
-    if (it == SceneRegistry().end()) throw std::invalid_argument("Scene is not registered: " + name);
+    const SceneBuilder* builder = SceneRegistry::Find(name);
+    if (!builder) throw std::invalid_argument("Scene is not registered: " + name);
     ProcessDestroys();
     UnloadScene();
     {
@@ -480,7 +467,7 @@ void World::LoadSceneNowUnchecked(const std::string& name) {
         auto* outer = std::exchange(_made, &made);
         BuildScope scope;
         try {
-            it->second();
+            (*builder)();
         } catch (...) {
             _made = outer;
             // The old scene is gone and the new one never was: no scene is active, and the failure is kept.
@@ -503,17 +490,17 @@ void World::LoadSceneNowUnchecked(const std::string& name) {
 }
 
 void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
-    TemplateRegistry()[name] = std::move(builder);
+    TemplateRegistry::Register(name, std::move(builder));
 }
-bool World::HasTemplate(const std::string& name) { return TemplateRegistry().count(name) > 0; }
+bool World::HasTemplate(const std::string& name) { return TemplateRegistry::Has(name); }
 
 GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
-    auto it = TemplateRegistry().find(templateName);
-    if (it == TemplateRegistry().end()) throw std::invalid_argument("Template is not registered: " + templateName);
+    const TemplateBuilder* builder = TemplateRegistry::Find(templateName);
+    if (!builder) throw std::invalid_argument("Template is not registered: " + templateName);
     BuildScope scope;
     const std::size_t roots = _roots.size(), children = parent ? parent->_children.size() : 0;
     try {
-        GameObject* root = it->second(parent);
+        GameObject* root = (*builder)(parent);
         if (!root) throw std::logic_error("Template made no object: " + templateName);
         return root;
     } catch (...) {
@@ -565,45 +552,10 @@ void World::TickAsyncInstantiations() {
 // ---------------------------------------------------------------- delayed actions
 
 int World::InvokeDelayed(Object* owner, float seconds, std::function<void()> action, bool realtime) {
-    const int id = _nextDelayedId++;
-    const double base = realtime ? Time::realtimeSinceStartup() : Time::time();
-    _delayed.push_back({id, Ref<Object>(owner), owner != nullptr, realtime, base + seconds, Time::frameCount() + 1,
-                        std::move(action)});
-    return id;
+    return _delayed.Add(owner, seconds, std::move(action), realtime);
 }
 
-void World::CancelDelayed(int id) {
-    std::erase_if(_delayed, [id](const Delayed& d) { return d.id == id; });
-    // An earlier action of this frame may cancel one that is already due: it must not run either.
-    for (auto& d : _dueDelayed)
-        if (d.id == id) d.cancelled = true;
-}
-
-void World::TickDelayed() {
-    if (_delayed.empty()) return;
-    const auto& t = Time::State();
-    auto ownerGone = [](const Delayed& d) { return d.bound && (!d.owner || IsDying(d.owner.TryGet())); };
-    auto& due = _dueDelayed;
-    due.clear();
-    std::erase_if(_delayed, [&](Delayed& d) {
-        if (ownerGone(d)) return true;  // the owner is gone: drop it
-        if (t.frameCount < d.minFrame) return false;
-        const double now = d.realtime ? t.realtimeSinceStartup : t.time;
-        if (now + kTimeEpsilon < d.due) return false;
-        due.push_back(std::move(d));
-        return true;
-    });
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        if (due[i].cancelled || ownerGone(due[i])) continue;  // an earlier action of this frame cancelled it
-        auto action = std::move(due[i].action);
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a delayed action: ") + e.what());
-        }
-    }
-    due.clear();
-}
+void World::CancelDelayed(int id) { _delayed.Cancel(id); }
 
 // ---------------------------------------------------------------- application lifecycle
 

@@ -15,11 +15,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/DelayedActions.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Task.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -32,8 +35,6 @@ struct Scene {
     std::string failedLoad;
 };
 
-using SceneBuilder = std::function<void()>;                         // makes the scene's root objects
-using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;  // makes a copy, returns its root
 
 // A template made on a later frame.
 struct AsyncInstantiation {
@@ -99,7 +100,8 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // --- scenes and templates (the registries are shared by every world of the run)
+    // --- scenes and templates (the registries, SceneRegistry and TemplateRegistry, are shared by every
+    // world of the run)
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
     // Loads at the end of this frame; throws at once for an unknown name. A builder that throws leaves
@@ -125,7 +127,7 @@ public:
     // lives: a dead or dying owner drops it. A null owner binds it to nothing. Returns an id for Cancel.
     int InvokeDelayed(Object* owner, float seconds, std::function<void()> action, bool realtime = false);
     void CancelDelayed(int id);
-    std::size_t DelayedCount() const { return _delayed.size(); }
+    std::size_t DelayedCount() const { return _delayed.Count(); }
 
     // --- application lifecycle, from the platform
     void SendApplicationPause(bool paused);
@@ -169,7 +171,6 @@ private:
     void Adopt(std::unique_ptr<GameObject> go, GameObject* parent);
     void UnloadScene();
     void LoadSceneNowUnchecked(const std::string& name);
-    void TickDelayed();
     void TickAsyncInstantiations();
     void AdvanceTime();
     void FixedSteps();
@@ -203,19 +204,7 @@ private:
 
     CoroutineScheduler _coroutines;
     TaskScheduler _tasks;
-    struct Delayed {
-        int id;
-        Ref<Object> owner;
-        bool bound;
-        bool realtime;
-        double due;
-        std::int64_t minFrame;
-        std::function<void()> action;
-        bool cancelled = false;
-    };
-    std::vector<Delayed> _delayed;
-    std::vector<Delayed> _dueDelayed;  // the actions running in this frame's pass
-    int _nextDelayedId = 1;
+    DelayedActions _delayed;
     struct AsyncRequest {
         std::int64_t frame;
         std::string templateName;

@@ -16,10 +16,7 @@ public:
     bool Alive() const {
         if (!_bound) return true;
         engine::Object* o = _owner.TryGet();
-        if (!o) return false;
-        if (auto* go = dynamic_cast<engine::GameObject*>(o)) return !go->IsDestroyPending();
-        if (auto* c = dynamic_cast<engine::Component*>(o)) return !c->IsDestroyPending();
-        return true;
+        return o && !o->IsDying();
     }
     bool IsBound() const { return _bound; }
 

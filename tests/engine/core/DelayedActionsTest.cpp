@@ -4,12 +4,12 @@
 
 using namespace engine;
 
-class DelayedActions : public ::testing::Test {
+class Delayed : public ::testing::Test {
 protected:
     World world;  // 60 frames a second on the manual clock
 };
 
-TEST_F(DelayedActions, ActionCancelledByAnEarlierActionOfTheSameFrameNeverRuns) {
+TEST_F(Delayed, ActionCancelledByAnEarlierActionOfTheSameFrameNeverRuns) {
     std::vector<std::string> ran;
     int later = 0;
     world.InvokeDelayed(nullptr, 0.1f, [&] {

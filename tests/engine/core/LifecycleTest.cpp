@@ -237,3 +237,19 @@ TEST_F(Lifecycle, ObjectsQueuedForDestructionCannotBeReparentedNorTakeNewChildre
     world.RunFrame();
     EXPECT_EQ(world.Roots(), (std::vector<GameObject*>{home}));
 }
+
+TEST_F(Lifecycle, AnObjectIsDyingFromDestroyOnForItselfItsPartsAndItsSubtree) {
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", parent);
+    auto* recorder = child->AddComponent<Recorder>("c");
+    auto* other = GameObject::Create("Other");
+    const std::vector<Object*> tree{parent, parent->transform(), child, recorder};
+    for (auto* o : tree) EXPECT_FALSE(o->IsDying());
+    Destroy(recorder);
+    EXPECT_TRUE(recorder->IsDying()) << "a component queued alone";
+    EXPECT_FALSE(child->IsDying());
+    Destroy(parent);
+    for (auto* o : tree) EXPECT_TRUE(o->IsDying());
+    EXPECT_FALSE(other->IsDying());
+    EXPECT_FALSE(other->transform()->IsDying());
+}
