@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -84,7 +85,7 @@ void World::FixedSteps() {
         t.inFixedStep = true;
         const std::size_t n = _behaviours.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = _behaviours[i];
+            Behaviour* b = _behaviours[i].behaviour;
             if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
                 SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
@@ -107,7 +108,8 @@ void World::RunFrame() {
 
     auto starts = std::move(_pendingStart);
     _pendingStart.clear();
-    for (auto* b : starts) {
+    for (auto& r : starts) {
+        Behaviour* b = r.TryGet();
         if (!b) continue;
         b->_startQueued = false;
         if (b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
@@ -116,7 +118,7 @@ void World::RunFrame() {
     }
     std::size_t n = _behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i].behaviour;
         if (b && b->_started && b->_enableCalled && !b->IsDestroyPending()) SafeCall(b, "Update", [b] { b->Update(); });
     }
 
@@ -128,7 +130,7 @@ void World::RunFrame() {
 
     n = _behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i].behaviour;
         if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
             SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
@@ -232,10 +234,10 @@ std::vector<GameObject*> World::Roots() const {
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
-    _behaviours.push_back(b);
+    _behaviours.push_back({b->CreationOrder(), b});
     if (_buildDepth > 0) {
         b->_inBuild = true;
-        _pendingAwake.push_back(b);
+        _pendingAwake.emplace_back(b);
     } else if (b->gameObject()->activeInHierarchy()) {
         Activate(b);
     }
@@ -265,7 +267,7 @@ void World::Deactivate(Behaviour* b) {
 void World::QueueStart(Behaviour* b) {
     if (b->_started || b->_startQueued) return;
     b->_startQueued = true;
-    _pendingStart.push_back(b);
+    _pendingStart.emplace_back(b);
 }
 
 void World::OnActiveChanged(GameObject* go) {
@@ -306,27 +308,52 @@ void World::FlushAwake() {
     auto list = std::move(_pendingAwake);
     _pendingAwake.clear();
     if (list.empty()) return;
-    for (auto* b : list) b->_inBuild = false;
     // The calls go in hierarchy order: a parent's behaviours (in the order they were added) before its
-    // children's, trees in the order of their roots, whatever order the builder made them in.
-    std::vector<Behaviour*> sorted(list);
-    std::sort(sorted.begin(), sorted.end());
-    auto pending = [&](Behaviour* b) { return std::binary_search(sorted.begin(), sorted.end(), b); };
-    std::vector<GameObject*> trees;
-    for (auto* b : list) {
-        GameObject* root = b->gameObject();
-        while (root->_parent) root = root->_parent;
-        if (std::find(trees.begin(), trees.end(), root) == trees.end()) trees.push_back(root);
+    // children's, trees in the order of their roots, whatever order the builder made them in. Only the
+    // objects with new behaviours and the paths above them are visited, never the rest of the scene: the
+    // children of a visited object are put in order by a scan of its child list only where more than one
+    // of them leads to new behaviours.
+    std::unordered_map<GameObject*, std::vector<GameObject*>> below;  // visited object -> its visited children
+    std::vector<GameObject*> tops;                                   // visited roots
+    for (auto& r : list) {
+        Behaviour* b = r.TryGet();
+        if (!b) continue;
+        GameObject* g = b->gameObject();
+        if (!below.try_emplace(g).second) continue;
+        for (GameObject* p = g->_parent;; g = p, p = p->_parent) {
+            if (!p) {
+                tops.push_back(g);
+                break;
+            }
+            auto [it, added] = below.try_emplace(p);
+            it->second.push_back(g);
+            if (!added) break;
+        }
     }
+    auto inSiblingOrder = [&](std::vector<GameObject*>& some, const std::vector<std::unique_ptr<GameObject>>& all) {
+        if (some.size() < 2) return;
+        some.clear();
+        for (auto& c : all)
+            if (below.count(c.get())) some.push_back(c.get());
+    };
+    inSiblingOrder(tops, _roots);
     std::vector<Ref<Behaviour>> ordered;
     ordered.reserve(list.size());
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    std::vector<GameObject*> stack(tops.rbegin(), tops.rend());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && pending(b)) ordered.emplace_back(b);
-        for (auto& ch : g->_children) walk(ch.get());
-    };
-    for (auto& r : _roots)
-        if (std::find(trees.begin(), trees.end(), r.get()) != trees.end()) walk(r.get());
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_inBuild) {
+                b->_inBuild = false;
+                ordered.emplace_back(b);
+            }
+        auto& children = below[g];
+        inSiblingOrder(children, g->_children);
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    for (auto& r : list)
+        if (auto* b = r.TryGet()) b->_inBuild = false;
     for (auto& r : ordered)
         if (auto* b = r.TryGet()) Activate(b);
 }
@@ -393,16 +420,11 @@ void World::DestroyNow(GameObject* go) {
     // The whole tree is dying before the first call: none of its calls may reach another part of it alive.
     MarkPending(go);
     RunDestroyCalls(go);
-    // Everything below is dead from here: pull it out of the frame lists before the memory goes.
+    // Everything below is dead from here: free its slots in the frame list before the memory goes (the
+    // lists of pending creation calls and starts hold Refs, which test false by themselves).
     std::vector<Behaviour*> dying;
     CollectBehaviours(go, dying);
-    if (!dying.empty()) {
-        std::sort(dying.begin(), dying.end());
-        auto dead = [&](Behaviour* b) { return std::binary_search(dying.begin(), dying.end(), b); };
-        std::erase_if(_behaviours, dead);
-        std::erase_if(_pendingStart, dead);
-        std::erase_if(_pendingAwake, dead);
-    }
+    for (auto* b : dying) ForgetBehaviour(b);
     Detach(go).reset();
 }
 
@@ -410,13 +432,35 @@ void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         RunDestroyCalls(b);
-        std::erase(_behaviours, b);
-        std::erase(_pendingStart, b);
-        std::erase(_pendingAwake, b);
+        ForgetBehaviour(b);
     }
     auto& list = go->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+}
+
+std::vector<Ref<Behaviour>> World::LiveBehaviours() const {
+    std::vector<Ref<Behaviour>> out;
+    out.reserve(_behaviours.size() - _freedSlots);
+    for (auto& s : _behaviours)
+        if (s.behaviour) out.emplace_back(s.behaviour);
+    return out;
+}
+
+void World::ForgetBehaviour(Behaviour* b) {
+    auto it = std::lower_bound(_behaviours.begin(), _behaviours.end(), b->CreationOrder(),
+                               [](const FrameSlot& s, std::uint64_t order) { return s.order < order; });
+    if (it == _behaviours.end() || it->behaviour != b) return;
+    it->behaviour = nullptr;
+    ++_freedSlots;
+}
+
+void World::CompactFrameLists() {
+    // Only outside the frame's walks (after its destroys), and once the freed slots are a good share of the
+    // list, so that a frame with a few destroys does not pay for the whole list.
+    if (_freedSlots == 0 || _freedSlots * 4 < _behaviours.size()) return;
+    std::erase_if(_behaviours, [](const FrameSlot& s) { return s.behaviour == nullptr; });
+    _freedSlots = 0;
 }
 
 void World::ProcessDestroys() {
@@ -427,6 +471,7 @@ void World::ProcessDestroys() {
         else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
     }
     _destroyQueue.clear();
+    CompactFrameLists();
 }
 
 // ---------------------------------------------------------------- scenes and templates
@@ -449,6 +494,7 @@ void World::UnloadScene() {
         GameObject* r = _roots[i].get();
         if (!r->_survivesLoads) DestroyNow(r);
     }
+    CompactFrameLists();
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -560,7 +606,7 @@ void World::CancelDelayed(int id) { _delayed.Cancel(id); }
 // ---------------------------------------------------------------- application lifecycle
 
 void World::SendApplicationPause(bool paused) {
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
@@ -568,7 +614,7 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::SendApplicationFocus(bool focused) {
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
@@ -578,7 +624,7 @@ void World::SendApplicationFocus(bool focused) {
 void World::SendApplicationQuit() {
     if (_quitSent) return;
     _quitSent = true;
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });

@@ -147,7 +147,7 @@ public:
         return nullptr;
     }
 
-    std::size_t BehaviourCount() const { return _behaviours.size(); }
+    std::size_t BehaviourCount() const { return _behaviours.size() - _freedSlots; }
 
 private:
     friend class GameObject;
@@ -166,7 +166,9 @@ private:
     void RunDestroyCalls(Behaviour* b);
     void MarkPending(GameObject* go);
     void MarkSurvivesLoads(GameObject* go, bool survives);
-    void EraseFreed();
+    void ForgetBehaviour(Behaviour* b);
+    void CompactFrameLists();
+    std::vector<Ref<Behaviour>> LiveBehaviours() const;
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go, GameObject* parent);
     void UnloadScene();
@@ -189,13 +191,20 @@ private:
     bool _inFrame = false;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::vector<Behaviour*> _behaviours;  // creation order
-    std::vector<Behaviour*> _pendingAwake;
-    std::vector<Behaviour*> _pendingStart;
+    // Every behaviour in creation order, for the per-frame calls. A destroyed one leaves a freed slot (found by
+    // its creation order), so that the walks by index never lose their place; the slots are compacted after
+    // the frame's destroys, outside every walk.
+    struct FrameSlot {
+        std::uint64_t order;
+        Behaviour* behaviour;
+    };
+    std::vector<FrameSlot> _behaviours;
+    std::size_t _freedSlots = 0;
+    std::vector<Ref<Behaviour>> _pendingAwake;  // waiting for the end of the build scope
+    std::vector<Ref<Behaviour>> _pendingStart;
     std::vector<Ref<Object>> _destroyQueue;
     std::uint64_t _nextCreationOrder = 1;
     int _buildDepth = 0;
-    bool _freedSome = false;
 
     Scene _scene;
     std::string _pendingScene;

@@ -253,3 +253,26 @@ TEST_F(Lifecycle, AnObjectIsDyingFromDestroyOnForItselfItsPartsAndItsSubtree) {
     EXPECT_FALSE(other->IsDying());
     EXPECT_FALSE(other->transform()->IsDying());
 }
+
+TEST_F(Lifecycle, CreationCallsOfABuildFollowTheHierarchyAlsoAcrossOldObjectsAndMovedRoots) {
+    auto* old = GameObject::Create("Old");
+    auto* oldA = GameObject::Create("OldA", old);
+    auto* oldB = GameObject::Create("OldB", old);
+    GameObject::Create("OldC", old);
+    {
+        World::BuildScope scope;
+        auto* n1 = GameObject::Create("N1");
+        n1->AddComponent<Recorder>("n1");
+        oldB->AddComponent<Recorder>("oldB");
+        GameObject::Create("C", oldA)->AddComponent<Recorder>("c");
+        GameObject::Create("N2")->AddComponent<Recorder>("n2");
+        old->AddComponent<Recorder>("old");
+        GameObject::Create("N1Kid", n1)->AddComponent<Recorder>("n1kid");
+        n1->SetSiblingIndex(0);
+        oldB->SetSiblingIndex(0);
+    }
+    EXPECT_EQ(Transcript(), (Lines{"n1.Awake", "n1.OnEnable", "n1kid.Awake", "n1kid.OnEnable", "old.Awake",
+                                   "old.OnEnable", "oldB.Awake", "oldB.OnEnable", "c.Awake", "c.OnEnable", "n2.Awake",
+                                   "n2.OnEnable"}))
+        << "roots in their order at the end of the build (N1 moved first), each tree parents first, siblings in order";
+}
