@@ -276,3 +276,47 @@ TEST_F(Lifecycle, CreationCallsOfABuildFollowTheHierarchyAlsoAcrossOldObjectsAnd
                                    "n2.OnEnable"}))
         << "roots in their order at the end of the build (N1 moved first), each tree parents first, siblings in order";
 }
+
+TEST_F(Lifecycle, SetParentKeepsTheWorldPlacementByDefaultAndTheLocalOneWhenAsked) {
+    // The board sits at (10, 20), turned 90 degrees and twice as large: a point (x, y) on it is at
+    // (10 - 2y, 20 + 2x) in the world.
+    auto* board = GameObject::Create("Board");
+    board->transform()->SetLocalPosition({10, 20, 0});
+    board->transform()->SetLocalRotation(90);
+    board->transform()->SetLocalScale({2, 2, 1});
+    struct Placement {
+        Vector3 position;
+        float rotation;
+        float scale;
+    };
+    struct Case {
+        const char* name;
+        bool fromBoard;     // the card starts on the board and moves to the roots, else the other way
+        bool keepLocal;     // SetParent(parent, false)
+        Placement local;    // before the move
+        Placement world;    // expected afterwards
+    };
+    const Case cases[] = {
+        {"onto the board, world kept", false, false, {{4, 6, 0}, 30, 3}, {{4, 6, 0}, 30, 3}},
+        {"onto the board, local kept", false, true, {{4, 6, 0}, 30, 3}, {{-2, 28, 0}, 120, 6}},
+        {"off the board, world kept", true, false, {{1, -3, 0}, -60, 1.5f}, {{16, 22, 0}, 30, 3}},
+        {"off the board, local kept", true, true, {{1, -3, 0}, -60, 1.5f}, {{1, -3, 0}, -60, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* card = GameObject::Create("Card", c.fromBoard ? board : nullptr);
+        auto* t = card->transform();
+        t->SetLocalPosition(c.local.position);
+        t->SetLocalRotation(c.local.rotation);
+        t->SetLocalScale({c.local.scale, c.local.scale, 1});
+        GameObject* target = c.fromBoard ? nullptr : board;
+        if (c.keepLocal) card->SetParent(target, false);
+        else card->SetParent(target);
+        EXPECT_EQ(card->parent(), target);
+        EXPECT_NEAR(t->position().x, c.world.position.x, 1e-4);
+        EXPECT_NEAR(t->position().y, c.world.position.y, 1e-4);
+        EXPECT_NEAR(t->rotation(), c.world.rotation, 1e-4);
+        EXPECT_NEAR(t->lossyScale().x, c.world.scale, 1e-4);
+        EXPECT_NEAR(t->lossyScale().y, c.world.scale, 1e-4);
+    }
+}
