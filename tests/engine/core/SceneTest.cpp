@@ -146,7 +146,7 @@ TEST_F(Scenes, FixedStepsFollowGameTime) {
     };
     auto* f = GameObject::Create("F")->AddComponent<Fixed>();
     world.RunFrames(60);  // one second at 60 fps, 0.02 s steps
-    EXPECT_NEAR(f->steps, 50, 1);
+    EXPECT_EQ(f->steps, 50) << "the first frame's 1/60 s holds no step yet, so none is lost before Start";
 }
 
 TEST(HeadlessRunnerTest, RunsASceneForGameSecondsOnAManualClock) {
@@ -173,7 +173,7 @@ TEST(HeadlessRunnerTest, RunningGameSecondsWhileTheGameIsPausedEndsInsteadOfHang
     EXPECT_TRUE(log.Contains("time scale is 0"));
     Time::SetTimeScale(1);
     runner.RunSeconds(0.5);
-    EXPECT_NEAR(Time::time(), 0.5, 1e-6);
+    EXPECT_EQ(Time::time(), 0.5);
 }
 
 namespace {
