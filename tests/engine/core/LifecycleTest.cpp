@@ -78,7 +78,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
         << "an object queued for destruction gets no further per-frame calls";
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
-    EXPECT_THROW(childRef->label, DeadReferenceError);
+    EXPECT_THROW(static_cast<void>(childRef->label), DeadReferenceError);
     EXPECT_EQ(world.Roots().size(), 0u);
 }
 
