@@ -35,7 +35,6 @@ struct Scene {
     std::string failedLoad;
 };
 
-
 // A template made on a later frame.
 struct AsyncInstantiation {
     bool isDone = false;
@@ -192,8 +191,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     // Every behaviour in creation order, for the per-frame calls. A destroyed one leaves a freed slot (found by
-    // its creation order), so that the walks by index never lose their place; the slots are compacted after
-    // the frame's destroys, outside every walk.
+    // its creation order), so that the walks by index never lose their place; the freed slots are compacted
+    // after a frame's destroys, outside every walk, once they are a quarter of the list.
     struct FrameSlot {
         std::uint64_t order;
         Behaviour* behaviour;
