@@ -315,3 +315,42 @@ TEST_F(FrameRules, PerFrameCallsKeepCreationOrderAcrossDestroys) {
     EXPECT_EQ(updates(), (Lines{"r4", "r8", "r9"}));
     EXPECT_EQ(world.BehaviourCount(), 3u);
 }
+
+TEST_F(FrameRules, BehaviourAddedOutsideABuildGetsItsCreationCallsAtOnce) {
+    auto* go = GameObject::Create("X");
+    go->AddComponent<Recorder>("x");
+    EXPECT_EQ(Transcript(), (Lines{"x.Awake", "x.OnEnable"}));
+}
+
+namespace {
+Coroutine CountFrames(int& frames) {
+    while (true) {
+        co_await NextFrame();
+        frames++;
+    }
+}
+// Destroys its target in Update, before the frame's coroutine pass.
+struct DestroysInUpdate : Behaviour {
+    GameObject* target = nullptr;
+    void Update() override {
+        if (target) Destroy(std::exchange(target, nullptr));
+    }
+};
+}  // namespace
+
+TEST_F(FrameRules, DisablingKeepsCoroutinesRunningAndDestroyStopsThemInTheSameFrame) {
+    auto* host = GameObject::Create("Host")->AddComponent<Recorder>("host");
+    int frames = 0;
+    host->StartCoroutine(CountFrames(frames));
+    host->SetEnabled(false);
+    world.RunFrames(3);
+    EXPECT_EQ(frames, 3) << "a disabled behaviour's coroutines go on";
+
+    auto* killer = GameObject::Create("Killer")->AddComponent<DestroysInUpdate>();
+    world.RunFrame();  // starts the killer
+    EXPECT_EQ(frames, 4);
+    killer->target = host->gameObject();
+    world.RunFrame();
+    EXPECT_EQ(frames, 4) << "queued for destruction in Update: not resumed in the coroutine pass after it";
+    EXPECT_EQ(world.coroutines().RunningCount(), 0u);
+}
