@@ -21,3 +21,15 @@ TEST_F(Delayed, ActionCancelledByAnEarlierActionOfTheSameFrameNeverRuns) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
     EXPECT_EQ(world.DelayedCount(), 0u);
 }
+
+TEST(DelayedOrder, ActionsDueInTheSameFrameRunInTheOrderTheyWereAdded) {
+    World world(std::make_unique<ManualClock>(0.1));
+    std::vector<std::string> ran;
+    world.InvokeDelayed(nullptr, 0.1f, [&] { ran.push_back("a"); });
+    world.InvokeDelayed(nullptr, 0.05f, [&] { ran.push_back("b"); });
+    world.InvokeDelayed(nullptr, 0.2f, [&] { ran.push_back("later"); });
+    world.RunFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    world.RunFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "later"}));
+}
