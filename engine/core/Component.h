@@ -27,6 +27,7 @@ public:
 
     // Destroy was called on this component or its object; it goes at the end of the frame.
     bool IsDestroyPending() const { return _destroyPending; }
+    bool IsDying() const override { return _destroyPending || !IsAlive(); }
 
 protected:
     Component() = default;

@@ -88,16 +88,30 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    // A dying object goes with the tree it is in, and a dying parent takes nothing with it: moving either
+    // would leave a root queued for destruction that never goes.
+    if (_destroyPending)
+        throw std::logic_error("Cannot move '" + _name + "' to another parent: it is queued for destruction");
+    if (parent && parent->_destroyPending)
+        throw std::logic_error("Cannot move '" + _name + "' under '" + parent->_name +
+                               "': the new parent is queued for destruction");
     for (auto* p = parent; p; p = p->_parent)
         if (p == this) throw std::logic_error("Cannot parent an object to its own descendant");
-    Vector3 worldPos = _transform->position();
-    float worldRot = _transform->rotation();
+    const Vector3 worldPos = _transform->position();
+    const float worldRot = _transform->rotation();
+    const Vector3 worldScale = _transform->lossyScale();
     auto& world = World::Current();
     auto self = world.Detach(this);
     world.Adopt(std::move(self), parent);
     if (worldPositionStays) {
-        _transform->SetPosition(worldPos);
+        // Scale as far as a product of axis scales can keep it (exactly unless a rotated parent is scaled
+        // unevenly); a zero parent scale keeps the local scale of that axis.
+        const Vector3 parentScale = parent ? parent->_transform->lossyScale() : Vector3{1, 1, 1};
+        auto local = [](float w, float p) { return p == 0 ? w : w / p; };
+        _transform->SetLocalScale(
+            {local(worldScale.x, parentScale.x), local(worldScale.y, parentScale.y), local(worldScale.z, parentScale.z)});
         _transform->SetLocalRotation(worldRot - (parent ? parent->_transform->rotation() : 0.f));
+        _transform->SetPosition(worldPos);
     }
     _transform->OnParentChanged();
     world.OnActiveChanged(this);

@@ -43,10 +43,17 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyPending() const { return _destroyPending; }
+    bool IsDying() const override { return _destroyPending || !IsAlive(); }
 
     Transform* transform() const { return _transform; }
     GameObject* parent() const { return _parent; }
-    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    // Moves this object under `parent` (nullptr: to the roots), last among its new siblings. By default it
+    // stays where it is in the world: its world position, rotation and scale are kept and its local ones
+    // recomputed. With `worldPositionStays = false` its local position, rotation and scale are kept (it moves
+    // with its new parent): what UI placed by its local layout, builders and pools usually mean.
+    // Throws std::logic_error for a parent below this object, and when this object or the new parent is
+    // queued for destruction (Destroy was called on it or an ancestor): a dying tree is not taken apart.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;
     int GetSiblingIndex() const;

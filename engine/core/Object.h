@@ -21,6 +21,11 @@ public:
     // False from the end of the frame in which Destroy was called.
     bool IsAlive() const { return _life->alive; }
     const std::shared_ptr<LifeToken>& LifeTokenPtr() const { return _life; }
+    // The one "owner is dying" test of the engine and the game: true once the object is queued for
+    // destruction (a GameObject or component on which, or on whose object or an ancestor, Destroy was called)
+    // and once it is dead. Work bound to an owner (delayed actions, timed helpers) stops then. An object that
+    // may be gone already is tested through its Ref: `!ref || ref->IsDying()`.
+    virtual bool IsDying() const { return !IsAlive(); }
 
 protected:
     void MarkDead() { _life->alive = false; }

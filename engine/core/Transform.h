@@ -33,7 +33,8 @@ public:
     Vector3 ParentToLocal(Vector3 p) const;
 
     Transform* parent() const;
-    void SetParent(Transform* parent, bool worldPositionStays = false);
+    // GameObject::SetParent: keeps the world position, rotation and scale unless told otherwise.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;
     Transform* Find(std::string_view path) const;

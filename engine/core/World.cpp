@@ -4,20 +4,13 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, SceneBuilder>& SceneRegistry() {
-    static std::map<std::string, SceneBuilder> r;
-    return r;
-}
-std::map<std::string, TemplateBuilder>& TemplateRegistry() {
-    static std::map<std::string, TemplateBuilder> r;
-    return r;
-}
-
 // Lifecycle calls never take the frame down: an exception is logged with the object and the call.
 template <class Fn>
 void SafeCall(Behaviour* b, const char* what, Fn fn) {
@@ -35,12 +28,6 @@ void CollectBehaviours(GameObject* go, std::vector<Behaviour*>& out) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
     for (auto& ch : go->Children()) CollectBehaviours(ch.get(), out);
 }
-
-bool IsDying(Object* o) {
-    if (auto* g = dynamic_cast<GameObject*>(o)) return g->IsDestroyPending();
-    if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyPending();
-    return false;
-}
 }  // namespace
 
 World::World(std::unique_ptr<IClock> clock) : _clock(std::move(clock)) {
@@ -56,7 +43,7 @@ World::~World() {
     // Everything goes, scene-surviving objects too, with their destroy calls.
     for (auto& r : _roots) MarkPending(r.get());
     while (!_roots.empty()) DestroyNow(_roots.back().get());
-    _delayed.clear();
+    _delayed.Clear();
     _asyncRequests.clear();
     _systems.clear();
     _tasks.Clear();
@@ -98,7 +85,7 @@ void World::FixedSteps() {
         t.inFixedStep = true;
         const std::size_t n = _behaviours.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = _behaviours[i];
+            Behaviour* b = _behaviours[i].behaviour;
             if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
                 SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
@@ -121,7 +108,8 @@ void World::RunFrame() {
 
     auto starts = std::move(_pendingStart);
     _pendingStart.clear();
-    for (auto* b : starts) {
+    for (auto& r : starts) {
+        Behaviour* b = r.TryGet();
         if (!b) continue;
         b->_startQueued = false;
         if (b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
@@ -130,19 +118,19 @@ void World::RunFrame() {
     }
     std::size_t n = _behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i].behaviour;
         if (b && b->_started && b->_enableCalled && !b->IsDestroyPending()) SafeCall(b, "Update", [b] { b->Update(); });
     }
 
     _coroutines.Tick();
-    TickDelayed();
+    _delayed.Tick();
     TickAsyncInstantiations();
     ForEachSystem([](FrameSystem& s) { s.Poll(); });
     _tasks.Tick();
 
     n = _behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i].behaviour;
         if (b && b->_started && b->_enableCalled && !b->IsDestroyPending())
             SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
@@ -208,6 +196,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     go->_transform->_creationOrder = _nextCreationOrder++;
     GameObject* raw = go.get();
+    if (_made) _made->emplace_back(raw);
     Adopt(std::move(go), parent);
     raw->UpdateActiveInHierarchy();
     // Made under a dying object: it dies with it, and gets no calls.
@@ -245,10 +234,10 @@ std::vector<GameObject*> World::Roots() const {
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
-    _behaviours.push_back(b);
+    _behaviours.push_back({b->CreationOrder(), b});
     if (_buildDepth > 0) {
         b->_inBuild = true;
-        _pendingAwake.push_back(b);
+        _pendingAwake.emplace_back(b);
     } else if (b->gameObject()->activeInHierarchy()) {
         Activate(b);
     }
@@ -278,7 +267,7 @@ void World::Deactivate(Behaviour* b) {
 void World::QueueStart(Behaviour* b) {
     if (b->_started || b->_startQueued) return;
     b->_startQueued = true;
-    _pendingStart.push_back(b);
+    _pendingStart.emplace_back(b);
 }
 
 void World::OnActiveChanged(GameObject* go) {
@@ -319,27 +308,52 @@ void World::FlushAwake() {
     auto list = std::move(_pendingAwake);
     _pendingAwake.clear();
     if (list.empty()) return;
-    for (auto* b : list) b->_inBuild = false;
     // The calls go in hierarchy order: a parent's behaviours (in the order they were added) before its
-    // children's, trees in the order of their roots, whatever order the builder made them in.
-    std::vector<Behaviour*> sorted(list);
-    std::sort(sorted.begin(), sorted.end());
-    auto pending = [&](Behaviour* b) { return std::binary_search(sorted.begin(), sorted.end(), b); };
-    std::vector<GameObject*> trees;
-    for (auto* b : list) {
-        GameObject* root = b->gameObject();
-        while (root->_parent) root = root->_parent;
-        if (std::find(trees.begin(), trees.end(), root) == trees.end()) trees.push_back(root);
+    // children's, trees in the order of their roots, whatever order the builder made them in. Only the
+    // objects with new behaviours and the paths above them are visited, never the rest of the scene: the
+    // children of a visited object are put in order by a scan of its child list only where more than one
+    // of them leads to new behaviours.
+    std::unordered_map<GameObject*, std::vector<GameObject*>> below;  // visited object -> its visited children
+    std::vector<GameObject*> tops;                                   // visited roots
+    for (auto& r : list) {
+        Behaviour* b = r.TryGet();
+        if (!b) continue;
+        GameObject* g = b->gameObject();
+        if (!below.try_emplace(g).second) continue;
+        for (GameObject* p = g->_parent;; g = p, p = p->_parent) {
+            if (!p) {
+                tops.push_back(g);
+                break;
+            }
+            auto [it, added] = below.try_emplace(p);
+            it->second.push_back(g);
+            if (!added) break;
+        }
     }
+    auto inSiblingOrder = [&](std::vector<GameObject*>& some, const std::vector<std::unique_ptr<GameObject>>& all) {
+        if (some.size() < 2) return;
+        some.clear();
+        for (auto& c : all)
+            if (below.count(c.get())) some.push_back(c.get());
+    };
+    inSiblingOrder(tops, _roots);
     std::vector<Ref<Behaviour>> ordered;
     ordered.reserve(list.size());
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    std::vector<GameObject*> stack(tops.rbegin(), tops.rend());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && pending(b)) ordered.emplace_back(b);
-        for (auto& ch : g->_children) walk(ch.get());
-    };
-    for (auto& r : _roots)
-        if (std::find(trees.begin(), trees.end(), r.get()) != trees.end()) walk(r.get());
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_inBuild) {
+                b->_inBuild = false;
+                ordered.emplace_back(b);
+            }
+        auto& children = below[g];
+        inSiblingOrder(children, g->_children);
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    for (auto& r : list)
+        if (auto* b = r.TryGet()) b->_inBuild = false;
     for (auto& r : ordered)
         if (auto* b = r.TryGet()) Activate(b);
 }
@@ -406,16 +420,11 @@ void World::DestroyNow(GameObject* go) {
     // The whole tree is dying before the first call: none of its calls may reach another part of it alive.
     MarkPending(go);
     RunDestroyCalls(go);
-    // Everything below is dead from here: pull it out of the frame lists before the memory goes.
+    // Everything below is dead from here: free its slots in the frame list before the memory goes (the
+    // lists of pending creation calls and starts hold Refs, which test false by themselves).
     std::vector<Behaviour*> dying;
     CollectBehaviours(go, dying);
-    if (!dying.empty()) {
-        std::sort(dying.begin(), dying.end());
-        auto dead = [&](Behaviour* b) { return std::binary_search(dying.begin(), dying.end(), b); };
-        std::erase_if(_behaviours, dead);
-        std::erase_if(_pendingStart, dead);
-        std::erase_if(_pendingAwake, dead);
-    }
+    for (auto* b : dying) ForgetBehaviour(b);
     Detach(go).reset();
 }
 
@@ -423,13 +432,35 @@ void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         RunDestroyCalls(b);
-        std::erase(_behaviours, b);
-        std::erase(_pendingStart, b);
-        std::erase(_pendingAwake, b);
+        ForgetBehaviour(b);
     }
     auto& list = go->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+}
+
+std::vector<Ref<Behaviour>> World::LiveBehaviours() const {
+    std::vector<Ref<Behaviour>> out;
+    out.reserve(_behaviours.size() - _freedSlots);
+    for (auto& s : _behaviours)
+        if (s.behaviour) out.emplace_back(s.behaviour);
+    return out;
+}
+
+void World::ForgetBehaviour(Behaviour* b) {
+    auto it = std::lower_bound(_behaviours.begin(), _behaviours.end(), b->CreationOrder(),
+                               [](const FrameSlot& s, std::uint64_t order) { return s.order < order; });
+    if (it == _behaviours.end() || it->behaviour != b) return;
+    it->behaviour = nullptr;
+    ++_freedSlots;
+}
+
+void World::CompactFrameLists() {
+    // Only outside the frame's walks (after its destroys), and once the freed slots are a good share of the
+    // list, so that a frame with a few destroys does not pay for the whole list.
+    if (_freedSlots == 0 || _freedSlots * 4 < _behaviours.size()) return;
+    std::erase_if(_behaviours, [](const FrameSlot& s) { return s.behaviour == nullptr; });
+    _freedSlots = 0;
 }
 
 void World::ProcessDestroys() {
@@ -440,12 +471,15 @@ void World::ProcessDestroys() {
         else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
     }
     _destroyQueue.clear();
+    CompactFrameLists();
 }
 
 // ---------------------------------------------------------------- scenes and templates
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
-bool World::HasScene(const std::string& name) { return SceneRegistry().count(name) > 0; }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    SceneRegistry::Register(name, std::move(builder));
+}
+bool World::HasScene(const std::string& name) { return SceneRegistry::Has(name); }
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("Scene is not registered: " + name);
@@ -460,6 +494,7 @@ void World::UnloadScene() {
         GameObject* r = _roots[i].get();
         if (!r->_survivesLoads) DestroyNow(r);
     }
+    CompactFrameLists();
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -468,31 +503,50 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 void World::LoadSceneNowUnchecked(const std::string& name) {
-    auto it = SceneRegistry().find(name);
-    if (it == SceneRegistry().end()) throw std::invalid_argument("Scene is not registered: " + name);
+    const SceneBuilder* builder = SceneRegistry::Find(name);
+    if (!builder) throw std::invalid_argument("Scene is not registered: " + name);
     ProcessDestroys();
     UnloadScene();
-    _scene.name = name;
-    _scene.loadCount = ++_sceneLoads;
     {
+        // Everything the builder makes is recorded, so that a failing builder leaves nothing behind.
+        std::vector<Ref<GameObject>> made;
+        auto* outer = std::exchange(_made, &made);
         BuildScope scope;
-        it->second();
+        try {
+            (*builder)();
+        } catch (...) {
+            _made = outer;
+            // The old scene is gone and the new one never was: no scene is active, and the failure is kept.
+            // What the builder made goes before any creation call, with no scene-loaded event.
+            for (auto& r : made)
+                if (auto* g = r.TryGet(); g && !g->_destroyPending) MarkPending(g);
+            for (auto& r : made)
+                if (auto* g = r.TryGet()) DestroyNow(g);
+            _scene.name.clear();
+            _scene.failedLoad = name;
+            throw;
+        }
+        _made = outer;
+        if (outer) outer->insert(outer->end(), made.begin(), made.end());
     }
+    _scene.name = name;
+    _scene.failedLoad.clear();
+    _scene.loadCount = ++_sceneLoads;
     onSceneLoaded.Invoke(_scene);
 }
 
 void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
-    TemplateRegistry()[name] = std::move(builder);
+    TemplateRegistry::Register(name, std::move(builder));
 }
-bool World::HasTemplate(const std::string& name) { return TemplateRegistry().count(name) > 0; }
+bool World::HasTemplate(const std::string& name) { return TemplateRegistry::Has(name); }
 
 GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
-    auto it = TemplateRegistry().find(templateName);
-    if (it == TemplateRegistry().end()) throw std::invalid_argument("Template is not registered: " + templateName);
+    const TemplateBuilder* builder = TemplateRegistry::Find(templateName);
+    if (!builder) throw std::invalid_argument("Template is not registered: " + templateName);
     BuildScope scope;
     const std::size_t roots = _roots.size(), children = parent ? parent->_children.size() : 0;
     try {
-        GameObject* root = it->second(parent);
+        GameObject* root = (*builder)(parent);
         if (!root) throw std::logic_error("Template made no object: " + templateName);
         return root;
     } catch (...) {
@@ -544,44 +598,15 @@ void World::TickAsyncInstantiations() {
 // ---------------------------------------------------------------- delayed actions
 
 int World::InvokeDelayed(Object* owner, float seconds, std::function<void()> action, bool realtime) {
-    const int id = _nextDelayedId++;
-    const double base = realtime ? Time::realtimeSinceStartup() : Time::time();
-    _delayed.push_back({id, Ref<Object>(owner), owner != nullptr, realtime, base + seconds, Time::frameCount() + 1,
-                        std::move(action)});
-    return id;
+    return _delayed.Add(owner, seconds, std::move(action), realtime);
 }
 
-void World::CancelDelayed(int id) {
-    std::erase_if(_delayed, [id](const Delayed& d) { return d.id == id; });
-}
-
-void World::TickDelayed() {
-    if (_delayed.empty()) return;
-    const auto& t = Time::State();
-    auto ownerGone = [](const Delayed& d) { return d.bound && (!d.owner || IsDying(d.owner.TryGet())); };
-    std::vector<Delayed> due;
-    std::erase_if(_delayed, [&](Delayed& d) {
-        if (ownerGone(d)) return true;  // the owner is gone: drop it
-        if (t.frameCount < d.minFrame) return false;
-        const double now = d.realtime ? t.realtimeSinceStartup : t.time;
-        if (now + kTimeEpsilon < d.due) return false;
-        due.push_back(std::move(d));
-        return true;
-    });
-    for (auto& d : due) {
-        if (ownerGone(d)) continue;  // an earlier action of this frame destroyed it
-        try {
-            d.action();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a delayed action: ") + e.what());
-        }
-    }
-}
+void World::CancelDelayed(int id) { _delayed.Cancel(id); }
 
 // ---------------------------------------------------------------- application lifecycle
 
 void World::SendApplicationPause(bool paused) {
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
@@ -589,7 +614,7 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::SendApplicationFocus(bool focused) {
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
@@ -599,7 +624,7 @@ void World::SendApplicationFocus(bool focused) {
 void World::SendApplicationQuit() {
     if (_quitSent) return;
     _quitSent = true;
-    std::vector<Ref<Behaviour>> list(_behaviours.begin(), _behaviours.end());
+    auto list = LiveBehaviours();
     for (auto& r : list)
         if (auto* b = r.TryGet(); b && b->_awoken && b->gameObject()->activeInHierarchy())
             SafeCall(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });

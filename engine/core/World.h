@@ -15,23 +15,26 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/DelayedActions.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Task.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 struct Scene {
-    std::string name;
+    std::string name;   // empty before the first load and after a failed one
     int loadCount = 0;  // how many times a scene was loaded in this world
+    // The scene whose builder threw at the last load, leaving no scene loaded (the old one was already
+    // unloaded); empty once a load succeeds.
+    std::string failedLoad;
 };
-
-using SceneBuilder = std::function<void()>;                         // makes the scene's root objects
-using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;  // makes a copy, returns its root
 
 // A template made on a later frame.
 struct AsyncInstantiation {
@@ -97,10 +100,14 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // --- scenes and templates (the registries are shared by every world of the run)
+    // --- scenes and templates (the registries, SceneRegistry and TemplateRegistry, are shared by every
+    // world of the run)
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
-    // Loads at the end of this frame; throws at once for an unknown name.
+    // Loads at the end of this frame; throws at once for an unknown name. A builder that throws leaves
+    // nothing it made behind (destroyed before any creation call), raises no onSceneLoaded, and leaves no
+    // scene active: activeScene().name is empty and activeScene().failedLoad names the scene. The deferred
+    // load logs the exception; LoadSceneNow lets it reach its caller.
     void LoadScene(const std::string& name);
     // Loads now: for start-up and tests, outside a frame (inside one it throws std::logic_error).
     void LoadSceneNow(const std::string& name);
@@ -120,7 +127,7 @@ public:
     // lives: a dead or dying owner drops it. A null owner binds it to nothing. Returns an id for Cancel.
     int InvokeDelayed(Object* owner, float seconds, std::function<void()> action, bool realtime = false);
     void CancelDelayed(int id);
-    std::size_t DelayedCount() const { return _delayed.size(); }
+    std::size_t DelayedCount() const { return _delayed.Count(); }
 
     // --- application lifecycle, from the platform
     void SendApplicationPause(bool paused);
@@ -140,7 +147,7 @@ public:
         return nullptr;
     }
 
-    std::size_t BehaviourCount() const { return _behaviours.size(); }
+    std::size_t BehaviourCount() const { return _behaviours.size() - _freedSlots; }
 
 private:
     friend class GameObject;
@@ -159,12 +166,13 @@ private:
     void RunDestroyCalls(Behaviour* b);
     void MarkPending(GameObject* go);
     void MarkSurvivesLoads(GameObject* go, bool survives);
-    void EraseFreed();
+    void ForgetBehaviour(Behaviour* b);
+    void CompactFrameLists();
+    std::vector<Ref<Behaviour>> LiveBehaviours() const;
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go, GameObject* parent);
     void UnloadScene();
     void LoadSceneNowUnchecked(const std::string& name);
-    void TickDelayed();
     void TickAsyncInstantiations();
     void AdvanceTime();
     void FixedSteps();
@@ -186,32 +194,30 @@ private:
     bool _inFrame = false;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::vector<Behaviour*> _behaviours;  // creation order
-    std::vector<Behaviour*> _pendingAwake;
-    std::vector<Behaviour*> _pendingStart;
+    // Every behaviour in creation order, for the per-frame calls. A destroyed one leaves a freed slot (found by
+    // its creation order), so that the walks by index never lose their place; the freed slots are compacted
+    // after a frame's destroys, outside every walk, once they are a quarter of the list.
+    struct FrameSlot {
+        std::uint64_t order;
+        Behaviour* behaviour;
+    };
+    std::vector<FrameSlot> _behaviours;
+    std::size_t _freedSlots = 0;
+    std::vector<Ref<Behaviour>> _pendingAwake;  // waiting for the end of the build scope
+    std::vector<Ref<Behaviour>> _pendingStart;
     std::vector<Ref<Object>> _destroyQueue;
     std::uint64_t _nextCreationOrder = 1;
     int _buildDepth = 0;
-    bool _freedSome = false;
 
     Scene _scene;
     std::string _pendingScene;
     int _sceneLoads = 0;
     Event<const Scene&> onSceneLoaded;
+    std::vector<Ref<GameObject>>* _made = nullptr;  // records the objects a scene builder makes
 
     CoroutineScheduler _coroutines;
     TaskScheduler _tasks;
-    struct Delayed {
-        int id;
-        Ref<Object> owner;
-        bool bound;
-        bool realtime;
-        double due;
-        std::int64_t minFrame;
-        std::function<void()> action;
-    };
-    std::vector<Delayed> _delayed;
-    int _nextDelayedId = 1;
+    DelayedActions _delayed;
     struct AsyncRequest {
         std::int64_t frame;
         std::string templateName;

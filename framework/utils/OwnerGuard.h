@@ -26,10 +26,7 @@ private:
         bool Alive() const {
             if (!bound) return true;
             engine::Object* o = object.TryGet();
-            if (!o) return false;
-            if (auto* go = dynamic_cast<engine::GameObject*>(o)) return !go->IsDestroyPending();
-            if (auto* c = dynamic_cast<engine::Component*>(o)) return !c->IsDestroyPending();
-            return true;
+            return o && !o->IsDying();
         }
         engine::Ref<engine::Object> object;
         bool bound = false;

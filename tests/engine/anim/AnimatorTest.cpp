@@ -145,7 +145,7 @@ TEST_P(CrossFadeTiming, LastsTheNormalisedDurationOfTheStateLeftOnTheManualClock
         world.RunFrame();
         ASSERT_TRUE(animator->IsInTransition()) << "frame " << frame;
         const float progress = static_cast<float>(frame * kFrame * p.speed / p.duration);
-        EXPECT_NEAR(animator->transitionProgress(), progress, 1e-4);
+        EXPECT_FLOAT_EQ(animator->transitionProgress(), progress);
         EXPECT_NEAR(tint->color.a, 1 - progress, 1e-4) << "A's alpha blends into B's";
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("A"));
         EXPECT_TRUE(animator->GetNextAnimatorStateInfo().IsName("B"));
@@ -155,8 +155,8 @@ TEST_P(CrossFadeTiming, LastsTheNormalisedDurationOfTheStateLeftOnTheManualClock
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("B"));
     EXPECT_FLOAT_EQ(tint->color.a, 0.f);
     // B has played since the fade began, at the animator's speed, over its own length of 2 s.
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime,
-                p.framesToFinish * kFrame * p.speed / 2, 1e-4);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime,
+                    static_cast<float>(p.framesToFinish * kFrame * p.speed / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrossFadeTiming,
@@ -170,7 +170,7 @@ TEST_F(AnimatorTest, CrossFadeOfZeroJumpsAtTheNextStepAndOffsetStartsLater) {
     EXPECT_FALSE(animator->IsInTransition());
     const auto info = animator->GetCurrentAnimatorStateInfo();
     EXPECT_TRUE(info.IsName("B"));
-    EXPECT_NEAR(info.normalizedTime, 0.5f + kFrame / 2, 1e-4);
+    EXPECT_FLOAT_EQ(info.normalizedTime, static_cast<float>(0.5f + kFrame / 2));
 }
 
 TEST_F(AnimatorTest, UnknownStateOrParameterIsAWarningAndChangesNothing) {
@@ -256,11 +256,11 @@ TEST_F(AnimatorTest, KeepsItsStateWhileInactiveAndStopsWhenDestroyed) {
     world.RunFrames(2);
     go->SetActive(false);
     world.RunFrames(5);
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.2f, 1e-4)
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.2f)
         << "no steps while inactive";
     go->SetActive(true);
     world.RunFrame();
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.4f, 1e-4);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.4f);
     EXPECT_TRUE(animator->GetBool("isON"));
 
     Destroy(go);
@@ -273,7 +273,7 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTheGameIsPaused) {
     animator->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
     Time::SetTimeScale(0);
     world.RunFrames(3);
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.3f, 1e-4);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.3f);
 }
 
 TEST_F(AnimatorTest, ExitTimeOfALoopingStateIsReachedOncePerRound) {

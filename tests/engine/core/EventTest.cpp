@@ -42,13 +42,18 @@ TEST(Events, RemovalByObjectAndMemberIdentity) {
 
 TEST(Events, RaiseWithoutSubscribersAndTokensThatOutliveTheEvent) {
     EventToken token;
+    int calls = 0;
     {
         Event<> e;
+        EXPECT_NO_THROW(e.Invoke()) << "a raise without subscribers does nothing";
+        token = e.Subscribe([&] { calls++; });
+        EXPECT_EQ(e.Count(), 1u);
         e.Invoke();
-        token = e.Subscribe([] {});
     }
-    token.Remove();  // the event is gone: harmless
-    SUCCEED();
+    EXPECT_EQ(calls, 1);
+    EXPECT_NO_THROW(token.Remove()) << "the event is gone: removing is harmless (the sanitizers check the memory)";
+    EXPECT_NO_THROW(token.Remove()) << "and so is removing twice";
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Events, ScopedSubscriptionAndOwnedTokensLeaveWithTheirOwner) {

@@ -203,3 +203,120 @@ TEST_F(Lifecycle, PartsAddedToADyingObjectDieWithItWithoutCalls) {
         EXPECT_EQ(world.coroutines().RunningCount(), 0u);
     }
 }
+
+namespace {
+// Moves its first child out to the roots while it is being destroyed.
+struct FreesChildWhileDying : Behaviour {
+    void OnDestroy() override { gameObject()->GetChild(0)->SetParent(nullptr); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ObjectsQueuedForDestructionCannotBeReparentedNorTakeNewChildren) {
+    auto* parent = GameObject::Create("Parent");
+    parent->AddComponent<FreesChildWhileDying>();
+    auto* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>("c");
+    Ref<GameObject> childRef(child);
+    LogCapture log;
+    Destroy(parent);
+    world.RunFrame();
+    EXPECT_TRUE(log.ContainsError("Exception in OnDestroy of 'Parent'"));
+    EXPECT_TRUE(log.ContainsError("queued for destruction"));
+    EXPECT_FALSE(childRef) << "the child dies with its parent instead of staying a dying root";
+    EXPECT_TRUE(world.Roots().empty());
+    EXPECT_EQ(std::count(Transcript().begin(), Transcript().end(), "c.OnDestroy"), 1);
+
+    auto* dying = GameObject::Create("Dying");
+    auto* home = GameObject::Create("Home");
+    auto* mover = GameObject::Create("Mover", home);
+    Destroy(dying);
+    EXPECT_THROW(mover->SetParent(dying), std::logic_error) << "a dying parent takes no new child";
+    EXPECT_EQ(mover->parent(), home);
+    EXPECT_THROW(dying->SetParent(home), std::logic_error);
+    EXPECT_EQ(dying->parent(), nullptr);
+    world.RunFrame();
+    EXPECT_EQ(world.Roots(), (std::vector<GameObject*>{home}));
+}
+
+TEST_F(Lifecycle, AnObjectIsDyingFromDestroyOnForItselfItsPartsAndItsSubtree) {
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", parent);
+    auto* recorder = child->AddComponent<Recorder>("c");
+    auto* other = GameObject::Create("Other");
+    const std::vector<Object*> tree{parent, parent->transform(), child, recorder};
+    for (auto* o : tree) EXPECT_FALSE(o->IsDying());
+    Destroy(recorder);
+    EXPECT_TRUE(recorder->IsDying()) << "a component queued alone";
+    EXPECT_FALSE(child->IsDying());
+    Destroy(parent);
+    for (auto* o : tree) EXPECT_TRUE(o->IsDying());
+    EXPECT_FALSE(other->IsDying());
+    EXPECT_FALSE(other->transform()->IsDying());
+}
+
+TEST_F(Lifecycle, CreationCallsOfABuildFollowTheHierarchyAlsoAcrossOldObjectsAndMovedRoots) {
+    auto* old = GameObject::Create("Old");
+    auto* oldA = GameObject::Create("OldA", old);
+    auto* oldB = GameObject::Create("OldB", old);
+    GameObject::Create("OldC", old);
+    {
+        World::BuildScope scope;
+        auto* n1 = GameObject::Create("N1");
+        n1->AddComponent<Recorder>("n1");
+        oldB->AddComponent<Recorder>("oldB");
+        GameObject::Create("C", oldA)->AddComponent<Recorder>("c");
+        GameObject::Create("N2")->AddComponent<Recorder>("n2");
+        old->AddComponent<Recorder>("old");
+        GameObject::Create("N1Kid", n1)->AddComponent<Recorder>("n1kid");
+        n1->SetSiblingIndex(0);
+        oldB->SetSiblingIndex(0);
+    }
+    EXPECT_EQ(Transcript(), (Lines{"n1.Awake", "n1.OnEnable", "n1kid.Awake", "n1kid.OnEnable", "old.Awake",
+                                   "old.OnEnable", "oldB.Awake", "oldB.OnEnable", "c.Awake", "c.OnEnable", "n2.Awake",
+                                   "n2.OnEnable"}))
+        << "roots in their order at the end of the build (N1 moved first), each tree parents first, siblings in order";
+}
+
+TEST_F(Lifecycle, SetParentKeepsTheWorldPlacementByDefaultAndTheLocalOneWhenAsked) {
+    // The board sits at (10, 20), turned 90 degrees and twice as large: a point (x, y) on it is at
+    // (10 - 2y, 20 + 2x) in the world.
+    auto* board = GameObject::Create("Board");
+    board->transform()->SetLocalPosition({10, 20, 0});
+    board->transform()->SetLocalRotation(90);
+    board->transform()->SetLocalScale({2, 2, 1});
+    struct Placement {
+        Vector3 position;
+        float rotation;
+        float scale;
+    };
+    struct Case {
+        const char* name;
+        bool fromBoard;     // the card starts on the board and moves to the roots, else the other way
+        bool keepLocal;     // SetParent(parent, false)
+        Placement local;    // before the move
+        Placement world;    // expected afterwards
+    };
+    const Case cases[] = {
+        {"onto the board, world kept", false, false, {{4, 6, 0}, 30, 3}, {{4, 6, 0}, 30, 3}},
+        {"onto the board, local kept", false, true, {{4, 6, 0}, 30, 3}, {{-2, 28, 0}, 120, 6}},
+        {"off the board, world kept", true, false, {{1, -3, 0}, -60, 1.5f}, {{16, 22, 0}, 30, 3}},
+        {"off the board, local kept", true, true, {{1, -3, 0}, -60, 1.5f}, {{1, -3, 0}, -60, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* card = GameObject::Create("Card", c.fromBoard ? board : nullptr);
+        auto* t = card->transform();
+        t->SetLocalPosition(c.local.position);
+        t->SetLocalRotation(c.local.rotation);
+        t->SetLocalScale({c.local.scale, c.local.scale, 1});
+        GameObject* target = c.fromBoard ? nullptr : board;
+        if (c.keepLocal) card->SetParent(target, false);
+        else card->SetParent(target);
+        EXPECT_EQ(card->parent(), target);
+        EXPECT_NEAR(t->position().x, c.world.position.x, 1e-4);
+        EXPECT_NEAR(t->position().y, c.world.position.y, 1e-4);
+        EXPECT_NEAR(t->rotation(), c.world.rotation, 1e-4);
+        EXPECT_NEAR(t->lossyScale().x, c.world.scale, 1e-4);
+        EXPECT_NEAR(t->lossyScale().y, c.world.scale, 1e-4);
+    }
+}

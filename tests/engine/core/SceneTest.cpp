@@ -146,7 +146,7 @@ TEST_F(Scenes, FixedStepsFollowGameTime) {
     };
     auto* f = GameObject::Create("F")->AddComponent<Fixed>();
     world.RunFrames(60);  // one second at 60 fps, 0.02 s steps
-    EXPECT_NEAR(f->steps, 50, 1);
+    EXPECT_EQ(f->steps, 50) << "the first frame's 1/60 s holds no step yet, so none is lost before Start";
 }
 
 TEST(HeadlessRunnerTest, RunsASceneForGameSecondsOnAManualClock) {
@@ -173,7 +173,7 @@ TEST(HeadlessRunnerTest, RunningGameSecondsWhileTheGameIsPausedEndsInsteadOfHang
     EXPECT_TRUE(log.Contains("time scale is 0"));
     Time::SetTimeScale(1);
     runner.RunSeconds(0.5);
-    EXPECT_NEAR(Time::time(), 0.5, 1e-6);
+    EXPECT_EQ(Time::time(), 0.5);
 }
 
 namespace {
@@ -182,7 +182,10 @@ void RegisterFailingBuilders() {
         GameObject::Create("Half", parent)->AddComponent<Recorder>("half");
         throw std::runtime_error("broken template");
     });
-    World::RegisterScene("SceneTest.BrokenScene", [] { throw std::runtime_error("broken scene"); });
+    World::RegisterScene("SceneTest.BrokenScene", [] {
+        GameObject::Create("HalfScene")->AddComponent<Recorder>("halfScene");
+        throw std::runtime_error("broken scene");
+    });
 }
 }  // namespace
 
@@ -250,4 +253,43 @@ TEST_F(Scenes, LoadingASceneNowInsideAFrameIsRefusedInsteadOfFreeingObjectsUnder
     EXPECT_TRUE(log.ContainsError("LoadSceneNow cannot run inside a frame"));
     EXPECT_NE(GameObject::Find("A_Root"), nullptr);
     EXPECT_NE(std::find(Transcript().begin(), Transcript().end(), "after.Update"), Transcript().end());
+}
+
+TEST_F(Scenes, FailedSceneBuilderLeavesNothingBehindAndNoSceneActive) {
+    RegisterFailingBuilders();
+    for (bool deferred : {true, false}) {
+        SCOPED_TRACE(deferred ? "LoadScene" : "LoadSceneNow");
+        world.LoadSceneNow("SceneTest.A");
+        const int loads = world.activeScene().loadCount;
+        std::vector<std::string> loaded;
+        ScopedSubscription token = world.OnSceneLoaded().Subscribe([&](const Scene& s) { loaded.push_back(s.name); });
+        LogCapture log;
+        Transcript().clear();
+        if (deferred) {
+            world.LoadScene("SceneTest.BrokenScene");
+            world.RunFrame();
+            EXPECT_TRUE(log.ContainsError("Exception while loading scene 'SceneTest.BrokenScene': broken scene"));
+        } else {
+            EXPECT_THROW(world.LoadSceneNow("SceneTest.BrokenScene"), std::runtime_error);
+        }
+        EXPECT_EQ(GameObject::Find("A_Root"), nullptr) << "the old scene was unloaded before the builder ran";
+        EXPECT_EQ(GameObject::Find("HalfScene"), nullptr) << "what the builder made is gone";
+        EXPECT_TRUE(world.Roots().empty());
+        auto halfSceneCalls = [] {
+            return std::count_if(Transcript().begin(), Transcript().end(),
+                                 [](const std::string& line) { return line.starts_with("halfScene."); });
+        };
+        EXPECT_EQ(halfSceneCalls(), 0) << "the half-made scene got no creation calls";
+        EXPECT_NE(std::find(Transcript().begin(), Transcript().end(), "a.OnDestroy"), Transcript().end());
+        EXPECT_TRUE(loaded.empty()) << "no scene-loaded event for a failed load";
+        EXPECT_EQ(world.activeScene().name, "") << "no scene is shown as active";
+        EXPECT_EQ(world.activeScene().failedLoad, "SceneTest.BrokenScene");
+        EXPECT_EQ(world.activeScene().loadCount, loads);
+        world.RunFrame();
+        EXPECT_EQ(halfSceneCalls(), 0) << "nothing of the failed scene runs later";
+
+        world.LoadSceneNow("SceneTest.B");
+        EXPECT_EQ(world.activeScene().name, "SceneTest.B");
+        EXPECT_EQ(world.activeScene().failedLoad, "") << "a good load clears the failure";
+    }
 }
