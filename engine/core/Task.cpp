@@ -72,11 +72,18 @@ void TaskScheduler::Tick() {
         if (e.wait->token.IsCancellationRequested()) {
             e.wait->cancelled = true;
             due.push_back(e.handle);
-        } else if (e.wait->Ready()) {
-            due.push_back(e.handle);
-        } else {
-            _waits[kept++] = e;
+            continue;
         }
+        bool ready = false;
+        try {
+            ready = e.wait->Ready();
+        } catch (...) {
+            // A throwing condition fails its own task at the wait, not the frame.
+            e.wait->error = std::current_exception();
+            ready = true;
+        }
+        if (ready) due.push_back(e.handle);
+        else _waits[kept++] = e;
     }
     _waits.erase(_waits.begin() + static_cast<std::ptrdiff_t>(kept), _waits.begin() + static_cast<std::ptrdiff_t>(n));
     for (auto h : due) h.resume();

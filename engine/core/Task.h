@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
     virtual bool Ready() const = 0;
     CancellationToken token;
     bool cancelled = false;
+    std::exception_ptr error;  // thrown by Ready: rethrown at the wait
 };
 
 class TaskScheduler {
@@ -107,11 +109,22 @@ private:
 
 namespace detail {
 void LogUnobservedTaskFailure(const std::exception_ptr& e);
+// Every read of a result gets a copy; a move-only result is moved out by the first read, and a second read
+// throws instead of handing out a moved-from value.
 template <class T>
 struct TaskResult {
     std::optional<T> value;
+    bool taken = false;
     void Set(T v) { value = std::move(v); }
-    T Take() { return std::move(*value); }
+    T Take() {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return *value;
+        } else {
+            if (taken) throw std::logic_error("The result of this task was already taken (its type is move-only)");
+            taken = true;
+            return std::move(*value);
+        }
+    }
 };
 template <>
 struct TaskResult<void> {
@@ -126,7 +139,7 @@ public:
         bool done = false;
         bool observed = false;
         std::exception_ptr error;
-        std::coroutine_handle<> continuation;
+        std::vector<std::coroutine_handle<>> continuations;  // the tasks awaiting this one, in order
         ~State() {
             if (error && !observed) detail::LogUnobservedTaskFailure(error);
         }
@@ -143,9 +156,13 @@ public:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
             auto st = h.promise().state;
             st->done = true;
-            auto next = std::exchange(st->continuation, {});
             h.destroy();
-            return next ? next : std::noop_coroutine();
+            // Every awaiting task resumes, in the order it began waiting; the last one takes this thread.
+            auto waiters = std::move(st->continuations);
+            st->continuations.clear();
+            if (waiters.empty()) return std::noop_coroutine();
+            for (std::size_t i = 0; i + 1 < waiters.size(); ++i) waiters[i].resume();
+            return waiters.back();
         }
         void await_resume() noexcept {}
     };
@@ -191,7 +208,7 @@ public:
     template <class P>
         requires P::isTaskPromise
     void await_suspend(std::coroutine_handle<P> h) {
-        _state->continuation = h;
+        _state->continuations.push_back(h);
     }
     decltype(auto) await_resume() {
         _state->observed = true;
@@ -219,6 +236,7 @@ struct TaskWaitAwaiter : TaskWait {
         TaskScheduler::Current().Add(this, h);
     }
     void await_resume() const {
+        if (error) std::rethrow_exception(error);
         if (cancelled) throw OperationCanceledException();
     }
 };

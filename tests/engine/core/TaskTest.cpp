@@ -151,3 +151,86 @@ TEST_F(Tasks, DelayedActionWhoseOwnerDiesEarlierInTheSameFrameDoesNotRun) {
     EXPECT_EQ(victimRuns, 0) << "its owner was queued for destruction before its turn";
     EXPECT_EQ(transformRuns, 0) << "a component of a dying object is dying too";
 }
+
+TEST_F(Tasks, EveryTaskAwaitingOneTaskResumesInTheOrderItBeganWaiting) {
+    auto shared = Answer(100);
+    std::vector<std::string> order;
+    auto waiter = [](Task<int> t, std::vector<std::string>& o, std::string name) -> Task<> {
+        const int v = co_await t;
+        o.push_back(name + " " + std::to_string(v) + " on " + std::to_string(Time::frameCount()));
+    };
+    std::vector<Task<>> waiters;
+    for (const char* name : {"first", "second", "third"}) waiters.push_back(waiter(shared, order, name));
+    world.RunFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"first 42 on 2", "second 42 on 2", "third 42 on 2"}));
+    for (auto& w : waiters) EXPECT_TRUE(w.IsCompleted());
+}
+
+TEST_F(Tasks, ReadingAResultTwiceGivesTheSameValueAndAMoveOnlyResultOnlyOnce) {
+    const std::string longText(64, 'x');  // longer than any small-string buffer: a move would empty it
+    auto text = [](std::string s) -> Task<std::string> {
+        co_await YieldFrame();
+        co_return s;
+    }(longText);
+    world.RunFrame();
+    ASSERT_TRUE(text.IsCompleted());
+    EXPECT_EQ(text.Result(), longText);
+    EXPECT_EQ(text.Result(), longText);
+    std::vector<std::string> awaited;
+    auto reader = [](Task<std::string> t, std::vector<std::string>& out) -> Task<> {
+        out.push_back(co_await t);
+        out.push_back(co_await t);
+    }(text, awaited);
+    EXPECT_EQ(awaited, (std::vector<std::string>{longText, longText}));
+
+    auto owned = []() -> Task<std::unique_ptr<int>> { co_return std::make_unique<int>(7); }();
+    auto first = owned.Result();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, 7);
+    try {
+        owned.Result();
+        ADD_FAILURE() << "a move-only result can be taken once";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("already taken"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+struct LateCounter : Behaviour {
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+bool BrokenCondition() { throw std::runtime_error("bad condition"); }
+}  // namespace
+
+TEST_F(Tasks, AThrowingWaitConditionFailsThatTaskAndTheFrameGoesOn) {
+    LogCapture log;
+    auto* late = GameObject::Create("Late")->AddComponent<LateCounter>();
+    Ref<GameObject> doomed(GameObject::Create("Doomed"));
+    auto failing = []() -> Task<> { co_await WaitUntilTask(&BrokenCondition); }();
+    std::string caught;
+    auto catching = [](std::string& c) -> Task<> {
+        try {
+            co_await WaitUntilTask(&BrokenCondition);
+        } catch (const std::runtime_error& e) {
+            c = e.what();
+        }
+    }(caught);
+    auto other = Answer(50);
+    Destroy(doomed.TryGet());
+    ASSERT_NO_THROW(world.RunFrame());
+    EXPECT_EQ(late->lateUpdates, 1) << "LateUpdate still ran";
+    EXPECT_FALSE(doomed) << "the end-of-frame destroys still ran";
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_THROW(failing.Result(), std::runtime_error);
+    EXPECT_EQ(caught, "bad condition") << "the task can catch it at its wait";
+    EXPECT_TRUE(catching.IsCompleted());
+    EXPECT_TRUE(other.IsCompleted()) << "the other tasks of the pass resumed";
+}
+
+TEST_F(Tasks, AFireAndForgetTaskWhoseConditionThrowsIsLoggedAsAFailure) {
+    LogCapture log;
+    []() -> Task<> { co_await WaitUntilTask(&BrokenCondition); }();
+    world.RunFrame();
+    EXPECT_TRUE(log.ContainsError("Task failed: bad condition"));
+}
