@@ -48,6 +48,10 @@ bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {
     return true;
 }
 
+void NestedCoroutineAwaiter::await_resume() const {
+    if (child.State() && child.State()->error) std::rethrow_exception(child.State()->error);
+}
+
 CoroutineScheduler::~CoroutineScheduler() {
     for (auto& s : _list) {
         if (s->frame) s->frame.destroy();
@@ -87,7 +91,9 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
     s->finished = true;
     s->stopped = true;
     if (s->frame) {
-        if (auto err = s->frame.promise().error) {
+        if (auto err = s->frame.promise().error; err && s->nestedIn) {
+            s->error = err;  // a nested step's exception goes on in its parent, at its co_await
+        } else if (err) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
@@ -148,8 +154,16 @@ void CoroutineScheduler::Tick() {
         CoroutineState* s = _list[i].get();
         if (s->finished || s->stopped || s->running) continue;
         if (s->owner && s->owner->IsDestroyPending()) continue;
-        if (!Due(*s)) continue;
-        Step(s);
+        bool due = false;
+        try {
+            due = Due(*s);
+        } catch (...) {
+            // A throwing wait condition ends its own coroutine, as an exception in a step does.
+            s->frame.promise().error = std::current_exception();
+            Finish(s);
+            continue;
+        }
+        if (due) Step(s);
     }
     std::erase_if(_list, [](const auto& c) { return c->finished; });
 }

@@ -15,7 +15,10 @@
 //   co_await of an unstarted Coroutine runs it as a nested step of this one: it is stopped with its parent.
 // - StopCoroutine ignores empty and finished handles; called from inside, the coroutine ends at its next wait.
 // - A behaviour's coroutines stop when its object is deactivated or destroyed. An exception thrown by a
-//   coroutine is logged and ends it.
+//   coroutine, or by the condition of its WaitUntil/WaitWhile, is logged and ends it; the frame goes on.
+// - A nested step's exception is not logged there: it reaches the parent at its co_await, like an awaited
+//   task's. The parent may catch it; uncaught, it ends the parent, which is then logged once. A coroutine
+//   awaited by handle is independent: its exception is logged on its own and its waiter goes on.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -97,6 +100,7 @@ struct CoroutineState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
+    std::exception_ptr error;  // a nested step's exception, for its parent to rethrow
 };
 
 // Runs the coroutines of one world.
@@ -196,7 +200,7 @@ struct NestedCoroutineAwaiter {
     CoroutineHandle child;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Coroutine::Frame h);
-    void await_resume() const noexcept {}
+    void await_resume() const;  // rethrows the nested coroutine's exception
 };
 inline NestedCoroutineAwaiter operator co_await(Coroutine&& c) { return {std::move(c), {}}; }
 
