@@ -234,3 +234,119 @@ TEST_F(Tasks, AFireAndForgetTaskWhoseConditionThrowsIsLoggedAsAFailure) {
     world.RunFrame();
     EXPECT_TRUE(log.ContainsError("Task failed: bad condition"));
 }
+
+namespace {
+// A behaviour whose tasks touch its own members at every step, as game code does.
+struct Looper : Behaviour {
+    enum class Form { DelayWithoutToken, AwaitedChildTask, CatchesTheCancellation, OwnToken };
+    Form form;
+    int* steps;
+    int count = 0;
+    Task<> task;
+    Looper(Form f, int* s) : form(f), steps(s) {}
+    void Start() override {
+        switch (form) {
+            case Form::DelayWithoutToken: task = StartTask(Loop()); break;
+            case Form::AwaitedChildTask: task = StartTask(LoopThroughChild()); break;
+            case Form::CatchesTheCancellation: task = StartTask(LoopCatching()); break;
+            case Form::OwnToken: task = StartTask(LoopWithOwnToken(destroyCancellationToken())); break;
+        }
+    }
+    void Step() {
+        ++count;
+        ++*steps;
+    }
+    Task<> Loop() {
+        for (;;) {
+            co_await Delay(100);
+            Step();
+        }
+    }
+    Task<> Child() {
+        co_await YieldFrame();
+        Step();
+    }
+    Task<> LoopThroughChild() {
+        for (;;) {
+            co_await Child();
+            Step();
+        }
+    }
+    Task<> LoopCatching() {
+        for (;;) {
+            try {
+                co_await Delay(100);
+            } catch (const OperationCanceledException&) {
+            }
+            Step();
+        }
+    }
+    Task<> LoopWithOwnToken(CancellationToken token) {
+        for (;;) {
+            co_await Delay(100, token);
+            Step();
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Tasks, AnOwnedTaskNeverResumesOnceItsOwnerIsDestroyed) {
+    using Form = Looper::Form;
+    for (auto form : {Form::DelayWithoutToken, Form::AwaitedChildTask, Form::CatchesTheCancellation, Form::OwnToken}) {
+        LogCapture log;
+        int steps = 0;
+        auto* looper = GameObject::Create("Looper")->AddComponent<Looper>(form, &steps);
+        world.RunFrames(6);
+        ASSERT_GT(steps, 0) << "case " << static_cast<int>(form);
+        const Task<> task = looper->task;
+        Destroy(looper->gameObject());
+        world.RunFrame();
+        const int atDestroy = steps;
+        world.RunFrames(6);  // a resumed frame would write into the freed behaviour
+        EXPECT_EQ(steps, atDestroy) << "case " << static_cast<int>(form);
+        EXPECT_TRUE(task.IsCanceled()) << "case " << static_cast<int>(form);
+        EXPECT_EQ(log.CountErrors(), 0) << "a cancellation is not a failure";
+        EXPECT_EQ(world.tasks().WaitingCount(), 0u);
+    }
+}
+
+TEST_F(Tasks, AnOwnersDestroyTokenIsCancelledWithItAndATaskAwaitingAnOwnedTaskGetsTheCancellation) {
+    int steps = 0;
+    auto* looper = GameObject::Create("Looper")->AddComponent<Looper>(Looper::Form::DelayWithoutToken, &steps);
+    world.RunFrame();  // Start
+    const auto token = looper->destroyCancellationToken();
+    std::vector<std::string> seen;
+    auto outsider = [](Task<> owned, std::vector<std::string>& s) -> Task<> {
+        try {
+            co_await owned;
+        } catch (const OperationCanceledException&) {
+            s.push_back("cancelled on " + std::to_string(Time::frameCount()));
+        }
+    }(looper->task, seen);
+    Destroy(looper->gameObject());
+    EXPECT_FALSE(token.IsCancellationRequested()) << "only the destruction at the end of the frame cancels it";
+    world.RunFrame();
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_TRUE(seen.empty()) << "the outsider resumes on the next pass";
+    world.RunFrame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"cancelled on 3"}));
+    EXPECT_TRUE(outsider.IsCompleted());
+}
+
+TEST(TasksWithoutAWorld, AWaitFailsAtOnceWithAClearErrorAndAWaitDueAtOnceCompletes) {
+    LogCapture log;
+    auto waits = []() -> Task<> { co_await Delay(100); }();
+    ASSERT_TRUE(waits.IsCompleted()) << "it must not wait for a pass that never comes";
+    try {
+        waits.Result();
+        ADD_FAILURE() << "the wait must fail";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no World"), std::string::npos) << e.what();
+    }
+    auto immediate = []() -> Task<int> {
+        co_await Delay(0);
+        co_return 5;
+    }();
+    ASSERT_TRUE(immediate.IsCompleted());
+    EXPECT_EQ(immediate.Result(), 5);
+}
