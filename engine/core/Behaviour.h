@@ -78,7 +78,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _inBuild = false;  // made inside a build scope and waiting for its creation calls
-    std::vector<std::shared_ptr<CoroutineState>> _coroutines;
+    std::vector<std::shared_ptr<detail::CoroutineState>> _coroutines;
     std::vector<ScopedSubscription> _owned;
     std::unique_ptr<CancellationTokenSource> _destroyCancellation;  // made when first asked for
 };

@@ -7,31 +7,45 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/CoroutineState.h"
 
 namespace engine {
 
+using detail::CoroutineState;
+using detail::CoroutineWait;
+
 bool CoroutineHandle::IsRunning() const { return _state && !_state->finished; }
 
-namespace detail {
+namespace {
 void SuspendOn(Coroutine::Frame h, CoroutineWait wait) {
     auto* s = h.promise().state;
     if (!s) throw std::logic_error("A coroutine wait outside a started coroutine");
     s->wait = std::move(wait);
 }
-std::int64_t CurrentFrame() { return Time::frameCount(); }
-}  // namespace detail
+}  // namespace
+
+void WaitForFrames::await_suspend(Coroutine::Frame h) const {
+    SuspendOn(h, {CoroutineWait::Kind::Frames, Time::frameCount() + frames, 0, {}});
+}
 
 void WaitForSeconds::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::GameTime, Time::frameCount() + 1, Time::time() + seconds, {}});
+    SuspendOn(h, {CoroutineWait::Kind::GameTime, Time::frameCount() + 1, Time::time() + seconds, {}});
 }
 
 void WaitForSecondsRealtime::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::RealTime, Time::frameCount() + 1,
-                          Time::realtimeSinceStartup() + seconds, {}});
+    SuspendOn(h, {CoroutineWait::Kind::RealTime, Time::frameCount() + 1, Time::realtimeSinceStartup() + seconds, {}});
+}
+
+void WaitUntil::await_suspend(Coroutine::Frame h) {
+    SuspendOn(h, {CoroutineWait::Kind::Until, Time::frameCount() + 1, 0, std::move(condition)});
+}
+
+void WaitWhile::await_suspend(Coroutine::Frame h) {
+    SuspendOn(h, {CoroutineWait::Kind::While, Time::frameCount() + 1, 0, std::move(condition)});
 }
 
 void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
+    SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
     handle.State()->waiters.push_back(h.promise().state);
     h.promise().state->waitingOn = handle.State().get();
 }

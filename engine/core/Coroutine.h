@@ -30,12 +30,15 @@
 namespace engine {
 
 class Behaviour;
+class World;
+namespace detail {
 struct CoroutineState;
+}
 
 class Coroutine {
 public:
     struct promise_type {
-        CoroutineState* state = nullptr;
+        detail::CoroutineState* state = nullptr;
         std::exception_ptr error;
         Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -69,41 +72,23 @@ private:
 class CoroutineHandle {
 public:
     CoroutineHandle() = default;
-    explicit CoroutineHandle(std::shared_ptr<CoroutineState> s) : _state(std::move(s)) {}
     bool IsRunning() const;
     bool IsEmpty() const { return !_state; }
     explicit operator bool() const { return IsRunning(); }
     bool operator==(const CoroutineHandle& o) const { return _state == o._state; }
-    const std::shared_ptr<CoroutineState>& State() const { return _state; }
     void Reset() { _state.reset(); }
 
 private:
-    std::shared_ptr<CoroutineState> _state;
+    friend class Behaviour;
+    friend class CoroutineScheduler;
+    friend struct CoroutineHandleAwaiter;
+    friend struct NestedCoroutineAwaiter;
+    explicit CoroutineHandle(std::shared_ptr<detail::CoroutineState> s) : _state(std::move(s)) {}
+    const std::shared_ptr<detail::CoroutineState>& State() const { return _state; }
+    std::shared_ptr<detail::CoroutineState> _state;
 };
 
-struct CoroutineWait {
-    enum class Kind : std::uint8_t { Frames, GameTime, RealTime, Until, While, Child };
-    Kind kind = Kind::Frames;
-    std::int64_t minFrame = 0;
-    double until = 0;
-    std::function<bool()> condition;
-};
-
-struct CoroutineState {
-    Coroutine::Frame frame;
-    Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
-    CoroutineWait wait;
-    std::vector<CoroutineState*> waiters;  // the coroutines waiting for this one to end
-    CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
-    CoroutineState* nestedIn = nullptr;   // set for a nested step: stopped with this parent
-    std::vector<CoroutineState*> nested;  // this coroutine's running nested steps
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;
-    std::exception_ptr error;  // a nested step's exception, for its parent to rethrow
-};
-
-// Runs the coroutines of one world.
+// Runs the coroutines of one world; the main loop ticks it once per frame.
 class CoroutineScheduler {
 public:
     CoroutineScheduler() = default;
@@ -111,37 +96,34 @@ public:
     CoroutineScheduler(const CoroutineScheduler&) = delete;
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
-    CoroutineHandle Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn = nullptr);
-    void Stop(CoroutineState* s);
-    // Stops several at once: all are marked first, so none resumes while the others end.
-    void StopAll(const std::vector<std::shared_ptr<CoroutineState>>& list);
-    // Resumes the due coroutines; called once per frame by the main loop.
-    void Tick();
     std::size_t RunningCount() const;
+
+private:
+    friend class World;
+    friend class Behaviour;
+    friend struct NestedCoroutineAwaiter;
+    CoroutineHandle Start(Behaviour* owner, Coroutine routine, detail::CoroutineState* nestedIn = nullptr);
+    void Stop(detail::CoroutineState* s);
+    // Stops several at once: all are marked first, so none resumes while the others end.
+    void StopAll(const std::vector<std::shared_ptr<detail::CoroutineState>>& list);
+    // Resumes the due coroutines.
+    void Tick();
+    void Step(detail::CoroutineState* s);
+    void Finish(detail::CoroutineState* s);
+    bool Due(const detail::CoroutineState& s) const;
     static CoroutineScheduler* Current() { return s_current; }
     static void SetCurrent(CoroutineScheduler* s) { s_current = s; }
 
-private:
-    void Step(CoroutineState* s);
-    void Finish(CoroutineState* s);
-    bool Due(const CoroutineState& s) const;
-
-    std::vector<std::shared_ptr<CoroutineState>> _list;
+    std::vector<std::shared_ptr<detail::CoroutineState>> _list;
     static inline CoroutineScheduler* s_current = nullptr;
 };
 
-namespace detail {
-void SuspendOn(Coroutine::Frame h, CoroutineWait wait);
-std::int64_t CurrentFrame();
-}  // namespace detail
-
+// The waits of a coroutine: co_await one of these.
 struct WaitForFrames {
     int frames;
     explicit WaitForFrames(int n) : frames(n < 1 ? 1 : n) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) const {
-        detail::SuspendOn(h, {CoroutineWait::Kind::Frames, detail::CurrentFrame() + frames, 0, {}});
-    }
+    void await_suspend(Coroutine::Frame h) const;
     void await_resume() const noexcept {}
 };
 
@@ -169,9 +151,7 @@ struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) {
-        detail::SuspendOn(h, {CoroutineWait::Kind::Until, detail::CurrentFrame() + 1, 0, std::move(condition)});
-    }
+    void await_suspend(Coroutine::Frame h);
     void await_resume() const noexcept {}
 };
 
@@ -179,9 +159,7 @@ struct WaitWhile {
     std::function<bool()> condition;
     explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) {
-        detail::SuspendOn(h, {CoroutineWait::Kind::While, detail::CurrentFrame() + 1, 0, std::move(condition)});
-    }
+    void await_suspend(Coroutine::Frame h);
     void await_resume() const noexcept {}
 };
 
