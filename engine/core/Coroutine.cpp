@@ -17,6 +17,16 @@ using detail::CoroutineWait;
 bool CoroutineHandle::IsRunning() const { return _state && !_state->finished; }
 
 namespace {
+void LogFailure(const std::exception_ptr& err) {
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Coroutine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Coroutine failed with an unknown exception");
+    }
+}
+
 void SuspendOn(Coroutine::Frame h, CoroutineWait wait) {
     auto* s = h.promise().state;
     if (!s) throw std::logic_error("A coroutine wait outside a started coroutine");
@@ -108,13 +118,7 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
         if (auto err = s->frame.promise().error; err && s->nestedIn) {
             s->error = err;  // a nested step's exception goes on in its parent, at its co_await
         } else if (err) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Coroutine failed: ") + e.what());
-            } catch (...) {
-                Log::Error("Coroutine failed with an unknown exception");
-            }
+            LogFailure(err);
         }
         s->frame.destroy();
         s->frame = {};
