@@ -151,6 +151,17 @@ void CoroutineScheduler::StopAll(const std::vector<std::shared_ptr<CoroutineStat
         if (!s->running) Finish(s.get());
 }
 
+// A throwing condition ends its own coroutine, as an exception in a step does: the error is kept for Finish,
+// and the wait counts as not over (`valueOnThrow` is what makes it so).
+bool CoroutineScheduler::TestCondition(const CoroutineState& s, bool valueOnThrow) {
+    try {
+        return s.wait.condition();
+    } catch (...) {
+        s.frame.promise().error = std::current_exception();
+        return valueOnThrow;
+    }
+}
+
 bool CoroutineScheduler::Due(const CoroutineState& s) const {
     const auto& t = Time::State();
     const auto& w = s.wait;
@@ -159,8 +170,8 @@ bool CoroutineScheduler::Due(const CoroutineState& s) const {
         case CoroutineWait::Kind::Frames: return true;
         case CoroutineWait::Kind::GameTime: return t.time + kTimeEpsilon >= w.until;
         case CoroutineWait::Kind::RealTime: return t.realtimeSinceStartup + kTimeEpsilon >= w.until;
-        case CoroutineWait::Kind::Until: return w.condition && w.condition();
-        case CoroutineWait::Kind::While: return !w.condition || !w.condition();
+        case CoroutineWait::Kind::Until: return w.condition && TestCondition(s, false);
+        case CoroutineWait::Kind::While: return !w.condition || !TestCondition(s, true);
         case CoroutineWait::Kind::Child: return false;
     }
     return false;
@@ -172,16 +183,8 @@ void CoroutineScheduler::Tick() {
         CoroutineState* s = _list[i].get();
         if (s->finished || s->stopped || s->running) continue;
         if (s->owner && s->owner->IsDestroyPending()) continue;
-        bool due = false;
-        try {
-            due = Due(*s);
-        } catch (...) {
-            // A throwing wait condition ends its own coroutine, as an exception in a step does.
-            s->frame.promise().error = std::current_exception();
-            Finish(s);
-            continue;
-        }
-        if (due) Step(s);
+        if (Due(*s)) Step(s);
+        else if (s->frame.promise().error) Finish(s);  // its wait's condition threw
     }
     std::erase_if(_list, [](const auto& c) { return c->finished; });
 }

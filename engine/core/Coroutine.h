@@ -111,6 +111,7 @@ private:
     void Step(detail::CoroutineState* s);
     void Finish(detail::CoroutineState* s);
     bool Due(const detail::CoroutineState& s) const;
+    static bool TestCondition(const detail::CoroutineState& s, bool valueOnThrow);
     static CoroutineScheduler* Current() { return s_current; }
     static void SetCurrent(CoroutineScheduler* s) { s_current = s; }
 
