@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() { EndTasks(); }
 
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
@@ -36,6 +36,27 @@ void Behaviour::StopAllCoroutines() {
     auto list = std::move(_coroutines);
     _coroutines.clear();
     World::Current().coroutines().StopAll(list);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+CancellationToken Behaviour::destroyCancellationToken() {
+    if (!_destroyCancellation) {
+        _destroyCancellation = std::make_unique<CancellationTokenSource>();
+        if (_tasksEnded) _destroyCancellation->Cancel();
+    }
+    return _destroyCancellation->Token();
+}
+
+void Behaviour::OwnTask(detail::TaskStateBase& state) {
+    if (!state.done && state.frame) detail::BindToOwner(*state.frame, destroyCancellationToken());
+}
+
+void Behaviour::EndTasks() {
+    _tasksEnded = true;
+    if (_destroyCancellation) _destroyCancellation->Cancel();
 }
 
 }  // namespace engine

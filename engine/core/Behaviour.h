@@ -11,13 +11,15 @@
 //  - OnDestroy: at the end of the frame in which Destroy was called, children first. An object queued
 //    for destruction gets no per-frame calls any more.
 //  - OnApplicationPause / OnApplicationFocus / OnApplicationQuit: from the platform, to active objects.
-// Coroutines belong to their behaviour and stop when its object is deactivated or destroyed.
+// Coroutines belong to their behaviour and stop when its object is deactivated or destroyed. Tasks started
+// with StartTask belong to it too: they never resume once it is destroyed.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 
@@ -33,6 +35,17 @@ public:
     CoroutineHandle StartCoroutine(Coroutine routine);
     void StopCoroutine(const CoroutineHandle& handle);
     void StopAllCoroutines();
+
+    // Cancelled when this behaviour is destroyed (as its destroy calls begin, with its coroutines).
+    CancellationToken destroyCancellationToken();
+    // Makes this behaviour the owner of `task`, as it runs: once the behaviour is destroyed, the task is never
+    // resumed again; its wait, whatever its token, and the tasks it awaits end it as cancelled (not logged).
+    //   StartTask(Loop());
+    template <class T>
+    Task<T> StartTask(Task<T> task) {
+        if (task._state) OwnTask(*task._state);
+        return task;
+    }
 
     // Keeps a subscription until this behaviour is destroyed.
     void Own(EventToken token) { _owned.emplace_back(std::move(token)); }
@@ -56,14 +69,18 @@ private:
     friend class World;
     friend class GameObject;
     friend class CoroutineScheduler;
+    void OwnTask(detail::TaskStateBase& state);
+    void EndTasks();  // at the start of the destroy calls
     bool _enabled = true;
+    bool _tasksEnded = false;
     bool _awoken = false;
     bool _enableCalled = false;
     bool _started = false;
     bool _startQueued = false;
     bool _inBuild = false;  // made inside a build scope and waiting for its creation calls
-    std::vector<std::shared_ptr<CoroutineState>> _coroutines;
+    std::vector<std::shared_ptr<detail::CoroutineState>> _coroutines;
     std::vector<ScopedSubscription> _owned;
+    std::unique_ptr<CancellationTokenSource> _destroyCancellation;  // made when first asked for
 };
 
 }  // namespace engine

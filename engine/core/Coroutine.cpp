@@ -7,31 +7,55 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/CoroutineState.h"
 
 namespace engine {
 
+using detail::CoroutineState;
+using detail::CoroutineWait;
+
 bool CoroutineHandle::IsRunning() const { return _state && !_state->finished; }
 
-namespace detail {
+namespace {
+void LogFailure(const std::exception_ptr& err) {
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Coroutine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Coroutine failed with an unknown exception");
+    }
+}
+
 void SuspendOn(Coroutine::Frame h, CoroutineWait wait) {
     auto* s = h.promise().state;
     if (!s) throw std::logic_error("A coroutine wait outside a started coroutine");
     s->wait = std::move(wait);
 }
-std::int64_t CurrentFrame() { return Time::frameCount(); }
-}  // namespace detail
+}  // namespace
+
+void WaitForFrames::await_suspend(Coroutine::Frame h) const {
+    SuspendOn(h, {CoroutineWait::Kind::Frames, Time::frameCount() + frames, 0, {}});
+}
 
 void WaitForSeconds::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::GameTime, Time::frameCount() + 1, Time::time() + seconds, {}});
+    SuspendOn(h, {CoroutineWait::Kind::GameTime, Time::frameCount() + 1, Time::time() + seconds, {}});
 }
 
 void WaitForSecondsRealtime::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::RealTime, Time::frameCount() + 1,
-                          Time::realtimeSinceStartup() + seconds, {}});
+    SuspendOn(h, {CoroutineWait::Kind::RealTime, Time::frameCount() + 1, Time::realtimeSinceStartup() + seconds, {}});
+}
+
+void WaitUntil::await_suspend(Coroutine::Frame h) {
+    SuspendOn(h, {CoroutineWait::Kind::Until, Time::frameCount() + 1, 0, std::move(condition)});
+}
+
+void WaitWhile::await_suspend(Coroutine::Frame h) {
+    SuspendOn(h, {CoroutineWait::Kind::While, Time::frameCount() + 1, 0, std::move(condition)});
 }
 
 void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
-    detail::SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
+    SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
     handle.State()->waiters.push_back(h.promise().state);
     h.promise().state->waitingOn = handle.State().get();
 }
@@ -46,6 +70,10 @@ bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {
     child.State()->waiters.push_back(parent);
     parent->waitingOn = child.State().get();
     return true;
+}
+
+void NestedCoroutineAwaiter::await_resume() const {
+    if (child.State() && child.State()->error) std::rethrow_exception(child.State()->error);
 }
 
 CoroutineScheduler::~CoroutineScheduler() {
@@ -87,14 +115,10 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
     s->finished = true;
     s->stopped = true;
     if (s->frame) {
-        if (auto err = s->frame.promise().error) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Coroutine failed: ") + e.what());
-            } catch (...) {
-                Log::Error("Coroutine failed with an unknown exception");
-            }
+        if (auto err = s->frame.promise().error; err && s->nestedIn) {
+            s->error = err;  // a nested step's exception goes on in its parent, at its co_await
+        } else if (err) {
+            LogFailure(err);
         }
         s->frame.destroy();
         s->frame = {};
@@ -127,6 +151,17 @@ void CoroutineScheduler::StopAll(const std::vector<std::shared_ptr<CoroutineStat
         if (!s->running) Finish(s.get());
 }
 
+// A throwing condition ends its own coroutine, as an exception in a step does: the error is kept for Finish,
+// and the wait counts as not over (`valueOnThrow` is what makes it so).
+bool CoroutineScheduler::TestCondition(const CoroutineState& s, bool valueOnThrow) {
+    try {
+        return s.wait.condition();
+    } catch (...) {
+        s.frame.promise().error = std::current_exception();
+        return valueOnThrow;
+    }
+}
+
 bool CoroutineScheduler::Due(const CoroutineState& s) const {
     const auto& t = Time::State();
     const auto& w = s.wait;
@@ -135,8 +170,8 @@ bool CoroutineScheduler::Due(const CoroutineState& s) const {
         case CoroutineWait::Kind::Frames: return true;
         case CoroutineWait::Kind::GameTime: return t.time + kTimeEpsilon >= w.until;
         case CoroutineWait::Kind::RealTime: return t.realtimeSinceStartup + kTimeEpsilon >= w.until;
-        case CoroutineWait::Kind::Until: return w.condition && w.condition();
-        case CoroutineWait::Kind::While: return !w.condition || !w.condition();
+        case CoroutineWait::Kind::Until: return w.condition && TestCondition(s, false);
+        case CoroutineWait::Kind::While: return !w.condition || !TestCondition(s, true);
         case CoroutineWait::Kind::Child: return false;
     }
     return false;
@@ -148,8 +183,8 @@ void CoroutineScheduler::Tick() {
         CoroutineState* s = _list[i].get();
         if (s->finished || s->stopped || s->running) continue;
         if (s->owner && s->owner->IsDestroyPending()) continue;
-        if (!Due(*s)) continue;
-        Step(s);
+        if (Due(*s)) Step(s);
+        else if (s->frame.promise().error) Finish(s);  // its wait's condition threw
     }
     std::erase_if(_list, [](const auto& c) { return c->finished; });
 }

@@ -15,7 +15,10 @@
 //   co_await of an unstarted Coroutine runs it as a nested step of this one: it is stopped with its parent.
 // - StopCoroutine ignores empty and finished handles; called from inside, the coroutine ends at its next wait.
 // - A behaviour's coroutines stop when its object is deactivated or destroyed. An exception thrown by a
-//   coroutine is logged and ends it.
+//   coroutine, or by the condition of its WaitUntil/WaitWhile, is logged and ends it; the frame goes on.
+// - A nested step's exception is not logged there: it reaches the parent at its co_await, like an awaited
+//   task's. The parent may catch it; uncaught, it ends the parent, which is then logged once. A coroutine
+//   awaited by handle is independent: its exception is logged on its own and its waiter goes on.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -27,12 +30,15 @@
 namespace engine {
 
 class Behaviour;
+class World;
+namespace detail {
 struct CoroutineState;
+}
 
 class Coroutine {
 public:
     struct promise_type {
-        CoroutineState* state = nullptr;
+        detail::CoroutineState* state = nullptr;
         std::exception_ptr error;
         Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -66,40 +72,23 @@ private:
 class CoroutineHandle {
 public:
     CoroutineHandle() = default;
-    explicit CoroutineHandle(std::shared_ptr<CoroutineState> s) : _state(std::move(s)) {}
     bool IsRunning() const;
     bool IsEmpty() const { return !_state; }
     explicit operator bool() const { return IsRunning(); }
     bool operator==(const CoroutineHandle& o) const { return _state == o._state; }
-    const std::shared_ptr<CoroutineState>& State() const { return _state; }
     void Reset() { _state.reset(); }
 
 private:
-    std::shared_ptr<CoroutineState> _state;
+    friend class Behaviour;
+    friend class CoroutineScheduler;
+    friend struct CoroutineHandleAwaiter;
+    friend struct NestedCoroutineAwaiter;
+    explicit CoroutineHandle(std::shared_ptr<detail::CoroutineState> s) : _state(std::move(s)) {}
+    const std::shared_ptr<detail::CoroutineState>& State() const { return _state; }
+    std::shared_ptr<detail::CoroutineState> _state;
 };
 
-struct CoroutineWait {
-    enum class Kind : std::uint8_t { Frames, GameTime, RealTime, Until, While, Child };
-    Kind kind = Kind::Frames;
-    std::int64_t minFrame = 0;
-    double until = 0;
-    std::function<bool()> condition;
-};
-
-struct CoroutineState {
-    Coroutine::Frame frame;
-    Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
-    CoroutineWait wait;
-    std::vector<CoroutineState*> waiters;  // the coroutines waiting for this one to end
-    CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
-    CoroutineState* nestedIn = nullptr;   // set for a nested step: stopped with this parent
-    std::vector<CoroutineState*> nested;  // this coroutine's running nested steps
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;
-};
-
-// Runs the coroutines of one world.
+// Runs the coroutines of one world; the main loop ticks it once per frame.
 class CoroutineScheduler {
 public:
     CoroutineScheduler() = default;
@@ -107,37 +96,35 @@ public:
     CoroutineScheduler(const CoroutineScheduler&) = delete;
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
-    CoroutineHandle Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn = nullptr);
-    void Stop(CoroutineState* s);
-    // Stops several at once: all are marked first, so none resumes while the others end.
-    void StopAll(const std::vector<std::shared_ptr<CoroutineState>>& list);
-    // Resumes the due coroutines; called once per frame by the main loop.
-    void Tick();
     std::size_t RunningCount() const;
+
+private:
+    friend class World;
+    friend class Behaviour;
+    friend struct NestedCoroutineAwaiter;
+    CoroutineHandle Start(Behaviour* owner, Coroutine routine, detail::CoroutineState* nestedIn = nullptr);
+    void Stop(detail::CoroutineState* s);
+    // Stops several at once: all are marked first, so none resumes while the others end.
+    void StopAll(const std::vector<std::shared_ptr<detail::CoroutineState>>& list);
+    // Resumes the due coroutines.
+    void Tick();
+    void Step(detail::CoroutineState* s);
+    void Finish(detail::CoroutineState* s);
+    bool Due(const detail::CoroutineState& s) const;
+    static bool TestCondition(const detail::CoroutineState& s, bool valueOnThrow);
     static CoroutineScheduler* Current() { return s_current; }
     static void SetCurrent(CoroutineScheduler* s) { s_current = s; }
 
-private:
-    void Step(CoroutineState* s);
-    void Finish(CoroutineState* s);
-    bool Due(const CoroutineState& s) const;
-
-    std::vector<std::shared_ptr<CoroutineState>> _list;
+    std::vector<std::shared_ptr<detail::CoroutineState>> _list;
     static inline CoroutineScheduler* s_current = nullptr;
 };
 
-namespace detail {
-void SuspendOn(Coroutine::Frame h, CoroutineWait wait);
-std::int64_t CurrentFrame();
-}  // namespace detail
-
+// The waits of a coroutine: co_await one of these.
 struct WaitForFrames {
     int frames;
     explicit WaitForFrames(int n) : frames(n < 1 ? 1 : n) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) const {
-        detail::SuspendOn(h, {CoroutineWait::Kind::Frames, detail::CurrentFrame() + frames, 0, {}});
-    }
+    void await_suspend(Coroutine::Frame h) const;
     void await_resume() const noexcept {}
 };
 
@@ -165,9 +152,7 @@ struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) {
-        detail::SuspendOn(h, {CoroutineWait::Kind::Until, detail::CurrentFrame() + 1, 0, std::move(condition)});
-    }
+    void await_suspend(Coroutine::Frame h);
     void await_resume() const noexcept {}
 };
 
@@ -175,9 +160,7 @@ struct WaitWhile {
     std::function<bool()> condition;
     explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Frame h) {
-        detail::SuspendOn(h, {CoroutineWait::Kind::While, detail::CurrentFrame() + 1, 0, std::move(condition)});
-    }
+    void await_suspend(Coroutine::Frame h);
     void await_resume() const noexcept {}
 };
 
@@ -196,7 +179,7 @@ struct NestedCoroutineAwaiter {
     CoroutineHandle child;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Coroutine::Frame h);
-    void await_resume() const noexcept {}
+    void await_resume() const;  // rethrows the nested coroutine's exception
 };
 inline NestedCoroutineAwaiter operator co_await(Coroutine&& c) { return {std::move(c), {}}; }
 

@@ -1,18 +1,33 @@
 #pragma once
-// Asynchronous tasks: the background services' loops, resumed on the main thread by the main loop.
+// Asynchronous tasks: a behaviour's or a background service's work over many frames, resumed on the main
+// thread by the main loop.
 //
-//   engine::Task<> Loop(engine::CancellationToken token) {
+//   engine::Task<> Loop() {                     // a behaviour's task
 //       while (true) {
-//           co_await engine::Delay(100, token);  // throws OperationCanceledException once cancelled
-//           ...
+//           co_await engine::Delay(100);
+//           ++ticks;
 //       }
+//   }
+//   StartTask(Loop());                          // owned: it ends, never to resume, when this behaviour goes
+//
+//   engine::Task<> Poll(engine::CancellationToken token) {   // a service's task, ended by its own token
+//       while (true) co_await engine::Delay(100, token);     // throws OperationCanceledException once cancelled
 //   }
 //
 // - A task starts at once and runs until its first wait, like a call.
 // - Delay counts game time; waits resume after the frame's coroutines, in the order they became due.
 //   A cancelled wait resumes on the next frame's pass and throws OperationCanceledException.
-// - co_await of a task returns its value or rethrows its exception. A failure that nobody awaited is logged
-//   with its message when the last reference to the task goes; cancellations are not logged.
+// - Behaviour::StartTask(task) makes the behaviour the task's owner. Once the owner is destroyed, the task
+//   and the tasks it awaits are never resumed again: they end as cancelled, whatever their waits' tokens,
+//   and a task awaiting them from elsewhere gets OperationCanceledException on the next pass. A task with no
+//   owner ends only by its tokens or at the world's end: it must not outlive what it touches.
+// - A wait needs a world to resume it: waiting with none throws std::logic_error at once.
+// - co_await of a task returns its value or rethrows its exception; every task awaiting one task resumes,
+//   in the order it began waiting. Each read of a value (co_await or Result) gets a copy; a move-only value
+//   is moved out by the first read, and a second read throws std::logic_error.
+// - An exception thrown by a wait's condition (WaitUntilTask) is rethrown at that wait: uncaught, it fails
+//   the task. A failure that nobody awaited is logged with its message when the last reference to the task
+//   goes; cancellations are not logged.
 // - Tasks still waiting when the world shuts down are destroyed with it.
 #include <coroutine>
 #include <cstdint>
@@ -21,60 +36,83 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CancellationToken.h"
+#include "engine/core/detail/TaskFrame.h"
+
 namespace engine {
 
-class OperationCanceledException : public std::runtime_error {
-public:
-    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
-};
+class Behaviour;
+class World;
+namespace detail {
+struct TaskCore;
+template <class T>
+struct TaskResult;
+}  // namespace detail
 
-class CancellationToken {
+template <class T = void>
+class Task {
 public:
-    struct State {
-        bool cancelled = false;
-        std::uint64_t nextId = 1;
-        std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
-    };
-    CancellationToken() = default;  // never cancelled
-    explicit CancellationToken(std::shared_ptr<State> s) : _state(std::move(s)) {}
-    static CancellationToken None() { return {}; }
+    struct promise_type;  // the coroutine machinery, below
 
-    bool IsCancellationRequested() const { return _state && _state->cancelled; }
-    bool CanBeCanceled() const { return static_cast<bool>(_state); }
-    void ThrowIfCancellationRequested() const {
-        if (IsCancellationRequested()) throw OperationCanceledException();
+    Task() = default;
+
+    bool IsValid() const { return static_cast<bool>(_state); }
+    bool IsCompleted() const { return _state && _state->done; }
+    bool IsFaulted() const { return IsCompleted() && _state->error && !IsCanceled(); }
+    bool IsCanceled() const;
+    // The value of a completed task; rethrows its failure.
+    decltype(auto) Result() {
+        if (!IsCompleted()) throw std::logic_error("Task is not completed");
+        return Read();
     }
-    // Runs fn when the source is cancelled (at once when it already is). Returns an id for Unregister.
-    std::uint64_t Register(std::function<void()> fn) const;
-    void Unregister(std::uint64_t id) const;
+
+    bool await_ready() const noexcept { return _state->done; }
+    template <class P>
+        requires P::isTaskPromise
+    void await_suspend(std::coroutine_handle<P> h) {
+        detail::BeginAwait(h.promise(), _state);
+    }
+    decltype(auto) await_resume() { return Read(); }
 
 private:
+    friend class Behaviour;
+    struct State : detail::TaskStateBase, detail::TaskResult<T> {};
+    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
+    decltype(auto) Read() {
+        _state->observed = true;
+        if (_state->error) std::rethrow_exception(_state->error);
+        return _state->Take();
+    }
+
     std::shared_ptr<State> _state;
 };
 
-class CancellationTokenSource {
-public:
-    CancellationTokenSource() : _state(std::make_shared<CancellationToken::State>()) {}
-    CancellationToken Token() const { return CancellationToken(_state); }
-    bool IsCancellationRequested() const { return _state->cancelled; }
-    void Cancel();
-
-private:
-    std::shared_ptr<CancellationToken::State> _state;
-};
-
-// Something a task waits for; the scheduler asks Ready once per frame.
+// Something a task waits for; the scheduler asks Ready once per frame. A new kind of wait derives from
+// TaskWaitAwaiter (see Delay).
 class TaskWait {
 public:
     virtual ~TaskWait() = default;
     virtual bool Ready() const = 0;
-    CancellationToken token;
-    bool cancelled = false;
+
+protected:
+    explicit TaskWait(CancellationToken token) : _token(std::move(token)) {}
+    const CancellationToken& token() const { return _token; }
+    bool WasCancelled() const { return _cancelled; }
+
+private:
+    friend class TaskScheduler;
+    template <class>
+    friend struct TaskWaitAwaiter;
+    CancellationToken _token;
+    bool _cancelled = false;
+    std::exception_ptr _error;  // thrown by Ready: rethrown at the wait
 };
 
+// Runs the tasks of one world; the main loop ticks it once per frame.
 class TaskScheduler {
 public:
     TaskScheduler() = default;
@@ -82,144 +120,51 @@ public:
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-    void Add(TaskWait* wait, std::coroutine_handle<> h) { _waits.push_back({wait, h}); }
-    // Resumes the tasks whose waits are over; called once per frame by the main loop.
-    void Tick();
-    std::size_t WaitingCount() const { return _waits.size(); }
-    // Forgets every wait (shutdown: the waiting frames are destroyed next).
-    void Clear() { _waits.clear(); }
-    static TaskScheduler& Current();
-    static void SetCurrent(TaskScheduler* s) { s_current = s; }
-
-    // Every live task frame, so that shutdown can destroy the ones still waiting.
-    static void RegisterFrame(void* address);
-    static void UnregisterFrame(void* address);
-    static void DestroyAllFrames();
+    // The tasks waiting for a wait to end or for the next pass.
+    std::size_t WaitingCount() const { return _waits.size() + _queued.size(); }
 
 private:
+    friend class World;
+    friend struct detail::TaskCore;
     struct Entry {
         TaskWait* wait;
-        std::coroutine_handle<> handle;
+        detail::TaskFrame* frame;
     };
+    // Resumes the tasks whose waits are over.
+    void Tick();
+    // Forgets every wait (shutdown: the waiting frames are destroyed next).
+    void Clear();
+    static void SetCurrent(TaskScheduler* s) { s_current = s; }
+    // Destroys every task frame still alive (shutdown).
+    static void DestroyAllFrames();
+
     std::vector<Entry> _waits;
+    std::vector<detail::TaskFrame*> _queued;  // for the next pass: resumed, or ended when their owner went
+    std::vector<detail::TaskFrame*> _due;     // this pass's, in order; emptied slots were ended meanwhile
     static inline TaskScheduler* s_current = nullptr;
-};
-
-namespace detail {
-void LogUnobservedTaskFailure(const std::exception_ptr& e);
-template <class T>
-struct TaskResult {
-    std::optional<T> value;
-    void Set(T v) { value = std::move(v); }
-    T Take() { return std::move(*value); }
-};
-template <>
-struct TaskResult<void> {
-    void Take() {}
-};
-}  // namespace detail
-
-template <class T = void>
-class Task {
-public:
-    struct State : detail::TaskResult<T> {
-        bool done = false;
-        bool observed = false;
-        std::exception_ptr error;
-        std::coroutine_handle<> continuation;
-        ~State() {
-            if (error && !observed) detail::LogUnobservedTaskFailure(error);
-        }
-    };
-
-    struct PromiseBase {
-        std::shared_ptr<State> state = std::make_shared<State>();
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        void unhandled_exception() { state->error = std::current_exception(); }
-    };
-    struct promise_type;
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-            auto st = h.promise().state;
-            st->done = true;
-            auto next = std::exchange(st->continuation, {});
-            h.destroy();
-            return next ? next : std::noop_coroutine();
-        }
-        void await_resume() noexcept {}
-    };
-    struct ValuePromise : PromiseBase {
-        void return_value(T v) { this->state->Set(std::move(v)); }
-    };
-    struct VoidPromise : PromiseBase {
-        void return_void() {}
-    };
-    struct promise_type : std::conditional_t<std::is_void_v<T>, VoidPromise, ValuePromise> {
-        static constexpr bool isTaskPromise = true;
-        promise_type() { TaskScheduler::RegisterFrame(std::coroutine_handle<promise_type>::from_promise(*this).address()); }
-        ~promise_type() { TaskScheduler::UnregisterFrame(std::coroutine_handle<promise_type>::from_promise(*this).address()); }
-        Task get_return_object() { return Task(this->state); }
-        FinalAwaiter final_suspend() noexcept { return {}; }
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
-
-    bool IsValid() const { return static_cast<bool>(_state); }
-    bool IsCompleted() const { return _state && _state->done; }
-    bool IsFaulted() const { return IsCompleted() && _state->error && !IsCanceled(); }
-    bool IsCanceled() const {
-        if (!IsCompleted() || !_state->error) return false;
-        try {
-            std::rethrow_exception(_state->error);
-        } catch (const OperationCanceledException&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
-    // The value of a completed task; rethrows its failure.
-    decltype(auto) Result() {
-        if (!IsCompleted()) throw std::logic_error("Task is not completed");
-        _state->observed = true;
-        if (_state->error) std::rethrow_exception(_state->error);
-        return _state->Take();
-    }
-
-    bool await_ready() const noexcept { return _state->done; }
-    template <class P>
-        requires P::isTaskPromise
-    void await_suspend(std::coroutine_handle<P> h) {
-        _state->continuation = h;
-    }
-    decltype(auto) await_resume() {
-        _state->observed = true;
-        if (_state->error) std::rethrow_exception(_state->error);
-        return _state->Take();
-    }
-
-private:
-    std::shared_ptr<State> _state;
 };
 
 // Waits of a task: awaiting one suspends the task until Ready, or until its token is cancelled.
 template <class Derived>
 struct TaskWaitAwaiter : TaskWait {
+    explicit TaskWaitAwaiter(CancellationToken t = {}) : TaskWait(std::move(t)) {}
     bool await_ready() {
-        if (token.IsCancellationRequested()) {
-            cancelled = true;
+        if (token().IsCancellationRequested()) {
+            _cancelled = true;
             return true;
         }
-        return static_cast<Derived*>(this)->ReadyAtOnce();
+        if (static_cast<Derived*>(this)->ReadyAtOnce()) return true;
+        detail::RequireScheduler();
+        return false;
     }
     template <class P>
         requires P::isTaskPromise
     void await_suspend(std::coroutine_handle<P> h) {
-        TaskScheduler::Current().Add(this, h);
+        detail::BeginWait(h.promise(), this);
     }
     void await_resume() const {
-        if (cancelled) throw OperationCanceledException();
+        if (_error) std::rethrow_exception(_error);
+        if (_cancelled) throw OperationCanceledException();
     }
 };
 
@@ -255,5 +200,80 @@ private:
     std::function<bool()> _condition;
     std::int64_t _minFrame;
 };
+
+// ---------------------------------------------------------------- the coroutine machinery
+
+namespace detail {
+// Every read of a result gets a copy; a move-only result is moved out by the first read, and a second read
+// throws instead of handing out a moved-from value.
+template <class T>
+struct TaskResult {
+    std::optional<T> value;
+    bool taken = false;
+    void Set(T v) { value = std::move(v); }
+    T Take() {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return *value;
+        } else {
+            if (taken) throw std::logic_error("The result of this task was already taken (its type is move-only)");
+            taken = true;
+            return std::move(*value);
+        }
+    }
+};
+template <>
+struct TaskResult<void> {
+    void Take() {}
+};
+
+template <class State>
+struct TaskPromiseCommon : TaskFrame {
+    TaskPromiseCommon() : TaskFrame(std::make_shared<State>()) {}
+    State& Typed() { return static_cast<State&>(*state); }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    void unhandled_exception() { state->error = std::current_exception(); }
+};
+template <class T, class State>
+struct TaskPromiseResult : TaskPromiseCommon<State> {
+    void return_value(T v) { this->Typed().Set(std::move(v)); }
+};
+template <class State>
+struct TaskPromiseResult<void, State> : TaskPromiseCommon<State> {
+    void return_void() {}
+};
+
+// At its end a task's frame goes at once, and its waiters resume.
+struct TaskFinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        auto st = h.promise().state;  // outlives the frame
+        st->done = true;
+        h.destroy();
+        return ResumeWaiters(*st);
+    }
+    void await_resume() noexcept {}
+};
+}  // namespace detail
+
+template <class T>
+struct Task<T>::promise_type : detail::TaskPromiseResult<T, State> {
+    static constexpr bool isTaskPromise = true;
+    promise_type() { this->handle = std::coroutine_handle<promise_type>::from_promise(*this); }
+    Task get_return_object() { return Task(std::static_pointer_cast<State>(this->state)); }
+    detail::TaskFinalAwaiter final_suspend() noexcept { return {}; }
+};
+
+template <class T>
+bool Task<T>::IsCanceled() const {
+    if (!IsCompleted() || !_state->error) return false;
+    try {
+        std::rethrow_exception(_state->error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace engine

@@ -8,6 +8,11 @@ namespace engine {
 // Waits compare times with this slack, so that a wait of 0.1f seconds ends after frames of 0.1 s.
 inline constexpr double kTimeEpsilon = 1e-6;
 
+class World;
+class CoroutineScheduler;
+
+namespace detail {
+// The frame clock as the main loop writes it.
 struct TimeState {
     double time = 0;                  // game time at the start of this frame (scaled)
     double unscaledTime = 0;          // real time of the frame clock, unscaled
@@ -21,6 +26,7 @@ struct TimeState {
     std::int64_t frameCount = 0;         // the current frame's number; the first frame is 1
     bool inFixedStep = false;
 };
+}  // namespace detail
 
 class Time {
 public:
@@ -35,12 +41,13 @@ public:
     static void SetFixedDeltaTime(float dt) { s.fixedDeltaTime = dt > 0 ? dt : s.fixedDeltaTime; }
     static std::int64_t frameCount() { return s.frameCount; }
 
-    // For the main loop and tests.
-    static TimeState& State() { return s; }
-    static void Reset() { s = TimeState{}; }
-
 private:
-    static inline TimeState s{};
+    // Only the main loop moves the clock (tests run frames of a World on a ManualClock).
+    friend class World;
+    friend class CoroutineScheduler;
+    static detail::TimeState& State() { return s; }
+    static void Reset() { s = detail::TimeState{}; }
+    static inline detail::TimeState s{};
 };
 
 // Where the main loop gets time from.

@@ -398,6 +398,7 @@ void World::MarkSurvivesLoads(GameObject* go, bool survives) {
 
 void World::RunDestroyCalls(Behaviour* b) {
     b->StopAllCoroutines();
+    b->EndTasks();
     Deactivate(b);
     if (b->_awoken) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
     b->_owned.clear();

@@ -120,17 +120,16 @@ HttpRequestAwaiter HttpRequest::Wait(CancellationToken token) {
 }
 
 HttpRequestAwaiter::HttpRequestAwaiter(std::shared_ptr<HttpRequest> request, CancellationToken t)
-    : _request(std::move(request)) {
-    token = std::move(t);
-}
+    : TaskWaitAwaiter(std::move(t)), _request(std::move(request)) {}
 
 bool HttpRequestAwaiter::Ready() const { return _request->isDone(); }
 
 HttpRequest& HttpRequestAwaiter::await_resume() {
-    if (cancelled) {
+    if (WasCancelled()) {
         _request->Abort();
         throw OperationCanceledException();
     }
+    TaskWaitAwaiter::await_resume();
     return *_request;
 }
 

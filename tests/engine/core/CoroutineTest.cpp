@@ -257,3 +257,83 @@ TEST_F(Coroutines, WaiterQueuedForDestructionIsNotResumedWhenItsTargetEnds) {
     }
     EXPECT_EQ(world.coroutines().RunningCount(), 0u);
 }
+
+namespace {
+struct LateCounter : Behaviour {
+    int* lateUpdates;
+    explicit LateCounter(int* n) : lateUpdates(n) {}
+    void LateUpdate() override { ++*lateUpdates; }
+};
+Coroutine CountFrames(int& n) {
+    while (true) {
+        co_await NextFrame();
+        n++;
+    }
+}
+bool BrokenCondition() { throw std::runtime_error("bad condition"); }
+}  // namespace
+
+TEST_F(Coroutines, AThrowingWaitConditionEndsThatCoroutineWithALogLineAndTheFrameGoesOn) {
+    World::RegisterScene("CoroutinesAfterBrokenCondition", [] { GameObject::Create("Loaded"); });
+    for (bool until : {true, false}) {
+        LogCapture log;
+        // Every object here goes with the scene load at the end of the frame.
+        auto* owner = GameObject::Create("Owner")->AddComponent<Host>();
+        int lateUpdates = 0, otherSteps = 0, after = 0;
+        GameObject::Create("Late")->AddComponent<LateCounter>(&lateUpdates);
+        Ref<GameObject> doomed(GameObject::Create("Doomed"));
+        auto broken = [](bool u, int& a) -> Coroutine {
+            if (u) co_await WaitUntil(&BrokenCondition);
+            else co_await WaitWhile(&BrokenCondition);
+            a++;
+        };
+        auto h = owner->StartCoroutine(broken(until, after));
+        owner->StartCoroutine(CountFrames(otherSteps));
+        Destroy(doomed.TryGet());
+        world.LoadScene("CoroutinesAfterBrokenCondition");
+        ASSERT_NO_THROW(world.RunFrame()) << (until ? "WaitUntil" : "WaitWhile");
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_EQ(after, 0);
+        EXPECT_TRUE(log.ContainsError("Coroutine failed: bad condition"));
+        EXPECT_EQ(otherSteps, 1) << "the other coroutines of the pass resumed";
+        EXPECT_EQ(lateUpdates, 1) << "LateUpdate still ran";
+        EXPECT_FALSE(doomed) << "the end-of-frame destroys still ran";
+        EXPECT_NE(GameObject::Find("Loaded"), nullptr) << "the scene load still ran";
+    }
+}
+
+namespace {
+Coroutine Breaks(bool waitFirst) {
+    if (waitFirst) co_await NextFrame();
+    throw std::runtime_error("child broke");
+}
+Coroutine CatchesItsChild(bool waitFirst, std::string& out) {
+    try {
+        co_await Breaks(waitFirst);
+    } catch (const std::runtime_error& e) {
+        out = e.what();
+    }
+    co_await NextFrame();
+    out += " and went on";
+}
+Coroutine LetsItsChildFail(bool waitFirst, int& after) {
+    co_await Breaks(waitFirst);
+    after++;
+}
+}  // namespace
+
+TEST_F(Coroutines, ANestedCoroutinesExceptionReachesItsParentAtTheAwait) {
+    for (bool waitFirst : {false, true}) {
+        LogCapture log;
+        std::string caught;
+        int after = 0;
+        host->StartCoroutine(CatchesItsChild(waitFirst, caught));
+        auto uncaught = host->StartCoroutine(LetsItsChildFail(waitFirst, after));
+        world.RunFrames(3);
+        EXPECT_EQ(caught, "child broke and went on") << "the parent caught it; waitFirst " << waitFirst;
+        EXPECT_FALSE(uncaught.IsRunning());
+        EXPECT_EQ(after, 0) << "uncaught, it ended the parent";
+        EXPECT_EQ(log.CountErrors(), 1) << "only the parent that let it through is logged";
+        EXPECT_TRUE(log.ContainsError("Coroutine failed: child broke"));
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Internals of engine::Coroutine: what the scheduler keeps of a running coroutine. Scripts use Coroutine.h;
+// nothing here is part of the engine's API.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+
+namespace engine::detail {
+
+// What a suspended coroutine waits for.
+struct CoroutineWait {
+    enum class Kind : std::uint8_t { Frames, GameTime, RealTime, Until, While, Child };
+    Kind kind = Kind::Frames;
+    std::int64_t minFrame = 0;
+    double until = 0;
+    std::function<bool()> condition;
+};
+
+struct CoroutineState {
+    Coroutine::Frame frame;
+    Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
+    CoroutineWait wait;
+    std::vector<CoroutineState*> waiters;  // the coroutines waiting for this one to end
+    CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
+    CoroutineState* nestedIn = nullptr;   // set for a nested step: stopped with this parent
+    std::vector<CoroutineState*> nested;  // this coroutine's running nested steps
+    bool running = false;
+    bool stopped = false;
+    bool finished = false;
+    std::exception_ptr error;  // a nested step's exception, for its parent to rethrow
+};
+
+}  // namespace engine::detail
