@@ -31,12 +31,12 @@ bool DelayedActions::OwnerGone(const Entry& e) {
 
 void DelayedActions::Tick() {
     if (_waiting.empty()) return;
-    const auto& t = Time::State();
+    const std::int64_t frame = Time::frameCount();
     _running.clear();
     std::erase_if(_waiting, [&](Entry& e) {
         if (OwnerGone(e)) return true;  // the owner is gone: drop it
-        if (t.frameCount < e.minFrame) return false;
-        const double now = e.realtime ? t.realtimeSinceStartup : t.time;
+        if (frame < e.minFrame) return false;
+        const double now = e.realtime ? Time::realtimeSinceStartup() : Time::time();
         if (now + kTimeEpsilon < e.due) return false;
         _running.push_back(std::move(e));
         return true;

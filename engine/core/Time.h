@@ -40,6 +40,8 @@ public:
     static float fixedDeltaTime() { return s.fixedDeltaTime; }
     static void SetFixedDeltaTime(float dt) { s.fixedDeltaTime = dt > 0 ? dt : s.fixedDeltaTime; }
     static std::int64_t frameCount() { return s.frameCount; }
+    // The longest game step one frame may advance, however long the frame really took.
+    static float maximumDeltaTime() { return s.maximumDeltaTime; }
 
 private:
     // Only the main loop moves the clock (tests run frames of a World on a ManualClock).

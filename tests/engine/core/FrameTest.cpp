@@ -117,7 +117,7 @@ TEST(Frame, ALongRealFrameAdvancesGameTimeByTheCapAndTheFixedStepsFollow) {
     auto& clock = dynamic_cast<ManualClock&>(world.clock());
     clock.Skip(4.9);  // the device slept: this frame lasts 5 s of real time
     world.RunFrame();
-    const float cap = Time::State().maximumDeltaTime;
+    const float cap = Time::maximumDeltaTime();
     EXPECT_EQ(cap, 1.f / 3.f);
     EXPECT_EQ(Time::deltaTime(), cap);
     EXPECT_EQ(Time::time(), before + static_cast<double>(cap)) << "game time moves by the cap, not by 5 s";
