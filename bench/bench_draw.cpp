@@ -1,0 +1,46 @@
+// Cost of a whole headless frame with drawing (software renderer) of the toolkit scene the game opens
+// (app/ToolkitDemo): layout, pointer events, the draw list and the pixels, at two phone sizes.
+// "Still" pauses game time (nothing moves, as on a menu waiting for a tap); "Animated" lets the scene's
+// radial timer and spinning badge change every frame.
+#include <benchmark/benchmark.h>
+
+#include "app/ToolkitDemo.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIGraph.h"
+
+using namespace engine;
+
+namespace {
+struct DrawScene {
+    World world{std::make_unique<ManualClock>()};
+    std::shared_ptr<Renderer> renderer;
+    DrawScene(int width, int height) {
+        Input::Reset();
+        renderer = std::make_shared<Renderer>(RendererOptions{true, width, height, "bench"});
+        world.AddSystem(std::make_shared<EventSystem>());
+        world.AddSystem(renderer);
+        app::ToolkitDemo::Register();
+        world.LoadSceneNow(app::ToolkitDemo::SCENE);
+        world.RunFrames(3);  // fonts, layouts and textures are made on the first frames
+    }
+    ~DrawScene() { UIGraph::Shared().Clear(); }
+};
+
+void Frames(benchmark::State& state, bool still) {
+    DrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Time::SetTimeScale(still ? 0.0 : 1.0);
+    scene.world.RunFrame();
+    for (auto _ : state) scene.world.RunFrame();
+    Time::SetTimeScale(1.0);
+    state.counters["graphics"] = scene.renderer->graphicsDrawn();
+}
+}  // namespace
+
+static void BM_DrawFrame_Still(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(BM_DrawFrame_Still)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+static void BM_DrawFrame_Animated(benchmark::State& state) { Frames(state, false); }
+BENCHMARK(BM_DrawFrame_Animated)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
