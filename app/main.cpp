@@ -18,6 +18,7 @@
 
 #include "app/ToolkitDemo.h"
 #include "engine/core/Engine.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -98,9 +99,17 @@ int main(int argc, char** argv) {
             clock = std::make_unique<engine::RealClock>();
         engine::World world(std::move(clock));
         world.SetTargetFrameRate(60);
-        auto renderer = std::make_shared<engine::Renderer>(
-            engine::RendererOptions{options.headless, options.width, options.height, "Card Battle"});
         world.AddSystem(std::make_shared<engine::EventSystem>());
+        std::shared_ptr<engine::Renderer> renderer;
+        if (options.headless) {
+            renderer = std::make_shared<engine::Renderer>(
+                engine::RendererOptions{true, options.width, options.height, "Card Battle"});
+        } else {
+            auto window = std::make_shared<engine::GameWindow>(
+                engine::WindowOptions{options.width, options.height, "Card Battle"});
+            world.AddSystem(window);
+            renderer = std::make_shared<engine::Renderer>(window);
+        }
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 

@@ -33,9 +33,15 @@ void Frames(benchmark::State& state, bool still) {
     DrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Time::SetTimeScale(still ? 0.0 : 1.0);
     scene.world.RunFrame();
+    const auto drawn = scene.renderer->framesDrawn();
+    const auto painted = scene.renderer->graphicsPainted();
     for (auto _ : state) scene.world.RunFrame();
     Time::SetTimeScale(1.0);
+    const auto frames = static_cast<double>(state.iterations());
     state.counters["graphics"] = scene.renderer->graphicsDrawn();
+    // Frames drawn per frame run, and graphics drawn one by one (not from the kept layer) per frame.
+    state.counters["drawn"] = static_cast<double>(scene.renderer->framesDrawn() - drawn) / frames;
+    state.counters["painted"] = static_cast<double>(scene.renderer->graphicsPainted() - painted) / frames;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/materials/CardEffects.h"
 #include "engine/materials/CardEffectsPlan.h"
+#include "engine/render/FrameHash.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,14 @@ EffectsPainter::TextureSource& Source() {
 void Mesh(SDL_Renderer* renderer, ImagePaint& p, Color color) {
     const SDL_Color c = ToSdl(color);
     for (auto& v : p.vertices) v.color = c;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // An opaque plain colour blended over anything is that colour: written without blending, which the
+    // software renderer does many times faster (the same pixels).
+    const bool opaque = !p.texture && c.a == 255;
+    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, p.texture, p.vertices.data(), static_cast<int>(p.vertices.size()),
                        p.indices.data(), static_cast<int>(p.indices.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 // A textured (or plain) quad from `dst` with texture coordinates `uv`.
@@ -133,6 +138,33 @@ void Draw(SDL_Renderer* renderer, ImagePaint& p, const SDL_FRect& uv, const Card
 }  // namespace
 
 void EffectsPainter::SetTextureSource(TextureSource source) { Source() = std::move(source); }
+
+void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
+    if (p.vertices.empty() || p.color.a <= 0) {
+        hash.Add(false);
+        return;
+    }
+    hash.Add(true).Add(p.color).Add(p.bounds.x).Add(p.bounds.y).Add(p.bounds.w).Add(p.bounds.h);
+    hash.Add(static_cast<int>(p.vertices.size()));
+    for (const auto& v : p.vertices)
+        hash.Add(v.position.x).Add(v.position.y).Add(v.tex_coord.x).Add(v.tex_coord.y);
+    hash.Add(static_cast<int>(p.indices.size()));
+    for (int i : p.indices) hash.Add(i);
+    const bool effects = p.material && CardEffects::AnyEnabled(*p.material);
+    hash.Add(effects);
+    if (!effects) return;
+    // The steps the effects come to at this frame's time: every effect value that shows, the moving
+    // ones included.
+    const Rect rect{p.bounds.x, p.bounds.y, p.bounds.w, p.bounds.h};
+    const auto plan = CardEffectsPlan::Make(CardEffects::Read(*p.material), rect, p.color,
+                                            static_cast<float>(Time::time()));
+    hash.Add(plan.clip).Add(plan.masked).Add(static_cast<int>(plan.steps.size()));
+    for (const auto& s : plan.steps) {
+        hash.Add(static_cast<int>(s.kind)).Add(s.rect).Add(s.source).Add(s.color);
+        for (const auto& c : s.corners) hash.Add(c);
+        hash.Add(static_cast<int>(s.blend)).Add(s.clipped).Add(std::string_view(s.texture));
+    }
+}
 
 void EffectsPainter::PaintImage(SDL_Renderer* renderer, ImagePaint& p) {
     if (p.vertices.empty() || p.color.a <= 0) return;

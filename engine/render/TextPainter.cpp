@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameHash.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -33,46 +34,24 @@ bool KeepsFont(std::uint32_t cp) {
     return IsSpace(cp) || cp == 0x200C || cp == 0x200D || (cp >= 0x0300 && cp <= 0x036F) || cp == 0xFE0F;
 }
 
-SDL_Texture* Render(SDL_Renderer* r, TTF_Font* font, const std::string& text) {
-    if (!font || text.find_first_not_of(" \t") == std::string::npos) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 std::string TrimRight(const std::string& s) {
     const auto end = s.find_last_not_of(" \t");
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextPainter::TextPainter(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
 
-TextPainter::~TextPainter() {
-    for (auto& [id, layout] : _layouts) Release(layout);
-}
+TextPainter::~TextPainter() = default;
 
-void TextPainter::Release(Layout& layout) {
-    for (auto& p : layout.pieces) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
-        if (p.outline) SDL_DestroyTexture(p.outline);
-        p.texture = p.outline = nullptr;
-    }
-}
-
-void TextPainter::Trim(std::int64_t frame, std::int64_t frames) {
-    _frame = frame;
+void TextPainter::EndFrame(std::int64_t frames) {
     for (auto it = _layouts.begin(); it != _layouts.end();) {
-        if (frame - it->second.lastUsed > frames) {
-            Release(it->second);
+        if (_frame - it->second.lastUsed > frames)
             it = _layouts.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
+    _textures.EndFrame();
 }
 
 std::string TextPainter::KeyOf(const Text& t, float scale, float width, float height) const {
@@ -200,16 +179,15 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             p.x = x;
             p.y = y + static_cast<float>(l.ascent - (f ? TTF_FontAscent(f) : 0));
             x += static_cast<float>(p.w);
-            p.texture = Render(_renderer, f, p.text);
-            p.textureW = p.w;
-            p.textureH = p.h;
-            if (p.texture) SDL_QueryTexture(p.texture, nullptr, nullptr, &p.textureW, &p.textureH);
+            TextTextures::Key key{p.text, p.family, px(p.style.size), p.style.bold, p.style.italic, 0};
+            p.texture = _textures.Get(key, f);
+            p.textureW = p.texture ? p.texture->width() : p.w;
+            p.textureH = p.texture ? p.texture->height() : p.h;
             if (p.texture && text.outline().enabled) {
                 p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
-                p.outline =
-                    Render(_renderer,
-                           _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic, p.outlinePx),
-                           p.text);
+                key.outline = p.outlinePx;
+                p.outline = _textures.Get(
+                    key, _fonts.Get(p.family, key.pixelSize, p.style.bold, p.style.italic, p.outlinePx));
             }
             if (p.texture) out.pieces.push_back(p);
         }
@@ -235,12 +213,24 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect loc
 }
 }  // namespace
 
+void TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash) {
+    const float scale = std::max(1e-3f, e.world.ScaleY());
+    hash.Add(std::string_view(KeyOf(text, scale, e.localRect.width, e.localRect.height)));
+    const Matrix2D& m = e.world;
+    hash.Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty).Add(e.localRect);
+    hash.Add(text.color()).Add(text.tint()).Add(alpha);
+    for (const auto* effect : {&text.shadow(), &text.outline()}) {
+        hash.Add(effect->enabled);
+        if (effect->enabled) hash.Add(effect->color).Add(effect->distance);
+    }
+    if (auto it = _layouts.find(text.GetInstanceID()); it != _layouts.end()) it->second.lastUsed = _frame;
+}
+
 void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int screenH) {
     const float scale = std::max(1e-3f, e.world.ScaleY());
     const std::string key = KeyOf(text, scale, e.localRect.width, e.localRect.height);
     auto& layout = _layouts[text.GetInstanceID()];
     if (layout.key != key) {
-        Release(layout);
         layout = Build(text, scale, e.localRect.width, e.localRect.height);
         layout.key = key;
     }
@@ -259,18 +249,18 @@ void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int s
         for (auto& p : layout.pieces) {
             Color c = text.shadow().color;
             c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.texture, e.world,
+            DrawQuad(_renderer, p.texture->texture(), e.world,
                      local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h), c, screenH);
         }
     for (auto& p : layout.pieces)
         if (p.outline) {
             Color c = text.outline().color;
             c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h),
-                     c, screenH);
+            DrawQuad(_renderer, p.outline->texture(), e.world,
+                     local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h), c, screenH);
         }
     for (auto& p : layout.pieces)
-        DrawQuad(_renderer, p.texture, e.world, local(p, 0, 0, 0, p.textureW, p.textureH), colorOf(p),
+        DrawQuad(_renderer, p.texture->texture(), e.world, local(p, 0, 0, 0, p.textureW, p.textureH), colorOf(p),
                  screenH);
 }
 

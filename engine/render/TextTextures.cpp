@@ -1,0 +1,44 @@
+#include "engine/render/TextTextures.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace engine {
+
+TextTexture::~TextTexture() {
+    if (_texture) SDL_DestroyTexture(_texture);
+}
+
+std::shared_ptr<const TextTexture> TextTextures::Get(const Key& key, TTF_Font* font) {
+    if (!font || key.text.find_first_not_of(" \t") == std::string::npos) return nullptr;
+    std::string id = key.text;
+    id += '\0';
+    id += std::to_string(key.family) + '|' + std::to_string(key.pixelSize) + '|' + (key.bold ? 'b' : '-') +
+          (key.italic ? 'i' : '-') + '|' + std::to_string(key.outline);
+    auto& entry = _entries[id];
+    if (entry) return entry;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (!t) {
+        _entries.erase(id);
+        return nullptr;
+    }
+    ++_rendered;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    entry = std::make_shared<const TextTexture>(t, w, h);
+    return entry;
+}
+
+void TextTextures::EndFrame() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.use_count() == 1)
+            it = _entries.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace engine

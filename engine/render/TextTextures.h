@@ -1,0 +1,64 @@
+#pragma once
+// Rendered pieces of text, shared by every Text that shows them: one texture per string, font family,
+// pixel size, style (bold, italic) and outline width, rendered once in white. The colour (the text's,
+// a rich-text tag's, the tint and the group alpha) is applied when the texture is drawn, so a text that
+// changes colour or fades is not rendered again. A texture lives while a layout holds it; at the end of
+// a frame the ones no layout holds any more are let go, so the cache stays as large as what is shown.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class TextTexture {
+public:
+    TextTexture(SDL_Texture* texture, int width, int height) : _texture(texture), _w(width), _h(height) {}
+    ~TextTexture();
+    TextTexture(const TextTexture&) = delete;
+    TextTexture& operator=(const TextTexture&) = delete;
+    SDL_Texture* texture() const { return _texture; }
+    int width() const { return _w; }
+    int height() const { return _h; }
+
+private:
+    SDL_Texture* _texture;
+    int _w, _h;
+};
+
+class TextTextures {
+public:
+    struct Key {
+        std::string text;
+        int family = 0;
+        int pixelSize = 0;
+        bool bold = false, italic = false;
+        int outline = 0;  // pixels, 0 for the fill
+    };
+
+    explicit TextTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    // The texture of a piece drawn with `font` (the font of the key), rendered now when no texture of the
+    // same key exists; null for blank text or when rendering fails.
+    std::shared_ptr<const TextTexture> Get(const Key& key, TTF_Font* font);
+    // Lets go of the textures no layout holds any more.
+    void EndFrame();
+
+    std::size_t size() const { return _entries.size(); }
+    // Pieces rendered since the cache was made (for tests and benchmarks).
+    std::int64_t rendered() const { return _rendered; }
+
+private:
+    SDL_Renderer* _renderer;
+    std::unordered_map<std::string, std::shared_ptr<const TextTexture>> _entries;
+    std::int64_t _rendered = 0;
+};
+
+}  // namespace engine
