@@ -18,13 +18,37 @@ EffectsPainter::TextureSource& Source() {
     return source;
 }
 
+// Whether the mesh is one upright rectangle (as ImageMesh makes a simple image); sets its bounds.
+bool IsUprightQuad(const ImagePaint& p, SDL_FRect& rect) {
+    if (p.vertices.size() != 4 || p.indices.size() != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (p.indices[static_cast<std::size_t>(i)] != kQuad[i]) return false;
+    const auto& v = p.vertices;
+    const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                         v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+    if (!upright) return false;
+    const float x0 = std::min(v[0].position.x, v[2].position.x), x1 = std::max(v[0].position.x, v[2].position.x);
+    const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+    rect = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 // The image's own mesh in a colour.
 void Mesh(SDL_Renderer* renderer, ImagePaint& p, Color color) {
     const SDL_Color c = ToSdl(color);
     for (auto& v : p.vertices) v.color = c;
     // An opaque plain colour blended over anything is that colour: written without blending, which the
-    // software renderer does many times faster (the same pixels).
+    // software renderer does many times faster (the same pixels); an upright one as a filled rectangle.
     const bool opaque = !p.texture && c.a == 255;
+    SDL_FRect rect;
+    if (opaque && IsUprightQuad(p, rect)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, p.texture, p.vertices.data(), static_cast<int>(p.vertices.size()),
