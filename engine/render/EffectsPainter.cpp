@@ -28,8 +28,10 @@ bool IsUprightQuad(const ImagePaint& p, SDL_FRect& rect) {
     const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
                          v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
     if (!upright) return false;
-    const float x0 = std::min(v[0].position.x, v[2].position.x), x1 = std::max(v[0].position.x, v[2].position.x);
-    const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+    const float x0 = std::min(v[0].position.x, v[2].position.x),
+                x1 = std::max(v[0].position.x, v[2].position.x);
+    const float y0 = std::min(v[0].position.y, v[2].position.y),
+                y1 = std::max(v[0].position.y, v[2].position.y);
     rect = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
     return true;
 }

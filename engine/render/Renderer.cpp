@@ -27,7 +27,7 @@ struct Renderer::DrawCommand {
     const Text* text = nullptr;
     float alpha = 1;  // inherited group alpha
     bool clipped = false;
-    SDL_Rect clip{};  // pixels, y down
+    SDL_Rect clip{};   // pixels, y down
     ImagePaint paint;  // an image's mesh in screen pixels, colour and material
     std::uint64_t hash = 0;
     float area = 0;  // pixels its bounds cover, for the layer's worth
@@ -42,8 +42,8 @@ Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
     if (!_options.headless)
         throw RenderError("A renderer for a window is made with the window (Renderer(GameWindow, options))");
     IMG_Init(IMG_INIT_PNG);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width), std::max(1, _options.height), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width), std::max(1, _options.height),
+                                              32, SDL_PIXELFORMAT_ARGB8888);
     if (!_surface) {
         IMG_Quit();
         throw RenderError(std::string("Off-screen surface cannot be made: ") + SDL_GetError());
@@ -62,7 +62,8 @@ Renderer::Renderer(std::shared_ptr<GameWindow> window, RendererOptions options)
     : _options(std::move(options)), _window(std::move(window)) {
     _options.headless = false;
     IMG_Init(IMG_INIT_PNG);
-    _renderer = SDL_CreateRenderer(_window->sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    _renderer =
+        SDL_CreateRenderer(_window->sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window->sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
         const std::string err = SDL_GetError();
@@ -206,7 +207,8 @@ void Renderer::RecordList(const std::vector<int>& drawOrder) {
         FrameHash clip;
         clip.Add(c.hash).Add(e.clipped);
         if (e.clipped) {
-            const int x0 = static_cast<int>(std::floor(e.clip.x)), x1 = static_cast<int>(std::ceil(e.clip.xMax()));
+            const int x0 = static_cast<int>(std::floor(e.clip.x)),
+                      x1 = static_cast<int>(std::ceil(e.clip.xMax()));
             const int y0 = static_cast<int>(std::floor(static_cast<float>(_height) - e.clip.yMax()));
             const int y1 = static_cast<int>(std::ceil(static_cast<float>(_height) - e.clip.y));
             c.clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
@@ -256,7 +258,8 @@ void Renderer::PaintFrame(std::size_t stable) {
     float saved = 0;
     for (std::size_t i = from; i < stable; ++i) saved += _commands[i].area;
     const float screen = static_cast<float>(_width) * static_cast<float>(_height);
-    if (stable > from && (from > 0 || saved >= kLayerWorth * screen) && SDL_RenderTargetSupported(_renderer)) {
+    if (stable > from && (from > 0 || saved >= kLayerWorth * screen) &&
+        SDL_RenderTargetSupported(_renderer)) {
         int lw = 0, lh = 0;
         if (_layer) SDL_QueryTexture(_layer, nullptr, nullptr, &lw, &lh);
         if (!_layer || lw != _width || lh != _height) {
@@ -310,7 +313,8 @@ bool Renderer::DrawFrame(bool always) {
     }
     std::size_t stable = 0;
     if (_haveLast)
-        while (stable < _count && stable < _lastHashes.size() && _commands[stable].hash == _lastHashes[stable])
+        while (stable < _count && stable < _lastHashes.size() &&
+               _commands[stable].hash == _lastHashes[stable])
             ++stable;
     PaintFrame(stable);
 

@@ -260,8 +260,8 @@ void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int s
                      local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h), c, screenH);
         }
     for (auto& p : layout.pieces)
-        DrawQuad(_renderer, p.texture->texture(), e.world, local(p, 0, 0, 0, p.textureW, p.textureH), colorOf(p),
-                 screenH);
+        DrawQuad(_renderer, p.texture->texture(), e.world, local(p, 0, 0, 0, p.textureW, p.textureH),
+                 colorOf(p), screenH);
 }
 
 }  // namespace engine

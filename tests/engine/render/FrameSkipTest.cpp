@@ -84,27 +84,51 @@ TEST_F(FrameSkip, EachChangeThatShowsDrawsOneFrameAgainWithTheWholeFramesPixels)
         std::function<void(FrameSkip&)> change;
     };
     const Case cases[] = {
-        {"image colour", [](FrameSkip& t) { t.panel->SetColor({0.5f, 0.3f, 0.2f, 0.6f}); }},
-        {"image tint", [](FrameSkip& t) { t.badge->SetTint({0.8f, 0.8f, 0.8f, 1}); }},
+        {"image colour",
+         [](FrameSkip& t) {
+             t.panel->SetColor({0.5f, 0.3f, 0.2f, 0.6f});
+         }},
+        {"image tint",
+         [](FrameSkip& t) {
+             t.badge->SetTint({0.8f, 0.8f, 0.8f, 1});
+         }},
         {"fill amount",
          [](FrameSkip& t) {
              t.badge->SetType(Image::Type::Filled);
              t.badge->SetFillAmount(0.4f);
          }},
         {"text string", [](FrameSkip& t) { t.label->SetText("Battle <color=#ffcc00>ends</color>"); }},
-        {"text colour", [](FrameSkip& t) { t.label->SetColor({0.2f, 1, 0.4f, 1}); }},
-        {"text outline colour", [](FrameSkip& t) { t.label->SetOutline({1, 0, 0, 1}, 2); }},
-        {"text shadow offset", [](FrameSkip& t) { t.label->SetShadow({0, 0, 0, 0.5f}, {6, -6}); }},
+        {"text colour",
+         [](FrameSkip& t) {
+             t.label->SetColor({0.2f, 1, 0.4f, 1});
+         }},
+        {"text outline colour",
+         [](FrameSkip& t) {
+             t.label->SetOutline({1, 0, 0, 1}, 2);
+         }},
+        {"text shadow offset",
+         [](FrameSkip& t) {
+             t.label->SetShadow({0, 0, 0, 0.5f}, {6, -6});
+         }},
         {"rotation", [](FrameSkip& t) { RT(t.badge->gameObject())->SetLocalRotation(30); }},
         {"group alpha", [](FrameSkip& t) { t.group->SetAlpha(0.5f); }},
-        {"position below a mask", [](FrameSkip& t) { RT(t.row->gameObject())->SetAnchoredPosition({0, 150}); }},
-        {"mask size", [](FrameSkip& t) { RT(t.mask)->SetSizeDelta({600, 100}); }},
+        {"position below a mask",
+         [](FrameSkip& t) {
+             RT(t.row->gameObject())->SetAnchoredPosition({0, 150});
+         }},
+        {"mask size",
+         [](FrameSkip& t) {
+             RT(t.mask)->SetSizeDelta({600, 100});
+         }},
         {"card effect value",
          [](FrameSkip& t) {
              t.card->material()->SetInt(CardEffects::ColorImage_Enabled, 1);
              t.card->material()->SetColor(CardEffects::ColorImage_Color, Color(1, 0.25f, 0.25f, 0.8f));
          }},
-        {"new object", [](FrameSkip& t) { t.Make("Extra", t.canvas, {0, 0}, {50, 50}, true); }},
+        {"new object",
+         [](FrameSkip& t) {
+             t.Make("Extra", t.canvas, {0, 0}, {50, 50}, true);
+         }},
         {"hidden object", [](FrameSkip& t) { t.panel->gameObject()->SetActive(false); }},
     };
     for (const auto& c : cases) {
