@@ -179,17 +179,13 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             p.x = x;
             p.y = y + static_cast<float>(l.ascent - (f ? TTF_FontAscent(f) : 0));
             x += static_cast<float>(p.w);
-            TextTextures::Key key{p.text, p.family, px(p.style.size), p.style.bold, p.style.italic, 0};
-            p.texture = _textures.Get(key, f);
-            p.textureW = p.texture ? p.texture->width() : p.w;
-            p.textureH = p.texture ? p.texture->height() : p.h;
-            if (p.texture && text.outline().enabled) {
+            p.pixelSize = px(p.style.size);
+            if (!f || !TextureOf(p, p.fill, 0, p.style.color.r < 0 ? text.color() : p.style.color)) continue;
+            p.textureW = p.fill.texture->width();
+            p.textureH = p.fill.texture->height();
+            if (text.outline().enabled)
                 p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
-                key.outline = p.outlinePx;
-                p.outline = _textures.Get(
-                    key, _fonts.Get(p.family, key.pixelSize, p.style.bold, p.style.italic, p.outlinePx));
-            }
-            if (p.texture) out.pieces.push_back(p);
+            out.pieces.push_back(p);
         }
         y += static_cast<float>(l.height);
     }
@@ -213,6 +209,19 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect loc
 }
 }  // namespace
 
+SDL_Texture* TextPainter::TextureOf(const Piece& p, Piece::Skin& skin, int outlinePx, Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255)); };
+    const std::uint32_t rgb = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    if (!skin.texture || skin.rgb != rgb) {
+        auto texture =
+            _textures.Get({p.text, p.family, p.pixelSize, p.style.bold, p.style.italic, outlinePx, rgb},
+                          _fonts.Get(p.family, p.pixelSize, p.style.bold, p.style.italic, outlinePx));
+        if (!texture) return nullptr;
+        skin = {std::move(texture), rgb};
+    }
+    return skin.texture->texture();
+}
+
 void TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash) {
     const float scale = std::max(1e-3f, e.world.ScaleY());
     hash.Add(std::string_view(KeyOf(text, scale, e.localRect.width, e.localRect.height)));
@@ -235,33 +244,30 @@ void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int s
         layout.key = key;
     }
     layout.lastUsed = _frame;
+    // The colour is rendered into the textures, the tint and the alpha are applied as they are drawn.
     const Color tint = text.tint();
-    auto colorOf = [&](const Piece& p) {
-        Color c = p.style.color.r < 0 ? text.color() : p.style.color;
-        return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
-    };
+    auto baseOf = [&](const Piece& p) { return p.style.color.r < 0 ? text.color() : p.style.color; };
+    auto alphaOf = [&](const Piece& p) { return baseOf(p).a * tint.a * alpha; };
     auto local = [&](const Piece& p, float dx, float dy, float grow, int w, int h) {
         return Rect{e.localRect.x + (p.x - grow) / scale + dx,
                     e.localRect.yMax() - (p.y - grow + static_cast<float>(h) + 2 * grow) / scale + dy,
                     (static_cast<float>(w) + 2 * grow) / scale, (static_cast<float>(h) + 2 * grow) / scale};
     };
     if (text.shadow().enabled)
-        for (auto& p : layout.pieces) {
-            Color c = text.shadow().color;
-            c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.texture->texture(), e.world,
-                     local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h), c, screenH);
-        }
+        for (auto& p : layout.pieces)
+            if (SDL_Texture* t = TextureOf(p, p.shadow, 0, text.shadow().color))
+                DrawQuad(_renderer, t, e.world,
+                         local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h),
+                         {1, 1, 1, text.shadow().color.a * alphaOf(p)}, screenH);
+    if (text.outline().enabled)
+        for (auto& p : layout.pieces)
+            if (SDL_Texture* t = TextureOf(p, p.outline, p.outlinePx, text.outline().color))
+                DrawQuad(_renderer, t, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h),
+                         {1, 1, 1, text.outline().color.a * alphaOf(p)}, screenH);
     for (auto& p : layout.pieces)
-        if (p.outline) {
-            Color c = text.outline().color;
-            c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.outline->texture(), e.world,
-                     local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h), c, screenH);
-        }
-    for (auto& p : layout.pieces)
-        DrawQuad(_renderer, p.texture->texture(), e.world, local(p, 0, 0, 0, p.textureW, p.textureH),
-                 colorOf(p), screenH);
+        if (SDL_Texture* t = TextureOf(p, p.fill, 0, baseOf(p)))
+            DrawQuad(_renderer, t, e.world, local(p, 0, 0, 0, p.textureW, p.textureH),
+                     {tint.r, tint.g, tint.b, alphaOf(p)}, screenH);
 }
 
 }  // namespace engine

@@ -48,9 +48,14 @@ public:
         int family = 0;
         float x = 0, y = 0;  // top-left in layout pixels, from the rectangle's top-left
         int w = 0, h = 0;
+        int pixelSize = 0;
         int textureW = 0, textureH = 0;  // the rendered texture's size (may differ from the measured one)
-        std::shared_ptr<const TextTexture> texture;
-        std::shared_ptr<const TextTexture> outline;
+        // The piece rendered in a colour: its fill, outline and shadow as last drawn.
+        struct Skin {
+            std::shared_ptr<const TextTexture> texture;
+            std::uint32_t rgb = 0;
+        };
+        Skin fill, outline, shadow;
         int outlinePx = 0;
     };
     struct Layout {
@@ -61,6 +66,8 @@ public:
 
 private:
     Layout Build(const Text& text, float pixelScale, float width, float height);
+    // The piece's texture in a colour (its alpha left out), rendered when the piece has none in it yet.
+    SDL_Texture* TextureOf(const Piece& piece, Piece::Skin& skin, int outlinePx, Color color);
     std::string KeyOf(const Text& text, float pixelScale, float width, float height) const;
 
     SDL_Renderer* _renderer;

@@ -14,10 +14,12 @@ std::shared_ptr<const TextTexture> TextTextures::Get(const Key& key, TTF_Font* f
     std::string id = key.text;
     id += '\0';
     id += std::to_string(key.family) + '|' + std::to_string(key.pixelSize) + '|' + (key.bold ? 'b' : '-') +
-          (key.italic ? 'i' : '-') + '|' + std::to_string(key.outline);
+          (key.italic ? 'i' : '-') + '|' + std::to_string(key.outline) + '|' + std::to_string(key.rgb);
     auto& entry = _entries[id];
     if (entry) return entry;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                          static_cast<Uint8>(key.rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), color);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!t) {

@@ -1,9 +1,10 @@
 #pragma once
 // Rendered pieces of text, shared by every Text that shows them: one texture per string, font family,
-// pixel size, style (bold, italic) and outline width, rendered once in white. The colour (the text's,
-// a rich-text tag's, the tint and the group alpha) is applied when the texture is drawn, so a text that
-// changes colour or fades is not rendered again. A texture lives while a layout holds it; at the end of
-// a frame the ones no layout holds any more are let go, so the cache stays as large as what is shown.
+// pixel size, style (bold, italic), outline width and colour, rendered once. The colour is rendered in
+// (the software renderer draws an untinted texture ten times faster than a tinted one); what may change
+// from frame to frame, the alpha (fades, group alpha) and the state tint, is applied as the texture is
+// drawn. A texture lives while a layout holds it; at the end of a frame the ones no layout holds any more
+// are let go, so the cache stays as large as what is shown.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ public:
         int family = 0;
         int pixelSize = 0;
         bool bold = false, italic = false;
-        int outline = 0;  // pixels, 0 for the fill
+        int outline = 0;           // pixels, 0 for the fill
+        std::uint32_t rgb = 0xFFFFFF;  // the colour, 0xRRGGBB
     };
 
     explicit TextTextures(SDL_Renderer* renderer) : _renderer(renderer) {}

@@ -1,6 +1,6 @@
 // Rendered text is kept: a piece of text is rendered once however many texts show it and however often
-// they are drawn, a new string renders only its new pieces, a new colour renders nothing, and the kept
-// textures are let go once no text shows them.
+// they are drawn, a new string renders only its new pieces, a new colour renders the text anew but a fade
+// renders nothing, and the kept textures are let go once no text shows them.
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
@@ -56,7 +56,7 @@ TEST_F(TextTexturesTest, APieceIsRenderedOnceForEveryTextThatShowsItAndEveryFram
     EXPECT_GT(LitPixels(second->gameObject()), 200);
 }
 
-TEST_F(TextTexturesTest, ANewStringRendersItsNewPiecesAndANewColourRendersNothing) {
+TEST_F(TextTexturesTest, ANewStringOrColourRendersAnewAndAFadeRendersNothing) {
     if (!renderer->textPainter().fonts().HasAnyFont()) GTEST_SKIP() << "no font installed";
     auto* clicks = Label("Clicks", "Clicks: 1", {0, 0});
     world.RunFrame();
@@ -65,13 +65,22 @@ TEST_F(TextTexturesTest, ANewStringRendersItsNewPiecesAndANewColourRendersNothin
     world.RunFrame();
     EXPECT_EQ(cache().rendered(), before + 1) << "only the number is new";
 
-    const auto drawn = renderer->framesDrawn();
     EXPECT_EQ(Greenish(renderer->ReadPixels()), 0);
     clicks->SetColor({0.1f, 0.9f, 0.2f, 1});
     world.RunFrame();
-    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
-    EXPECT_EQ(cache().rendered(), before + 1) << "the colour is applied as the texture is drawn";
+    EXPECT_EQ(cache().rendered(), before + 3) << "both pieces in the new colour";
     EXPECT_GT(Greenish(renderer->ReadPixels()), 100);
+
+    const auto drawn = renderer->framesDrawn();
+    const int opaque = LitPixels(clicks->gameObject());
+    for (float a : {0.8f, 0.5f, 0.2f}) {
+        clicks->SetColor({0.1f, 0.9f, 0.2f, a});
+        world.RunFrame();
+    }
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 3);
+    EXPECT_EQ(cache().rendered(), before + 3) << "the alpha is applied as the texture is drawn";
+    EXPECT_EQ(Greenish(renderer->ReadPixels()), 0) << "faded into the background";
+    EXPECT_GT(LitPixels(clicks->gameObject()), opaque / 2);
 }
 
 TEST_F(TextTexturesTest, TheCacheKeepsOnlyWhatIsShown) {
