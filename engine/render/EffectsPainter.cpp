@@ -165,6 +165,13 @@ void Draw(SDL_Renderer* renderer, ImagePaint& p, const SDL_FRect& uv, const Card
 
 void EffectsPainter::SetTextureSource(TextureSource source) { Source() = std::move(source); }
 
+bool EffectsPainter::Covers(const ImagePaint& p, int width, int height) {
+    SDL_FRect r;
+    return !p.texture && Byte(p.color.a) == 255 && (!p.material || !CardEffects::AnyEnabled(*p.material)) &&
+           IsUprightQuad(p, r) && r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(width) &&
+           r.y + r.h >= static_cast<float>(height);
+}
+
 void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
     if (p.vertices.empty() || p.color.a <= 0) {
         hash.Add(false);

@@ -41,6 +41,9 @@ public:
     // this frame's time included); the texture's identity is the caller's to add.
     static void Record(const ImagePaint& paint, FrameHash& hash);
     static void PaintImage(SDL_Renderer* renderer, ImagePaint& paint);
+    // Whether PaintImage sets every pixel of a target of that size (0,0 at its top-left) to one opaque
+    // colour, whatever was there before (a backdrop).
+    static bool Covers(const ImagePaint& paint, int width, int height);
 };
 
 }  // namespace engine

@@ -234,6 +234,15 @@ void Renderer::PaintList(std::size_t from, std::size_t to) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+void Renderer::ClearFor(std::size_t first) {
+    // A backdrop that paints every pixel in an opaque colour leaves nothing of the clear to see.
+    if (first < _count) {
+        const DrawCommand& c = _commands[first];
+        if (c.image && !c.clipped && EffectsPainter::Covers(c.paint, _width, _height)) return;
+    }
+    Clear();
+}
+
 void Renderer::Clear() {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -270,7 +279,7 @@ void Renderer::PaintFrame(std::size_t stable) {
             if (_layer) SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
         }
         if (_layer && SDL_SetRenderTarget(_renderer, _layer) == 0) {
-            if (from == 0) Clear();
+            if (from == 0) ClearFor(0);
             PaintList(from, stable);
             SDL_SetRenderTarget(_renderer, nullptr);
             _layerCount = from = stable;
@@ -284,7 +293,7 @@ void Renderer::PaintFrame(std::size_t stable) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
     } else {
-        Clear();
+        ClearFor(0);
     }
     PaintList(from, _count);
 }

@@ -99,6 +99,8 @@ private:
     // Draws the whole frame, `stable` commands at its start being the same as in the last drawn frame.
     void PaintFrame(std::size_t stable);
     void Clear();
+    // Clears the target before the commands from `first` on are drawn, unless the first covers it all.
+    void ClearFor(std::size_t first);
     void DropLayer();
     // Lets the card effects draw the pictures their materials name, from this renderer's texture cache.
     void InstallTextureSource();

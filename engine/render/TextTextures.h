@@ -39,7 +39,7 @@ public:
         int family = 0;
         int pixelSize = 0;
         bool bold = false, italic = false;
-        int outline = 0;           // pixels, 0 for the fill
+        int outline = 0;               // pixels, 0 for the fill
         std::uint32_t rgb = 0xFFFFFF;  // the colour, 0xRRGGBB
     };
 

@@ -196,3 +196,25 @@ TEST_F(FrameSkip, AResizedSurfaceDrawsAgain) {
     EXPECT_EQ(renderer->framesDrawn(), before + 1);
     EXPECT_EQ(Differing(renderer->ReadPixels(), WholeDrawing()), 0);
 }
+
+TEST_F(FrameSkip, ABackdropThatLeavesAnEdgeUncoveredIsDrawnOverTheClearedBackground) {
+    // A backdrop over the whole screen needs no clear under it; one that leaves an edge does.
+    struct Case {
+        const char* name;
+        Vector2 position;
+        std::uint32_t edge;  // the leftmost pixel column
+    };
+    const Case cases[] = {
+        {"covering", {0, 0}, 0xFF33404Du},
+        {"two pixels short", {4, 0}, 0xFF12141Cu},
+    };
+    background->gameObject()->SetActive(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RT(background->gameObject())->SetAnchoredPosition(c.position);
+        world.RunFrame();
+        const auto px = renderer->ReadPixels();
+        EXPECT_EQ(px[static_cast<std::size_t>(100 * renderer->width())], c.edge);
+        EXPECT_EQ(px[static_cast<std::size_t>(900 * renderer->width())], c.edge);
+    }
+}
