@@ -41,7 +41,7 @@ public:
 };
 
 struct RendererOptions {
-    bool headless = true;  // draw into an off-screen surface; a renderer for a window is made with it
+    bool headless = true;  // draw into an off-screen surface (a renderer for a window is given the window)
     int width = 540;       // pixels: the off-screen surface's size
     int height = 960;
     std::string title = "Card Battle";  // not read by the renderer: the window has its own (WindowOptions)

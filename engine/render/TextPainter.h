@@ -52,7 +52,7 @@ public:
         int textureW = 0, textureH = 0;  // the rendered texture's size (may differ from the measured one)
         // The piece rendered in a colour: its fill, outline and shadow as last drawn.
         struct Skin {
-            std::shared_ptr<const TextTexture> texture;
+            std::shared_ptr<const TextTextures::Texture> texture;
             std::uint32_t rgb = 0;
         };
         Skin fill, outline, shadow;

@@ -5,11 +5,11 @@
 
 namespace engine {
 
-TextTexture::~TextTexture() {
+TextTextures::Texture::~Texture() {
     if (_texture) SDL_DestroyTexture(_texture);
 }
 
-std::shared_ptr<const TextTexture> TextTextures::Get(const Key& key, TTF_Font* font) {
+std::shared_ptr<const TextTextures::Texture> TextTextures::Get(const Key& key, TTF_Font* font) {
     if (!font || key.text.find_first_not_of(" \t") == std::string::npos) return nullptr;
     std::string id = key.text;
     id += '\0';
@@ -30,7 +30,7 @@ std::shared_ptr<const TextTexture> TextTextures::Get(const Key& key, TTF_Font* f
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    entry = std::make_shared<const TextTexture>(t, w, h);
+    entry = std::make_shared<const Texture>(t, w, h);
     return entry;
 }
 

@@ -17,23 +17,24 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class TextTexture {
-public:
-    TextTexture(SDL_Texture* texture, int width, int height) : _texture(texture), _w(width), _h(height) {}
-    ~TextTexture();
-    TextTexture(const TextTexture&) = delete;
-    TextTexture& operator=(const TextTexture&) = delete;
-    SDL_Texture* texture() const { return _texture; }
-    int width() const { return _w; }
-    int height() const { return _h; }
-
-private:
-    SDL_Texture* _texture;
-    int _w, _h;
-};
-
 class TextTextures {
 public:
+    // One rendered piece; the SDL texture goes with it.
+    class Texture {
+    public:
+        Texture(SDL_Texture* texture, int width, int height) : _texture(texture), _w(width), _h(height) {}
+        ~Texture();
+        Texture(const Texture&) = delete;
+        Texture& operator=(const Texture&) = delete;
+        SDL_Texture* texture() const { return _texture; }
+        int width() const { return _w; }
+        int height() const { return _h; }
+
+    private:
+        SDL_Texture* _texture;
+        int _w, _h;
+    };
+
     struct Key {
         std::string text;
         int family = 0;
@@ -49,7 +50,7 @@ public:
 
     // The texture of a piece drawn with `font` (the font of the key), rendered now when no texture of the
     // same key exists; null for blank text or when rendering fails.
-    std::shared_ptr<const TextTexture> Get(const Key& key, TTF_Font* font);
+    std::shared_ptr<const Texture> Get(const Key& key, TTF_Font* font);
     // Lets go of the textures no layout holds any more.
     void EndFrame();
 
@@ -59,7 +60,7 @@ public:
 
 private:
     SDL_Renderer* _renderer;
-    std::unordered_map<std::string, std::shared_ptr<const TextTexture>> _entries;
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> _entries;
     std::int64_t _rendered = 0;
 };
 
