@@ -27,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -135,13 +136,21 @@ int main(int argc, char** argv) {
             clock = std::make_unique<engine::RealClock>();
         engine::World world(std::move(clock));
         world.SetTargetFrameRate(60);
-        auto renderer = std::make_shared<engine::Renderer>(
-            engine::RendererOptions{options.headless, options.width, options.height, "Card Battle"});
-        if (!options.headless && !ShowsWindows()) {
-            std::cerr << NEEDS_DISPLAY;
-            return 1;
-        }
         world.AddSystem(std::make_shared<engine::EventSystem>());
+        std::shared_ptr<engine::Renderer> renderer;
+        if (options.headless) {
+            renderer = std::make_shared<engine::Renderer>(
+                engine::RendererOptions{true, options.width, options.height, "Card Battle"});
+        } else {
+            auto window = std::make_shared<engine::GameWindow>(
+                engine::WindowOptions{options.width, options.height, "Card Battle"});
+            if (!ShowsWindows()) {
+                std::cerr << NEEDS_DISPLAY;
+                return 1;
+            }
+            world.AddSystem(window);
+            renderer = std::make_shared<engine::Renderer>(window);
+        }
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 

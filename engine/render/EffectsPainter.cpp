@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/materials/CardEffects.h"
 #include "engine/materials/CardEffectsPlan.h"
+#include "engine/render/FrameHash.h"
 
 namespace engine {
 namespace {
@@ -17,14 +18,44 @@ EffectsPainter::TextureSource& Source() {
     return source;
 }
 
+// Whether the mesh is one upright rectangle (as ImageMesh makes a simple image); sets its bounds.
+bool IsUprightQuad(const ImagePaint& p, SDL_FRect& rect) {
+    if (p.vertices.size() != 4 || p.indices.size() != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (p.indices[static_cast<std::size_t>(i)] != kQuad[i]) return false;
+    const auto& v = p.vertices;
+    const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                         v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+    if (!upright) return false;
+    const float x0 = std::min(v[0].position.x, v[2].position.x),
+                x1 = std::max(v[0].position.x, v[2].position.x);
+    const float y0 = std::min(v[0].position.y, v[2].position.y),
+                y1 = std::max(v[0].position.y, v[2].position.y);
+    rect = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 // The image's own mesh in a colour.
 void Mesh(SDL_Renderer* renderer, ImagePaint& p, Color color) {
     const SDL_Color c = ToSdl(color);
     for (auto& v : p.vertices) v.color = c;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // An opaque plain colour blended over anything is that colour: written without blending, which the
+    // software renderer does many times faster (the same pixels); an upright one as a filled rectangle.
+    const bool opaque = !p.texture && c.a == 255;
+    SDL_FRect rect;
+    if (opaque && IsUprightQuad(p, rect)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, p.texture, p.vertices.data(), static_cast<int>(p.vertices.size()),
                        p.indices.data(), static_cast<int>(p.indices.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 // A textured (or plain) quad from `dst` with texture coordinates `uv`.
@@ -133,6 +164,40 @@ void Draw(SDL_Renderer* renderer, ImagePaint& p, const SDL_FRect& uv, const Card
 }  // namespace
 
 void EffectsPainter::SetTextureSource(TextureSource source) { Source() = std::move(source); }
+
+bool EffectsPainter::Covers(const ImagePaint& p, int width, int height) {
+    SDL_FRect r;
+    return !p.texture && Byte(p.color.a) == 255 && (!p.material || !CardEffects::AnyEnabled(*p.material)) &&
+           IsUprightQuad(p, r) && r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(width) &&
+           r.y + r.h >= static_cast<float>(height);
+}
+
+void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
+    if (p.vertices.empty() || p.color.a <= 0) {
+        hash.Add(false);
+        return;
+    }
+    hash.Add(true).Add(p.color).Add(p.bounds.x).Add(p.bounds.y).Add(p.bounds.w).Add(p.bounds.h);
+    hash.Add(static_cast<int>(p.vertices.size()));
+    for (const auto& v : p.vertices)
+        hash.Add(v.position.x).Add(v.position.y).Add(v.tex_coord.x).Add(v.tex_coord.y);
+    hash.Add(static_cast<int>(p.indices.size()));
+    for (int i : p.indices) hash.Add(i);
+    const bool effects = p.material && CardEffects::AnyEnabled(*p.material);
+    hash.Add(effects);
+    if (!effects) return;
+    // The steps the effects come to at this frame's time: every effect value that shows, the moving
+    // ones included.
+    const Rect rect{p.bounds.x, p.bounds.y, p.bounds.w, p.bounds.h};
+    const auto plan = CardEffectsPlan::Make(CardEffects::Read(*p.material), rect, p.color,
+                                            static_cast<float>(Time::time()));
+    hash.Add(plan.clip).Add(plan.masked).Add(static_cast<int>(plan.steps.size()));
+    for (const auto& s : plan.steps) {
+        hash.Add(static_cast<int>(s.kind)).Add(s.rect).Add(s.source).Add(s.color);
+        for (const auto& c : s.corners) hash.Add(c);
+        hash.Add(static_cast<int>(s.blend)).Add(s.clipped).Add(std::string_view(s.texture));
+    }
+}
 
 void EffectsPainter::PaintImage(SDL_Renderer* renderer, ImagePaint& p) {
     if (p.vertices.empty() || p.color.a <= 0) return;

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Image;
+class FrameHash;
 
 struct ImagePaint {
     const Image* image = nullptr;          // the image being drawn
@@ -36,7 +37,13 @@ public:
     using TextureSource = std::function<SDL_Texture*(const std::string& resource, float pixelHeight)>;
     static void SetTextureSource(TextureSource source);
 
+    // Adds to `hash` all that decides the pixels PaintImage would draw (the effects' moving parts at
+    // this frame's time included); the texture's identity is the caller's to add.
+    static void Record(const ImagePaint& paint, FrameHash& hash);
     static void PaintImage(SDL_Renderer* renderer, ImagePaint& paint);
+    // Whether PaintImage sets every pixel of a target of that size (0,0 at its top-left) to one opaque
+    // colour, whatever was there before (a backdrop).
+    static bool Covers(const ImagePaint& paint, int width, int height);
 };
 
 }  // namespace engine

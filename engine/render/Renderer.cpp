@@ -6,60 +6,80 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/EffectsPainter.h"
-#include "engine/render/ImageMesh.h"
-#include "engine/render/SdlKeys.h"
-#include "engine/render/TextPainter.h"
 #include "engine/core/Resources.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/input/Screen.h"
+#include "engine/render/EffectsPainter.h"
+#include "engine/render/FrameHash.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/ImageMesh.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGraph.h"
 
 namespace engine {
 
+struct Renderer::DrawCommand {
+    int element = -1;  // in the UI graph
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    float alpha = 1;  // inherited group alpha
+    bool clipped = false;
+    SDL_Rect clip{};   // pixels, y down
+    ImagePaint paint;  // an image's mesh in screen pixels, colour and material
+    std::uint64_t hash = 0;
+    float area = 0;  // pixels its bounds cover, for the layer's worth
+};
+
+namespace {
+// The kept layer is worth its copy of the whole screen once the graphics it saves cover half of it.
+constexpr float kLayerWorth = 0.5f;
+}  // namespace
+
 Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
+    if (!_options.headless)
+        throw RenderError("A renderer for a window is made with the window (Renderer(GameWindow, options))");
     IMG_Init(IMG_INIT_PNG);
-    if (_options.headless) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width),
-                                                  std::max(1, _options.height), 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!_surface) throw RenderError(std::string("Off-screen surface cannot be made: ") + SDL_GetError());
-        _renderer = SDL_CreateSoftwareRenderer(_surface);
-    } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw RenderError(std::string("No display for the game window: ") + SDL_GetError());
-        _videoInit = true;
-        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _options.width, _options.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window) {
-            const std::string err = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw RenderError("The game window cannot be opened: " + err);
-        }
-        SDL_SetWindowMinimumSize(_window, 180, 320);
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _options.width), std::max(1, _options.height),
+                                              32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+        IMG_Quit();
+        throw RenderError(std::string("Off-screen surface cannot be made: ") + SDL_GetError());
     }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) {
         const std::string err = SDL_GetError();
-        if (_window) SDL_DestroyWindow(_window);
-        if (_surface) SDL_FreeSurface(_surface);
-        if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_FreeSurface(_surface);
+        IMG_Quit();
         throw RenderError("No renderer: " + err);
     }
+    MakePainters();
+}
+
+Renderer::Renderer(std::shared_ptr<GameWindow> window, RendererOptions options)
+    : _options(std::move(options)), _window(std::move(window)) {
+    _options.headless = false;
+    IMG_Init(IMG_INIT_PNG);
+    _renderer =
+        SDL_CreateRenderer(_window->sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window->sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        const std::string err = SDL_GetError();
+        IMG_Quit();
+        throw RenderError("No renderer: " + err);
+    }
+    _seenExposures = _window->exposures();
+    MakePainters();
+}
+
+void Renderer::MakePainters() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _textures = std::make_unique<TextureCache>(_renderer);
     _text = std::make_unique<TextPainter>(_renderer);
     InstallTextureSource();
     UpdateSize();
-    if (!_options.headless) {
-        SDL_StartTextInput();
-        Input::AddSource(this);
-    }
 }
 
 void Renderer::InstallTextureSource() {
@@ -79,17 +99,11 @@ void Renderer::InstallTextureSource() {
 
 Renderer::~Renderer() {
     EffectsPainter::SetTextureSource(nullptr);  // the source reads this renderer's cache
-    Input::RemoveSource(this);
+    DropLayer();
     _text.reset();
     _textures.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
-    if (_window) SDL_DestroyWindow(_window);
-    if (_videoInit) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // The last SDL user also lets go of what SDL keeps for the whole run (the desktop bus link).
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    }
     IMG_Quit();
 }
 
@@ -98,12 +112,12 @@ void Renderer::UpdateSize() {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _width = std::max(1, w);
     _height = std::max(1, h);
-    Screen::SetResolution(_width, _height);
+    if (!_window) Screen::SetResolution(_width, _height);  // a window tells Screen itself
 }
 
 void Renderer::Resize(int w, int h) {
     if (_window) {
-        SDL_SetWindowSize(_window, w, h);
+        _window->Resize(w, h);
         UpdateSize();
         return;
     }
@@ -115,45 +129,44 @@ void Renderer::Resize(int w, int h) {
         Log::Error(std::string("Off-screen surface cannot be resized: ") + SDL_GetError());
         return;
     }
+    DropLayer();
     _text.reset();
     _textures.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);
     _surface = s;
     _renderer = r;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _textures = std::make_unique<TextureCache>(_renderer);
-    _text = std::make_unique<TextPainter>(_renderer);
-    UpdateSize();
-}
-
-void Renderer::PlatformEvents() {
-    if (_window && !EventSystem::current()) PumpInput();
+    _haveLast = false;
+    MakePainters();
 }
 
 void Renderer::Render() {
-    DrawFrame();
-    if (_window) SDL_RenderPresent(_renderer);
+    if (DrawFrame() && _window) {
+        SDL_RenderPresent(_renderer);
+        ++_framesPresented;
+    }
 }
 
-void Renderer::PaintImage(const Image& image, const UIElement& e, float alpha) {
+void Renderer::RecordImage(const Image& image, const UIElement& e, float alpha, DrawCommand& c) {
     const Rect bounds = TransformedBounds(e.world, e.localRect);
     SDL_Texture* texture = nullptr;
     Vector2 spriteSize;
+    FrameHash hash;
     if (auto& sprite = image.sprite()) {
         texture = _textures->Get(*sprite, bounds.height);
         spriteSize = sprite->size();
+        hash.Add(std::string_view(sprite->file().native()));
     }
-    // Kept between images so that their buffers are not allocated again for every image of every frame.
+    hash.Add(texture != nullptr);
+    // Kept between frames so that its buffer is not allocated again for every image of every frame.
     static thread_local std::vector<MeshVertex> mesh;
-    static thread_local ImagePaint paint;
+    ImagePaint& paint = c.paint;
     ImageMesh::Build(image, e.localRect, spriteSize, mesh, paint.indices);
-    if (paint.indices.empty()) return;
     paint.image = &image;
     paint.texture = texture;
     paint.material = image.material().get();
-    const Color c = image.color(), t = image.tint();
-    paint.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * alpha};
+    const Color col = image.color(), t = image.tint();
+    paint.color = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a * alpha};
     paint.bounds = {bounds.x, static_cast<float>(_height) - bounds.yMax(), bounds.width, bounds.height};
     paint.vertices.clear();
     for (auto& m : mesh) {
@@ -161,44 +174,167 @@ void Renderer::PaintImage(const Image& image, const UIElement& e, float alpha) {
         paint.vertices.push_back(
             SDL_Vertex{{p.x, static_cast<float>(_height) - p.y}, {255, 255, 255, 255}, {m.uv.x, m.uv.y}});
     }
-    EffectsPainter::PaintImage(_renderer, paint);
-    paint.image = nullptr;  // it keeps no pointer to the image, its material or texture once drawn
-    paint.material = nullptr;
-    paint.texture = nullptr;
+    EffectsPainter::Record(paint, hash);
+    c.hash = hash.value();
+    const bool drawn = !paint.indices.empty() && !paint.vertices.empty() && paint.color.a > 0;
+    c.area = drawn ? bounds.width * bounds.height : 0;
 }
 
-void Renderer::DrawFrame() {
-    if (World::HasCurrent()) UIGraph::Shared().Build(World::Current());
-    UpdateSize();
+void Renderer::RecordList(const std::vector<int>& drawOrder) {
+    const auto& graph = UIGraph::Shared();
+    for (int index : drawOrder) {
+        const auto& e = graph.elements()[static_cast<std::size_t>(index)];
+        if (e.alpha <= 0) continue;
+        if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0)) continue;
+        if (_count == _commands.size()) _commands.emplace_back();
+        DrawCommand& c = _commands[_count++];
+        c.element = index;
+        c.alpha = e.alpha;
+        c.clipped = e.clipped;
+        c.image = dynamic_cast<const Image*>(e.graphic);
+        c.text = c.image ? nullptr : dynamic_cast<const Text*>(e.graphic);
+        c.hash = 0;
+        c.area = 0;
+        if (c.image) {
+            RecordImage(*c.image, e, e.alpha, c);
+        } else if (c.text) {
+            FrameHash hash;
+            _text->Record(*c.text, e, e.alpha, hash);
+            c.hash = hash.value();
+            const Rect b = TransformedBounds(e.world, e.localRect);
+            c.area = b.width * b.height;
+        }
+        FrameHash clip;
+        clip.Add(c.hash).Add(e.clipped);
+        if (e.clipped) {
+            const int x0 = static_cast<int>(std::floor(e.clip.x)),
+                      x1 = static_cast<int>(std::ceil(e.clip.xMax()));
+            const int y0 = static_cast<int>(std::floor(static_cast<float>(_height) - e.clip.yMax()));
+            const int y1 = static_cast<int>(std::ceil(static_cast<float>(_height) - e.clip.y));
+            c.clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+            clip.Add(x0).Add(y0).Add(x1).Add(y1);
+            c.area = std::min(c.area, static_cast<float>(c.clip.w) * static_cast<float>(c.clip.h));
+        }
+        c.hash = clip.value();
+    }
+}
+
+void Renderer::PaintList(std::size_t from, std::size_t to) {
+    const auto& graph = UIGraph::Shared();
+    for (std::size_t i = from; i < to; ++i) {
+        DrawCommand& c = _commands[i];
+        SDL_RenderSetClipRect(_renderer, c.clipped ? &c.clip : nullptr);
+        if (c.image) {
+            if (!c.paint.indices.empty()) EffectsPainter::PaintImage(_renderer, c.paint);
+        } else if (c.text) {
+            _text->Paint(*c.text, graph.elements()[static_cast<std::size_t>(c.element)], c.alpha, _height);
+        }
+        ++_painted;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Renderer::ClearFor(std::size_t first) {
+    // A backdrop that paints every pixel in an opaque colour leaves nothing of the clear to see.
+    if (first < _count) {
+        const DrawCommand& c = _commands[first];
+        if (c.image && !c.clipped && EffectsPainter::Covers(c.paint, _width, _height)) return;
+    }
+    Clear();
+}
+
+void Renderer::Clear() {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, byte(_options.background.r), byte(_options.background.g),
                            byte(_options.background.b), 255);
     SDL_RenderClear(_renderer);
-    _drawn = 0;
-    const auto& graph = UIGraph::Shared();
-    for (int index : graph.drawOrder()) {
-        const auto& e = graph.elements()[static_cast<std::size_t>(index)];
-        if (e.alpha <= 0) continue;
-        if (e.clipped) {
-            if (e.clip.width <= 0 || e.clip.height <= 0) continue;
-            const int x0 = static_cast<int>(std::floor(e.clip.x)),
-                      x1 = static_cast<int>(std::ceil(e.clip.xMax()));
-            const int y0 = static_cast<int>(std::floor(static_cast<float>(_height) - e.clip.yMax()));
-            const int y1 = static_cast<int>(std::ceil(static_cast<float>(_height) - e.clip.y));
-            const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-            SDL_RenderSetClipRect(_renderer, &clip);
-        } else {
-            SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Renderer::DropLayer() {
+    if (_layer) SDL_DestroyTexture(_layer);
+    _layer = nullptr;
+    _layerCount = 0;
+}
+
+void Renderer::PaintFrame(std::size_t stable) {
+    std::size_t from = 0;
+    if (_layer && _layerCount <= _count && _prefix[_layerCount] == _layerHash)
+        from = _layerCount;
+    else
+        _layerCount = 0;
+    // The unchanged beginning of the list goes into the layer when it saves more than the layer's copy.
+    float saved = 0;
+    for (std::size_t i = from; i < stable; ++i) saved += _commands[i].area;
+    const float screen = static_cast<float>(_width) * static_cast<float>(_height);
+    if (stable > from && (from > 0 || saved >= kLayerWorth * screen) &&
+        SDL_RenderTargetSupported(_renderer)) {
+        int lw = 0, lh = 0;
+        if (_layer) SDL_QueryTexture(_layer, nullptr, nullptr, &lw, &lh);
+        if (!_layer || lw != _width || lh != _height) {
+            DropLayer();
+            from = 0;
+            _layer = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width,
+                                       _height);
+            if (_layer) SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
         }
-        if (auto* img = dynamic_cast<const Image*>(e.graphic))
-            PaintImage(*img, e, e.alpha);
-        else if (auto* txt = dynamic_cast<const Text*>(e.graphic))
-            _text->Paint(*txt, e, e.alpha, _height);
-        ++_drawn;
+        if (_layer && SDL_SetRenderTarget(_renderer, _layer) == 0) {
+            if (from == 0) ClearFor(0);
+            PaintList(from, stable);
+            SDL_SetRenderTarget(_renderer, nullptr);
+            _layerCount = from = stable;
+            _layerHash = _prefix[stable];
+        } else {
+            DropLayer();
+            from = 0;
+        }
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _text->Trim(Time::frameCount());
+    if (from > 0) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
+    } else {
+        ClearFor(0);
+    }
+    PaintList(from, _count);
+}
+
+bool Renderer::DrawFrame(bool always) {
+    if (World::HasCurrent()) UIGraph::Shared().Build(World::Current());
+    UpdateSize();
+    _text->BeginFrame(Time::frameCount());
+    _count = 0;
+    RecordList(UIGraph::Shared().drawOrder());
+
+    FrameHash frame;
+    frame.Add(_width).Add(_height).Add(_options.background);
+    _prefix.resize(_count + 1);
+    _prefix[0] = frame.value();
+    for (std::size_t i = 0; i < _count; ++i) _prefix[i + 1] = frame.Add(_commands[i].hash).value();
+    bool lost = false;
+    if (_window && _window->exposures() != _seenExposures) {
+        _seenExposures = _window->exposures();
+        lost = true;
+        DropLayer();
+    }
+    if (!always && !lost && _haveLast && frame.value() == _lastFrame) {
+        _text->EndFrame();
+        return false;
+    }
+    std::size_t stable = 0;
+    if (_haveLast)
+        while (stable < _count && stable < _lastHashes.size() &&
+               _commands[stable].hash == _lastHashes[stable])
+            ++stable;
+    PaintFrame(stable);
+
+    _lastHashes.resize(_count);
+    for (std::size_t i = 0; i < _count; ++i) _lastHashes[i] = _commands[i].hash;
+    _lastFrame = frame.value();
+    _haveLast = true;
+    _drawn = static_cast<int>(_count);
+    ++_framesDrawn;
+    _text->EndFrame();
+    return true;
 }
 
 std::vector<std::uint32_t> Renderer::ReadPixels() {
@@ -211,9 +347,12 @@ std::vector<std::uint32_t> Renderer::ReadPixels() {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    DrawFrame();
+    DrawFrame(true);
     auto px = ReadPixels();
-    if (_window) SDL_RenderPresent(_renderer);
+    if (_window) {
+        SDL_RenderPresent(_renderer);
+        ++_framesPresented;
+    }
     if (px.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), _width, _height, 32, _width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
@@ -223,80 +362,6 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     if (!ok) Log::Error("Screenshot cannot be saved to " + file.string() + ": " + IMG_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;
-}
-
-void Renderer::HandleWindowEvent(const void* raw) {
-    const auto& ev = *static_cast<const SDL_WindowEvent*>(raw);
-    auto* world = World::HasCurrent() ? &World::Current() : nullptr;
-    switch (ev.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            UpdateSize();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (world) world->SendApplicationFocus(true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (world) world->SendApplicationFocus(false);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (world) world->SendApplicationPause(true);
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            if (world) world->SendApplicationPause(false);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            if (world) world->Quit();
-            break;
-        default:
-            break;
-    }
-}
-
-void Renderer::PumpInput() {
-    if (!_window) return;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(_window, &ww, &wh);
-    const float sx = static_cast<float>(_width) / static_cast<float>(std::max(1, ww));
-    const float sy = static_cast<float>(_height) / static_cast<float>(std::max(1, wh));
-    auto toScreen = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * sx, static_cast<float>(_height) - static_cast<float>(y) * sy};
-    };
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                if (World::HasCurrent()) World::Current().Quit();
-                break;
-            case SDL_WINDOWEVENT:
-                HandleWindowEvent(&e.window);
-                break;
-            case SDL_MOUSEMOTION:
-                Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
-                              : e.button.button == SDL_BUTTON_RIGHT  ? 1
-                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                     : -1;
-                if (b >= 0)
-                    Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                            toScreen(e.button.x, e.button.y));
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (!e.key.repeat)
-                    if (KeyCode k = KeyFromSdl(e.key.keysym.sym); k != KeyCode::None)
-                        Input::QueueKey(k, e.type == SDL_KEYDOWN);
-                break;
-            case SDL_TEXTINPUT:
-                Input::QueueText(e.text.text);
-                break;
-            default:
-                break;
-        }
-    }
 }
 
 }  // namespace engine

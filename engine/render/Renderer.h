@@ -1,10 +1,17 @@
 #pragma once
-// Draws the UI through SDL2: into a resizable portrait window, or headless into an off-screen surface
-// of a fixed size (no display needed). Add it to the world after the EventSystem; at the render point
-// of every frame it rebuilds the UI graph and draws it (images through EffectsPainter, texts through
-// TextPainter), with clipping, rotation, colour and alpha. Either kind can save a PNG screenshot.
-// In a window it is also the input source: mouse, keys and typed text go to Input, a resize sets the
-// Screen, closing the window quits the world, focus and minimising reach the application events.
+// Draws the UI through SDL2: into a GameWindow (the accelerated renderer when the window has one, else
+// software), or headless into an off-screen surface of a fixed size (software, no display needed). Add
+// it to the world after the EventSystem (and the window); at the render point of every frame it
+// rebuilds the UI graph and draws it (images through EffectsPainter, texts through TextPainter), with
+// clipping, rotation, colour and alpha. Either kind can save a PNG screenshot.
+//
+// What changed is drawn, nothing more: each frame first records its draw list (every graphic with all
+// that decides its pixels, the card effects' moving parts at this frame's time included) as a hash per
+// graphic. A frame whose list is the same as the last drawn one is neither drawn nor presented (the
+// window keeps showing it, the surface keeps its pixels), unless the window lost its pixels. When only
+// the end of the list changes, the unchanged beginning is kept as a layer and drawn as one copy.
+// A screenshot always draws.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,14 +20,14 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 
 struct SDL_Renderer;
-struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
+class GameWindow;
 class TextPainter;
 class Sprite;
 class TextureCache;
@@ -34,51 +41,72 @@ public:
 };
 
 struct RendererOptions {
-    bool headless = true;
-    int width = 540;  // pixels: the window's first size, or the surface's size
+    bool headless = true;  // draw into an off-screen surface (a renderer for a window is given the window)
+    int width = 540;       // pixels: the off-screen surface's size
     int height = 960;
-    std::string title = "Card Battle";
+    std::string title = "Card Battle";  // not read by the renderer: the window has its own (WindowOptions)
     Color background{0.07f, 0.08f, 0.11f, 1};
 };
 
-class Renderer : public FrameSystem, public IInputSource {
+class Renderer : public FrameSystem {
 public:
-    // Throws RenderError when SDL cannot make the window or the surface.
+    // Off-screen. Throws RenderError when SDL cannot make the surface, or when the options ask for a
+    // window (make the GameWindow and hand it over instead).
     explicit Renderer(RendererOptions options = {});
+    // Into the window; reads only the background from the options. Throws RenderError without a renderer.
+    explicit Renderer(std::shared_ptr<GameWindow> window, RendererOptions options = {});
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Draws the frame when its draw list changed and shows it in the window.
     void Render() override;
-    // Without an EventSystem nobody applies input: the window's events are still read here, so that
-    // closing or resizing it works.
-    void PlatformEvents() override;
-    void PumpInput() override;
 
-    // Draws the current UI now (layout included) without showing it.
-    void DrawFrame();
+    // Draws the current UI now (layout included) without showing it. Returns false, having drawn
+    // nothing, when the frame would be the same as the last drawn one, unless `always`.
+    bool DrawFrame(bool always = false);
     // Draws the current UI and saves it as a PNG; false (and an error in the log) when it fails.
     bool SaveScreenshot(const std::filesystem::path& file);
     // The drawn pixels as 0xAARRGGBB, row by row from the top; for tests.
     std::vector<std::uint32_t> ReadPixels();
 
-    bool headless() const { return _options.headless; }
+    bool headless() const { return !_window; }
     int width() const { return _width; }
     int height() const { return _height; }
     // A new size for the surface or the window.
     void Resize(int width, int height);
+    // The graphics of the last frame.
     int graphicsDrawn() const { return _drawn; }
+    // Frames drawn, and shown in the window, since the renderer was made.
+    std::int64_t framesDrawn() const { return _framesDrawn; }
+    std::int64_t framesPresented() const { return _framesPresented; }
+    // Graphics drawn one by one (not from the kept layer) since the renderer was made.
+    std::int64_t graphicsPainted() const { return _painted; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
+    TextPainter& textPainter() { return *_text; }
 
 private:
+    struct DrawCommand;  // one graphic of the frame's draw list
+
+    void MakePainters();
     void UpdateSize();
-    void PaintImage(const Image& image, const UIElement& e, float alpha);
-    void HandleWindowEvent(const void* sdlEvent);
+    // Adds the graphics of one drawing order (the UI graph's, canvases by their order) to the frame's
+    // draw list, each with its hash.
+    void RecordList(const std::vector<int>& drawOrder);
+    void RecordImage(const Image& image, const UIElement& e, float alpha, DrawCommand& command);
+    // Draws the commands [from, to) of the frame's draw list.
+    void PaintList(std::size_t from, std::size_t to);
+    // Draws the whole frame, `stable` commands at its start being the same as in the last drawn frame.
+    void PaintFrame(std::size_t stable);
+    void Clear();
+    // Clears the target before the commands from `first` on are drawn, unless the first covers it all.
+    void ClearFor(std::size_t first);
+    void DropLayer();
     // Lets the card effects draw the pictures their materials name, from this renderer's texture cache.
     void InstallTextureSource();
 
     RendererOptions _options;
-    SDL_Window* _window = nullptr;
+    std::shared_ptr<GameWindow> _window;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TextureCache> _textures;
@@ -86,7 +114,18 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>> _materialPictures;
     int _width = 0, _height = 0;
     int _drawn = 0;
-    bool _videoInit = false;
+
+    std::vector<DrawCommand> _commands;  // this frame's draw list (the first _count are in use)
+    std::size_t _count = 0;
+    std::vector<std::uint64_t> _prefix;      // hash of the frame up to each command
+    std::vector<std::uint64_t> _lastHashes;  // the commands of the last drawn frame
+    std::uint64_t _lastFrame = 0;
+    bool _haveLast = false;
+    std::int64_t _seenExposures = 0;
+    SDL_Texture* _layer = nullptr;  // the first _layerCount commands of the frame, drawn
+    std::size_t _layerCount = 0;
+    std::uint64_t _layerHash = 0;
+    std::int64_t _framesDrawn = 0, _framesPresented = 0, _painted = 0;
 };
 
 }  // namespace engine

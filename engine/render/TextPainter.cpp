@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/render/FrameHash.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -34,46 +35,24 @@ bool KeepsFont(std::uint32_t cp) {
     return IsSpace(cp) || cp == 0x200C || cp == 0x200D || (cp >= 0x0300 && cp <= 0x036F) || cp == 0xFE0F;
 }
 
-SDL_Texture* Render(SDL_Renderer* r, TTF_Font* font, const std::string& text) {
-    if (!font || text.find_first_not_of(" \t") == std::string::npos) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 std::string TrimRight(const std::string& s) {
     const auto end = s.find_last_not_of(" \t");
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextPainter::TextPainter(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
 
-TextPainter::~TextPainter() {
-    for (auto& [id, layout] : _layouts) Release(layout);
-}
+TextPainter::~TextPainter() = default;
 
-void TextPainter::Release(Layout& layout) {
-    for (auto& p : layout.pieces) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
-        if (p.outline) SDL_DestroyTexture(p.outline);
-        p.texture = p.outline = nullptr;
-    }
-}
-
-void TextPainter::Trim(std::int64_t frame, std::int64_t frames) {
-    _frame = frame;
+void TextPainter::EndFrame(std::int64_t frames) {
     for (auto it = _layouts.begin(); it != _layouts.end();) {
-        if (frame - it->second.lastUsed > frames) {
-            Release(it->second);
+        if (_frame - it->second.lastUsed > frames)
             it = _layouts.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
+    _textures.EndFrame();
 }
 
 std::string TextPainter::KeyOf(const Text& t, float scale, float width, float height) const {
@@ -203,18 +182,13 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             p.x = x;
             p.y = y + static_cast<float>(l.ascent - (f ? TTF_FontAscent(f) : 0));
             x += static_cast<float>(p.w);
-            p.texture = Render(_renderer, f, p.text);
-            p.textureW = p.w;
-            p.textureH = p.h;
-            if (p.texture) SDL_QueryTexture(p.texture, nullptr, nullptr, &p.textureW, &p.textureH);
-            if (p.texture && text.outline().enabled) {
+            p.pixelSize = px(p.style.size);
+            if (!f || !TextureOf(p, p.fill, 0, p.style.color.r < 0 ? text.color() : p.style.color)) continue;
+            p.textureW = p.fill.texture->width();
+            p.textureH = p.fill.texture->height();
+            if (text.outline().enabled)
                 p.outlinePx = std::max(1, static_cast<int>(std::lround(text.outline().distance.x * scale)));
-                p.outline =
-                    Render(_renderer,
-                           _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic, p.outlinePx),
-                           p.text);
-            }
-            if (p.texture) out.pieces.push_back(p);
+            out.pieces.push_back(p);
         }
         y += static_cast<float>(l.height);
     }
@@ -238,43 +212,65 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect loc
 }
 }  // namespace
 
+SDL_Texture* TextPainter::TextureOf(const Piece& p, Piece::Skin& skin, int outlinePx, Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255)); };
+    const std::uint32_t rgb = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    if (!skin.texture || skin.rgb != rgb) {
+        auto texture =
+            _textures.Get({p.text, p.family, p.pixelSize, p.style.bold, p.style.italic, outlinePx, rgb},
+                          _fonts.Get(p.family, p.pixelSize, p.style.bold, p.style.italic, outlinePx));
+        if (!texture) return nullptr;
+        skin = {std::move(texture), rgb};
+    }
+    return skin.texture->texture();
+}
+
+void TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash) {
+    const float scale = std::max(1e-3f, e.world.ScaleY());
+    hash.Add(std::string_view(KeyOf(text, scale, e.localRect.width, e.localRect.height)));
+    const Matrix2D& m = e.world;
+    hash.Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty).Add(e.localRect);
+    hash.Add(text.color()).Add(text.tint()).Add(alpha);
+    for (const auto* effect : {&text.shadow(), &text.outline()}) {
+        hash.Add(effect->enabled);
+        if (effect->enabled) hash.Add(effect->color).Add(effect->distance);
+    }
+    if (auto it = _layouts.find(text.GetInstanceID()); it != _layouts.end()) it->second.lastUsed = _frame;
+}
+
 void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int screenH) {
     const float scale = std::max(1e-3f, e.world.ScaleY());
     const std::string key = KeyOf(text, scale, e.localRect.width, e.localRect.height);
     auto& layout = _layouts[text.GetInstanceID()];
     if (layout.key != key) {
-        Release(layout);
         layout = Build(text, scale, e.localRect.width, e.localRect.height);
         layout.key = key;
     }
     layout.lastUsed = _frame;
+    // The colour is rendered into the textures, the tint and the alpha are applied as they are drawn.
     const Color tint = text.tint();
-    auto colorOf = [&](const Piece& p) {
-        Color c = p.style.color.r < 0 ? text.color() : p.style.color;
-        return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
-    };
+    auto baseOf = [&](const Piece& p) { return p.style.color.r < 0 ? text.color() : p.style.color; };
+    auto alphaOf = [&](const Piece& p) { return baseOf(p).a * tint.a * alpha; };
     auto local = [&](const Piece& p, float dx, float dy, float grow, int w, int h) {
         return Rect{e.localRect.x + (p.x - grow) / scale + dx,
                     e.localRect.yMax() - (p.y - grow + static_cast<float>(h) + 2 * grow) / scale + dy,
                     (static_cast<float>(w) + 2 * grow) / scale, (static_cast<float>(h) + 2 * grow) / scale};
     };
     if (text.shadow().enabled)
-        for (auto& p : layout.pieces) {
-            Color c = text.shadow().color;
-            c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.texture, e.world,
-                     local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h), c, screenH);
-        }
+        for (auto& p : layout.pieces)
+            if (SDL_Texture* t = TextureOf(p, p.shadow, 0, text.shadow().color))
+                DrawQuad(_renderer, t, e.world,
+                         local(p, text.shadow().distance.x, text.shadow().distance.y, 0, p.w, p.h),
+                         {1, 1, 1, text.shadow().color.a * alphaOf(p)}, screenH);
+    if (text.outline().enabled)
+        for (auto& p : layout.pieces)
+            if (SDL_Texture* t = TextureOf(p, p.outline, p.outlinePx, text.outline().color))
+                DrawQuad(_renderer, t, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h),
+                         {1, 1, 1, text.outline().color.a * alphaOf(p)}, screenH);
     for (auto& p : layout.pieces)
-        if (p.outline) {
-            Color c = text.outline().color;
-            c.a *= colorOf(p).a;
-            DrawQuad(_renderer, p.outline, e.world, local(p, 0, 0, static_cast<float>(p.outlinePx), p.w, p.h),
-                     c, screenH);
-        }
-    for (auto& p : layout.pieces)
-        DrawQuad(_renderer, p.texture, e.world, local(p, 0, 0, 0, p.textureW, p.textureH), colorOf(p),
-                 screenH);
+        if (SDL_Texture* t = TextureOf(p, p.fill, 0, baseOf(p)))
+            DrawQuad(_renderer, t, e.world, local(p, 0, 0, 0, p.textureW, p.textureH),
+                     {tint.r, tint.g, tint.b, alphaOf(p)}, screenH);
 }
 
 }  // namespace engine

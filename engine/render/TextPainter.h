@@ -1,8 +1,9 @@
 #pragma once
 // Lays texts out and draws them: rich-text runs split by the font chain, words wrapped at the
-// rectangle's width, lines aligned and truncated as the Text asks, each piece rendered once into a
-// texture and drawn as a quad through the element's transform (so rotation and scale apply).
-// Layouts are kept per Text while it does not change, and dropped when unused for a while.
+// rectangle's width, lines aligned and truncated as the Text asks, each piece drawn as a quad through
+// the element's transform (so rotation and scale apply) from a texture shared by every Text that shows
+// the same piece (TextTextures). Layouts are kept per Text while it does not change, and dropped when
+// unused for a while.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/FontChain.h"
+#include "engine/render/TextTextures.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UIGraph.h"
 
@@ -19,6 +21,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Text;
+class FrameHash;
 
 class TextPainter {
 public:
@@ -27,11 +30,17 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
+    // A frame of the renderer begins: layouts recorded or drawn from now on count as used in `frame`.
+    void BeginFrame(std::int64_t frame) { _frame = frame; }
+    // Adds to `hash` all that decides the pixels of a text element (what Paint would draw), and keeps
+    // its layout as used.
+    void Record(const Text& text, const UIElement& element, float alpha, FrameHash& hash);
     // Draws a text element; `alpha` is the inherited group alpha, `screenHeight` flips y for SDL.
     void Paint(const Text& text, const UIElement& element, float alpha, int screenHeight);
-    // Forgets layouts not drawn for `frames` frames.
-    void Trim(std::int64_t frame, std::int64_t frames = 120);
+    // Forgets layouts not used for `frames` frames, then the piece textures no layout holds.
+    void EndFrame(std::int64_t frames = 120);
     FontChain& fonts() { return _fonts; }
+    TextTextures& textures() { return _textures; }
 
     struct Piece {
         std::string text;
@@ -39,9 +48,14 @@ public:
         int family = 0;
         float x = 0, y = 0;  // top-left in layout pixels, from the rectangle's top-left
         int w = 0, h = 0;
+        int pixelSize = 0;
         int textureW = 0, textureH = 0;  // the rendered texture's size (may differ from the measured one)
-        SDL_Texture* texture = nullptr;
-        SDL_Texture* outline = nullptr;
+        // The piece rendered in a colour: its fill, outline and shadow as last drawn.
+        struct Skin {
+            std::shared_ptr<const TextTextures::Texture> texture;
+            std::uint32_t rgb = 0;
+        };
+        Skin fill, outline, shadow;
         int outlinePx = 0;
     };
     struct Layout {
@@ -52,11 +66,13 @@ public:
 
 private:
     Layout Build(const Text& text, float pixelScale, float width, float height);
-    void Release(Layout& layout);
+    // The piece's texture in a colour (its alpha left out), rendered when the piece has none in it yet.
+    SDL_Texture* TextureOf(const Piece& piece, Piece::Skin& skin, int outlinePx, Color color);
     std::string KeyOf(const Text& text, float pixelScale, float width, float height) const;
 
     SDL_Renderer* _renderer;
     FontChain _fonts;
+    TextTextures _textures;
     std::unordered_map<int, Layout> _layouts;  // by the Text's instance id
     std::int64_t _frame = 0;
 };
