@@ -66,6 +66,11 @@ std::vector<AbstractPurchaseProduct*> PremiumShopConfig::MutableProducts() {
 }
 
 void PremiumShopConfig::OnBeforeSerialize() {
+    // The maps complete themselves first, so that every product they will hold gets its identifier now.
+    freeCardsOffers.OnBeforeSerialize();
+    cardsOffers.OnBeforeSerialize();
+    cardsByRealMoneyOffers.OnBeforeSerialize();
+    mapTemporaryOffers.OnBeforeSerialize();
     for (AbstractPurchaseProduct* p : MutableProducts())
         if (p->id == AbstractPurchaseProduct::UNDEFINE_ID) p->id = ++maxId;
 }
