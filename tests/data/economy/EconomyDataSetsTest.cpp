@@ -170,3 +170,34 @@ TEST_F(EconomyDataSets, PriceTiersGiveTheirDollarPrices) {
 
 }  // namespace
 }  // namespace datatest
+
+namespace datatest {
+namespace {
+
+// The content check walks a loaded data set with the allowed types its owners gave back after loading.
+TEST_F(EconomyDataSets, TheContentCheckSeesIncompleteMapsAndRewardsOfKindsNotAllowed) {
+    nlohmann::json golden{{"name", "Golden chest"}, {"priceUnlock", Pair("GameResources", 2, 40)}};
+    golden["rewards"] = {
+        {"_array",
+         {Pair("GameResources", 1, {{"percentDrop", 100}}), Pair("Chests", 0, nlohmann::json::object())}}};
+    golden["rarityPercentsDrops"] = Map({{"Common", 100}});
+    Write("ChestsConfig", nlohmann::json{{"_chests", Map({{"Golden", golden}})}});
+    const auto problems = framework::DesignerData::Check(ChestsConfig::Instance());
+    auto has = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("ChestsConfig._chests: missing key Chests.Silver"));
+    EXPECT_TRUE(has("rewards[1]: Chests is not an allowed type here"));
+    EXPECT_TRUE(has("rarityPercentsDrops: missing key Rarity.Epic"));
+    EXPECT_FALSE(has("rewards[0]"));
+
+    Write("HeroesCardsConfig", nlohmann::json{{"_rewardCard", "RewardCard"}});
+    const auto heroProblems = framework::DesignerData::Check(HeroesCardsConfig::Instance());
+    EXPECT_TRUE(std::any_of(heroProblems.begin(), heroProblems.end(), [](const std::string& p) {
+        return p.find("_cardsTypes: missing key CardsTypes.Random") != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace datatest
