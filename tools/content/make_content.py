@@ -571,6 +571,10 @@ def default_prices_config():
     return {"_pricesUSD": enum_map(prices)}
 
 
+def new_serialize_creator():
+    return {"baseName": "", "classes": []}  # the designer's class-stub tool asset: empty, nothing reads it
+
+
 DATA_SETS = {
     "HeroesCardsConfig": heroes_cards_config,
     "SpellCardsConfig": spell_cards_config,
@@ -590,6 +594,7 @@ DATA_SETS = {
     "DailyMissionsConfig": daily_missions_config,
     "PremiumShopConfig": premium_shop_config,
     "DefaultPricesConfig": default_prices_config,
+    "NewSerializeCreator": new_serialize_creator,
 }
 
 
