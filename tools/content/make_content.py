@@ -9,7 +9,7 @@ lists of {"_key", "_value"} entries, one per enum value; a reward or a price nam
 
 Balance in short: a card of tier t has its tier-1 numbers times GROWTH^(t-1) (HP, damage, heals), so
 tier 15 is about 2.6 times tier 1; rarer cards start higher and cost more elixir. A Common hero has
-60 to 90 HP and hits for 7 to 10 at tier 1, so a battle of three cards a side lasts several turns.
+60 to 80 HP and hits for 7 to 10 at tier 1, so a battle of three cards a side lasts several turns.
 """
 import json
 import math
@@ -130,9 +130,9 @@ HERO_ORDER = ["Aldero", "Dionl", "Grodah", "Vatuoka", "Omurus", "Grotaon", "Aves
 
 # name: rarity, elixir, min player level to drop, HP, mana, attack damage (all at tier 1)
 HEROES = {
-    "Aldero":      ("Common",    1, 1,  80,  6,  7),
+    "Aldero":      ("Common",    1, 1,  75,  6,  7),
     "Dionl":       ("Common",    2, 1,  60,  8, 10),
-    "Grodah":      ("Common",    2, 1,  90,  6,  8),
+    "Grodah":      ("Common",    2, 1,  80,  6,  7),
     "Vatuoka":     ("Common",    2, 2,  65, 10,  7),
     "Omurus":      ("UnCommon",  2, 3,  70, 10,  9),
     "Avesy":       ("UnCommon",  2, 3,  70,  8, 10),
