@@ -50,10 +50,11 @@ constexpr int MIN_TIERS = 14;
 // A team's elixir never rises above 5: a dearer card could never be placed.
 constexpr int ELIXIR_MAX = 5;
 
+// The problems found so far, one line each.
 class Problems {
 public:
     void Add(std::string line) { _lines.push_back(std::move(line)); }
-    std::vector<std::string>& Lines() { return _lines; }
+    std::vector<std::string> Take() { return std::move(_lines); }
 
 private:
     std::vector<std::string> _lines;
@@ -150,7 +151,7 @@ public:
         CheckBuffsConfig();
         UnloadAll();
         engine::Resources::SetRoot({});
-        return std::move(_problems.Lines());
+        return _problems.Take();
     }
 
 private:
@@ -614,6 +615,12 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
              }
          },
          {"HeroesCardsConfig.sihetius._upgrades: 13 tiers, fewer than 14"}},
+        {"a tier weaker than the one before", "HeroesCardsConfig",
+         [](json& d) { d["grodah"]["_upgrades"][5]["_hp"] = 10; },
+         {"HeroesCardsConfig.grodah._upgrades[5]._hp: 10, below the tier before (105)"}},
+        {"a spell without its look and sound", "SpellsConfig",
+         [](json& d) { d["_spells"].erase(d["_spells"].size() - 1); },
+         {"HeroesCardsConfig.daheim._spellData: spell id 42 has no entry in SpellsConfig._spells"}},
         {"an enum map without an entry", "RarityConfig",
          [](json& d) { d["_rarities"]["_keyValuePairs"].erase(6); },
          {"RarityConfig._rarities: missing key Rarity.Exotic"}},
