@@ -1,0 +1,217 @@
+#pragma once
+// The premium shop catalogue (asset "DataSets/PremiumShopConfig"): the VIP offer, a free, a crystal-priced and
+// a real-money offer per hero card, the chest and resource offers, one time-limited offer per kind, and the
+// rarity weights of the free card draw. Each product has a positive identifier, unique in the catalogue,
+// that keys its saved offer record. How a product is granted belongs to the economy.
+#include <string>
+#include <vector>
+
+#include "data/configs/AbstractConfig.h"
+#include "data/economy/Purchases.h"
+#include "data/enums/Cards.h"
+#include "data/enums/Chests.h"
+#include "data/enums/GameResources.h"
+#include "data/enums/Rarity.h"
+#include "data/enums/SeasonPoints.h"
+#include "framework/containers/InspectorMap.h"
+#include "framework/containers/ListMultyEnums.h"
+#include "framework/containers/MultyEnums.h"
+#include "framework/utils/Sequence.h"
+
+namespace data {
+
+// Any shop product.
+class AbstractPurchaseProduct {
+public:
+    static constexpr int UNDEFINE_ID = 0;  // a product with no identifier yet
+
+    virtual ~AbstractPurchaseProduct() = default;
+
+    int id = UNDEFINE_ID;
+};
+
+class PremiumShopConfig : public AbstractConfig<PremiumShopConfig> {
+public:
+    class AbstractPremiumOffer : public AbstractPurchaseProduct {
+    public:
+        // The tile size; the lobby's offer pop-up draws among active Large offers.
+        enum class Sizes { Minimal = 0, Large = 10 };
+        ENGINE_ENUM_IN_CLASS(Sizes, "PremiumShopConfig.AbstractPremiumOffer.Sizes", Minimal, Large)
+
+        struct Reward {
+            int quantity = 0;
+            ENGINE_FIELDS(quantity)
+        };
+        // The enum types a price variant is chosen from: Purchases (real money), GameResources.
+        static framework::EnumTypes PURCHASE_TYPES() { return framework::EnumTypesOf<Purchases, GameResources>(); }
+        // The enum types a time-limited offer's rewards are chosen from.
+        static framework::EnumTypes REWARDS_TYPES() {
+            return framework::EnumTypesOf<Cards, GameResources, Chests, SeasonPoints>();
+        }
+
+        virtual std::string Caption() const = 0;
+        virtual Sizes Size() const = 0;
+        // How the offer is paid: its enum type tells Free, a GameResources price or a real-money Purchases value.
+        virtual framework::EnumValue PurchaseVariant() const = 0;
+        virtual framework::EnumValue PurchaseVariantDiscount() const = 0;
+        virtual bool IsCanBeDiscounted() const = 0;
+
+        int priceValue = 0;  // units of the resource of a GameResources variant
+    };
+
+    class AbstractCardsOffer : public AbstractPremiumOffer {
+    public:
+        // "x<quantity> <card name>".
+        std::string Caption() const override { return "x" + std::to_string(quantity) + " " + engine::Enum<Cards>::Name(CardType()); }
+        // The key of the catalogue map that holds the offer (given by the catalogue when it loads).
+        Cards CardType() const { return _cardType; }
+        void SetCardType(Cards type) { _cardType = type; }
+
+        int quantity = 10;
+
+    private:
+        Cards _cardType = Cards::Aldero;  // not stored
+    };
+
+    class VIPOffer : public AbstractPremiumOffer {
+    public:
+        std::string Caption() const override { return "VIP"; }
+        Sizes Size() const override { return Sizes::Large; }
+        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(Purchases::VIP); }
+        framework::EnumValue PurchaseVariantDiscount() const override {
+            return framework::EnumValue::Of(Purchases::VIP_discount);
+        }
+        bool IsCanBeDiscounted() const override { return true; }
+        ENGINE_FIELDS(id, priceValue)
+    };
+
+    class FreeCardOffer : public AbstractCardsOffer {
+    public:
+        Sizes Size() const override { return Sizes::Minimal; }
+        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(Free::Free); }
+        framework::EnumValue PurchaseVariantDiscount() const override { return framework::EnumValue::Of(Free::Free); }
+        bool IsCanBeDiscounted() const override { return false; }
+        ENGINE_FIELDS(id, priceValue, quantity)
+    };
+
+    class CardsOffer : public AbstractCardsOffer {
+    public:
+        Sizes Size() const override { return Sizes::Minimal; }
+        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(GameResources::Crystals); }
+        framework::EnumValue PurchaseVariantDiscount() const override {
+            return framework::EnumValue::Of(GameResources::Crystals);
+        }
+        bool IsCanBeDiscounted() const override { return false; }
+        ENGINE_FIELDS(id, priceValue, quantity)
+    };
+
+    class CardsByRealMoneyOffer : public CardsOffer {
+    public:
+        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(_purchase); }
+        ENGINE_FIELDS_WITH_BASE(CardsOffer, _purchase)
+
+        Purchases _purchase = Purchases::CardsAldero;
+    };
+
+    class ChestOffer : public AbstractPremiumOffer {
+    public:
+        ChestOffer() : _purchaseType(PURCHASE_TYPES()) {}
+        // The name of the chest's entry in ChestsConfig.
+        std::string Caption() const override;
+        Sizes Size() const override { return Sizes::Minimal; }
+        framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
+        framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseType.Current(); }
+        bool IsCanBeDiscounted() const override { return false; }
+        ENGINE_FIELDS(id, priceValue, _purchaseType, chest)
+
+        framework::MultyEnums _purchaseType;
+        Chests chest = Chests::Ruby;
+    };
+
+    class ResourcesOffer : public AbstractPremiumOffer {
+    public:
+        ResourcesOffer() : _purchaseType(PURCHASE_TYPES()), _purchaseTypeDiscount(PURCHASE_TYPES()) {}
+        // "x<quantity> <resource name>"; the bonus is not shown.
+        std::string Caption() const override {
+            return "x" + std::to_string(quantity) + " " + engine::Enum<GameResources>::Name(resources);
+        }
+        Sizes Size() const override { return Sizes::Minimal; }
+        framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
+        framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseTypeDiscount.Current(); }
+        bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
+        bool IsExistBonus() const { return bonusQuantity > 0; }
+        ENGINE_FIELDS(id, priceValue, resources, quantity, bonusQuantity, _purchaseType, _purchaseTypeDiscount,
+                      _isCanBeDiscounted)
+
+        GameResources resources = GameResources::Crystals;
+        int quantity = 10;
+        int bonusQuantity = 0;
+        framework::MultyEnums _purchaseType;
+        framework::MultyEnums _purchaseTypeDiscount;
+        bool _isCanBeDiscounted = false;
+    };
+
+    class TemporaryOffer : public AbstractPremiumOffer {
+    public:
+        // The time-limited kinds.
+        enum class Offers { StarterPack = 0, CardsPack = 1, MegaPack = 2, ResourcesPack = 200 };
+        ENGINE_ENUM_IN_CLASS(Offers, "PremiumShopConfig.TemporaryOffer.Offers", StarterPack, CardsPack, MegaPack,
+                             ResourcesPack)
+
+        TemporaryOffer()
+            : _purchaseType(PURCHASE_TYPES()), _purchaseTypeDiscount(PURCHASE_TYPES()), _rewards(REWARDS_TYPES()) {}
+        std::string Caption() const override { return _caption; }  // a text-table key
+        Sizes Size() const override { return Sizes::Large; }
+        framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
+        framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseTypeDiscount.Current(); }
+        bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
+        const framework::ListMultyEnums<Reward>& Rewards() const { return _rewards; }
+        int MinutesLifeTime() const { return _minutesLifeTime; }
+        ENGINE_FIELDS(id, priceValue, _purchaseType, _purchaseTypeDiscount, _isCanBeDiscounted, _caption,
+                      _minutesLifeTime, _rewards)
+
+        framework::MultyEnums _purchaseType;
+        framework::MultyEnums _purchaseTypeDiscount;
+        bool _isCanBeDiscounted = false;
+        std::string _caption;
+        int _minutesLifeTime = 60;
+        framework::ListMultyEnums<Reward> _rewards;
+    };
+
+    // Lazily every product: vipOffer, the values of freeCardsOffers, cardsOffers, cardsByRealMoneyOffers, the
+    // chest offers, the resource offers, the values of mapTemporaryOffers, each in stored order.
+    framework::Sequence<const AbstractPurchaseProduct*> GetAllProducts() const;
+    framework::Sequence<const AbstractPremiumOffer*> GetAllOffers() const;
+    // The first product (offer) with the id, or nullptr.
+    const AbstractPurchaseProduct* GetPurchaseProductById(int id) const;
+    const AbstractPremiumOffer* GetOfferById(int id) const;
+    framework::Sequence<const TemporaryOffer*> GetAllTemporaryOffers() const;
+    const TemporaryOffer& GetTemporaryOfferByType(TemporaryOffer::Offers type) const {
+        return mapTemporaryOffers.Item(type);
+    }
+    // Whether the offer's variant, or else its discount variant, is the real-money value purchaseType.
+    static bool Check(const AbstractPremiumOffer& premiumOffer, Purchases purchaseType);
+
+    // Gives every product without an identifier maxId + 1, in GetAllProducts order (before the data set is
+    // stored; identifiers are never reused).
+    void OnBeforeSerialize();
+    // Gives the card offers the hero card of the map entry that holds them.
+    void OnAfterLoad();
+
+    framework::InspectorMap<Rarity, float> rarityPercentsDrops;
+    framework::InspectorMap<Cards, FreeCardOffer> freeCardsOffers;
+    framework::InspectorMap<Cards, CardsOffer> cardsOffers;
+    framework::InspectorMap<Cards, CardsByRealMoneyOffer> cardsByRealMoneyOffers;
+    framework::InspectorMap<TemporaryOffer::Offers, TemporaryOffer> mapTemporaryOffers;
+    std::vector<ChestOffer> chestsOffers;
+    std::vector<ResourcesOffer> resourcesOffers;
+    VIPOffer vipOffer;
+    int maxId = 0;
+    ENGINE_FIELDS(rarityPercentsDrops, freeCardsOffers, cardsOffers, cardsByRealMoneyOffers, mapTemporaryOffers,
+                  chestsOffers, resourcesOffers, vipOffer, maxId)
+
+private:
+    std::vector<AbstractPurchaseProduct*> MutableProducts();
+};
+
+}  // namespace data

@@ -1,0 +1,37 @@
+#pragma once
+// An aura that adds damage to its card and its allies on the battle area (hero Vulunis).
+#include <vector>
+
+#include "data/spells/AbstractSpellData.h"
+
+namespace data {
+
+// One tier's numbers of FuryDamageSpellData.
+struct FuryDamageSpellUpgrade : AbstractSpellUpgrade {
+    float additionDamage = 1;
+
+    std::vector<Stat> GetAdditionsStats() const override {
+        return {Row(SpellStats::AdditionDamage, "ADDITION_DAMAGE", additionDamage)};
+    }
+    float GetPowerEfficiency() const override { return additionDamage * 3 * 0.1f; }
+
+    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, additionDamage)
+};
+
+class FuryDamageSpellData : public AbstractSpellData<FuryDamageSpellUpgrade> {
+public:
+    static constexpr int ID = 12;
+
+    int Id() const override { return ID; }
+    SpellActions ActionType() const override { return SpellActions::Passive; }
+    const std::vector<SpellTargets>& TargetsTypes() const override {
+        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
+        return targets;
+    }
+    const std::vector<SpellResultEffects>& ResultEffects() const override {
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::IncreaseStatDamageMe, SpellResultEffects::IncreaseStatDamageAllied};
+        return effects;
+    }
+};
+
+}  // namespace data
