@@ -235,6 +235,7 @@ private:
                                   Num(tiers) + " tiers");
                 if (spells && !spells->GetSpellById(field.Id()))
                     _problems.Add(path + "." + name + ": spell id " + Num(field.Id()) + " has no entry in SpellsConfig._spells");
+                CheckSpellNumbers(path + "." + name, field);
             }
         });
         if (card.Caption().empty()) _problems.Add(path + ": no caption");
@@ -244,6 +245,21 @@ private:
             _problems.Add(path + "._minPlayerLevelToDrop: " + Num(card.MinPlayerLevelToDrop()) +
                           ", outside the player levels 1.." + Num(maxLevel));
         CheckSteps(path, card);
+    }
+
+    // No spell number is negative (a negative steal or heal is an error in battle), and an attack hurts.
+    template <class TSpell>
+    void CheckSpellNumbers(const std::string& path, const TSpell& spell) {
+        const auto& upgrades = spell.Upgrades();
+        for (std::size_t i = 0; i < upgrades.size(); ++i) {
+            const std::string at = path + "._upgrades[" + std::to_string(i) + "]";
+            upgrades[i].VisitFields([&](const char* name, const auto& number) {
+                if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(number)>>)
+                    if (number < 0) _problems.Add(at + "." + name + ": " + Num(number) + ", below 0");
+            });
+            if constexpr (std::is_same_v<TSpell, data::AttackSpellData>)
+                if (!(upgrades[i].damage > 0)) _problems.Add(at + ".damage: " + Num(upgrades[i].damage) + ", an attack that does not hurt");
+        }
     }
 
     // Numbers of a tier never fall below those of the tier before.
@@ -621,6 +637,12 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"a spell without its look and sound", "SpellsConfig",
          [](json& d) { d["_spells"].erase(d["_spells"].size() - 1); },
          {"HeroesCardsConfig.daheim._spellData: spell id 42 has no entry in SpellsConfig._spells"}},
+        {"a negative spell number", "HeroesCardsConfig",
+         [](json& d) { d["spiritGrave"]["_healthSteal"]["_upgrades"][3]["healthSteal"] = -2; },
+         {"HeroesCardsConfig.spiritGrave._healthSteal._upgrades[3].healthSteal: -2, below 0"}},
+        {"an attack that does not hurt", "HeroesCardsConfig",
+         [](json& d) { d["vatuoka"]["_attackSpell"]["_upgrades"][0]["damage"] = 0; },
+         {"HeroesCardsConfig.vatuoka._attackSpell._upgrades[0].damage: 0, an attack that does not hurt"}},
         {"an enum map without an entry", "RarityConfig",
          [](json& d) { d["_rarities"]["_keyValuePairs"].erase(6); },
          {"RarityConfig._rarities: missing key Rarity.Exotic"}},
