@@ -123,6 +123,14 @@ public:
 
     std::vector<std::string> Run() {
         engine::Resources::SetRoot(_assets);
+        // Whatever happens, the game's own asset folder is back and no data set of this folder stays loaded.
+        struct Restore {
+            ContentChecker& checker;
+            ~Restore() {
+                for (auto& unload : checker._unload) unload();
+                engine::Resources::SetRoot({});
+            }
+        } restore{*this};
         LoadTexts();
         const auto* heroes = Load<data::HeroesCardsConfig>();
         const auto* spellCards = Load<data::SpellCardsConfig>();
@@ -149,8 +157,6 @@ public:
         if (heroes) CheckStarterCards(*heroes);
         CheckBattleLevelConfig();
         CheckBuffsConfig();
-        UnloadAll();
-        engine::Resources::SetRoot({});
         return _problems.Take();
     }
 
@@ -171,9 +177,6 @@ private:
         WalkImages(*loaded, name, [this](const std::string& path, const std::string& sprite) { CheckSprite(path, sprite); });
         _unload.push_back([] { T::Unload(); });
         return loaded;
-    }
-    void UnloadAll() {
-        for (auto& unload : _unload) unload();
     }
 
     void LoadTexts() {
