@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,6 +50,10 @@ namespace {
 constexpr int MIN_TIERS = 14;
 // A team's elixir never rises above 5: a dearer card could never be placed.
 constexpr int ELIXIR_MAX = 5;
+// What keeps a battle several turns long.
+constexpr float MIN_HP_AT_TIER_1 = 30;
+constexpr float MAX_HP_AT_TIER_1 = 200;
+constexpr int MIN_HITS_TO_KILL = 3;
 
 // The problems found so far, one line each.
 class Problems {
@@ -155,6 +160,7 @@ public:
         if (heroes) CheckCatalogue(*heroes, maxLevel, spells);
         if (spellCards) CheckCatalogue(*spellCards, maxLevel, spells);
         if (heroes) CheckStarterCards(*heroes);
+        if (heroes) CheckBattleLength(*heroes);
         CheckBattleLevelConfig();
         CheckBuffsConfig();
         return _problems.Take();
@@ -289,13 +295,50 @@ private:
         }
     }
 
+    static std::string FieldName(data::Cards type) {  // the data set's field of a hero: Aldero in aldero
+        std::string field = engine::Enum<data::Cards>::Name(type);
+        field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        return field;
+    }
+
+    // A battle lasts several turns: at tier 1 a hero has tens to low hundreds of HP, and at every tier no
+    // hero's attack kills the frailest hero of that tier in fewer than MIN_HITS_TO_KILL hits.
+    void CheckBattleLength(const data::HeroesCardsConfig& heroes) {
+        std::vector<const data::IHeroCardData*> cards;
+        for (const auto* card : heroes.AllCardsTyped()) cards.push_back(card);
+        int tiers = INT32_MAX;
+        for (const auto* card : cards) {
+            tiers = std::min({tiers, card->GetUpdradesCount(), static_cast<int>(card->AttackSpell().Upgrades().size())});
+            if (card->GetUpdradesCount() < 1) continue;
+            const float hp = card->GetUpdradeByIndex(0).HP();
+            if (hp < MIN_HP_AT_TIER_1 || hp > MAX_HP_AT_TIER_1)
+                _problems.Add("HeroesCardsConfig." + FieldName(card->Type()) + "._upgrades[0]._hp: " + Num(hp) + ", outside " +
+                              Num(MIN_HP_AT_TIER_1) + ".." + Num(MAX_HP_AT_TIER_1) + " at tier 1");
+        }
+        for (int t = 0; t < tiers; ++t) {
+            const data::IHeroCardData* frailest = nullptr;
+            const data::IHeroCardData* hardest = nullptr;
+            for (const auto* card : cards) {
+                if (!frailest || card->GetUpdradeByIndex(t).HP() < frailest->GetUpdradeByIndex(t).HP()) frailest = card;
+                if (!hardest || card->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage >
+                                    hardest->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage)
+                    hardest = card;
+            }
+            if (!frailest) return;
+            const float hp = frailest->GetUpdradeByIndex(t).HP();
+            const float damage = hardest->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage;
+            if (damage * MIN_HITS_TO_KILL > hp)
+                _problems.Add("HeroesCardsConfig." + FieldName(hardest->Type()) + "._attackSpell._upgrades[" + Num(t) +
+                              "].damage: " + Num(damage) + " kills " + FieldName(frailest->Type()) + "'s " + Num(hp) +
+                              " HP of tier " + Num(t + 1) + " in fewer than " + Num(MIN_HITS_TO_KILL) + " hits");
+        }
+    }
+
     // Every new profile owns the starting cards and places them: they drop from level 1, are Common and
     // cost no more than the elixir a team starts with.
     void CheckStarterCards(const data::HeroesCardsConfig& heroes) {
         for (auto type : data::GameConstants::DEFAULT_CARDS()) {
-            std::string field = engine::Enum<data::Cards>::Name(type);  // the data set's field: Aldero in aldero
-            field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
-            const std::string path = "HeroesCardsConfig." + field;
+            const std::string path = "HeroesCardsConfig." + FieldName(type);
             const auto& card = heroes.Get(type);
             if (card.Rarity() != data::Rarity::Common) _problems.Add(path + "._rarity: a starting card is not Common");
             if (card.MinPlayerLevelToDrop() != 1) _problems.Add(path + "._minPlayerLevelToDrop: a starting card drops above level 1");
@@ -635,8 +678,8 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          },
          {"HeroesCardsConfig.sihetius._upgrades: 13 tiers, fewer than 14"}},
         {"a tier weaker than the one before", "HeroesCardsConfig",
-         [](json& d) { d["grodah"]["_upgrades"][5]["_hp"] = 10; },
-         {"HeroesCardsConfig.grodah._upgrades[5]._hp: 10, below the tier before (105)"}},
+         [](json& d) { d["grodah"]["_upgrades"][5]["_hp"] = 100; },
+         {"HeroesCardsConfig.grodah._upgrades[5]._hp: 100, below the tier before (105)"}},
         {"a spell without its look and sound", "SpellsConfig",
          [](json& d) { d["_spells"].erase(d["_spells"].size() - 1); },
          {"HeroesCardsConfig.daheim._spellData: spell id 42 has no entry in SpellsConfig._spells"}},
@@ -646,6 +689,14 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"an attack that does not hurt", "HeroesCardsConfig",
          [](json& d) { d["vatuoka"]["_attackSpell"]["_upgrades"][0]["damage"] = 0; },
          {"HeroesCardsConfig.vatuoka._attackSpell._upgrades[0].damage: 0, an attack that does not hurt"}},
+        {"an attack that ends battles in two hits", "HeroesCardsConfig",
+         [](json& d) { d["regutis"]["_attackSpell"]["_upgrades"][4]["damage"] = 40; },
+         {"HeroesCardsConfig.regutis._attackSpell._upgrades[4].damage: 40 kills dionl's 79 HP of tier 5 in fewer than 3 hits"}},
+        {"a hero of thousands of HP at tier 1", "HeroesCardsConfig",
+         [](json& d) {
+             for (auto& step : d["tiada"]["_upgrades"]) step["_hp"] = 2000;
+         },
+         {"HeroesCardsConfig.tiada._upgrades[0]._hp: 2000, outside 30..200 at tier 1"}},
         {"an enum map without an entry", "RarityConfig",
          [](json& d) { d["_rarities"]["_keyValuePairs"].erase(6); },
          {"RarityConfig._rarities: missing key Rarity.Exotic"}},
