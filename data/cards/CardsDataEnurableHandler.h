@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/IHeroCardData.h"
 #include "framework/utils/Sequence.h"
 
 namespace data {
@@ -17,9 +17,11 @@ public:
     static framework::Sequence<TData> FilterBy(const framework::Sequence<TData>& definitions, Rarity rarity) {
         return definitions.Where([rarity](const TData& d) { return d->Rarity() == rarity; });
     }
-    // The definitions whose MinPlayerLevelToDrop is at most the level: the cards a player of that level may win.
+    // The definitions whose MinPlayerLevelToDrop is at most the level: the cards a player of that level may
+    // win.
     template <class TData>
-    static framework::Sequence<TData> FilterByMinPlayerLevelToDrop(const framework::Sequence<TData>& definitions, int level) {
+    static framework::Sequence<TData> FilterByMinPlayerLevelToDrop(
+        const framework::Sequence<TData>& definitions, int level) {
         return definitions.Where([level](const TData& d) { return d->MinPlayerLevelToDrop() <= level; });
     }
     template <class THero>

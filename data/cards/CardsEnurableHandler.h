@@ -31,25 +31,31 @@ public:
         return cards.Where([team](const TCard& c) { return Obj(c).CurrentTeam() == team; });
     }
     template <class TCard>
-    static framework::Sequence<TCard> FilterByTeams(const framework::Sequence<TCard>& cards, std::vector<Teams> teams) {
+    static framework::Sequence<TCard> FilterByTeams(const framework::Sequence<TCard>& cards,
+                                                    std::vector<Teams> teams) {
         return cards.Where([teams = std::move(teams)](const TCard& c) {
             return std::find(teams.begin(), teams.end(), Obj(c).CurrentTeam()) != teams.end();
         });
     }
     template <class TCard>
-    static framework::Sequence<TCard> FilterByElixirCost(const framework::Sequence<TCard>& cards, int maxElixirCost) {
+    static framework::Sequence<TCard> FilterByElixirCost(const framework::Sequence<TCard>& cards,
+                                                         int maxElixirCost) {
         return cards.Where([maxElixirCost](const TCard& c) { return Obj(c).ElixirCost() <= maxElixirCost; });
     }
     template <class TCard>
-    static framework::Sequence<TCard> FilterBySilenced(const framework::Sequence<TCard>& cards, bool mustSilenced) {
+    static framework::Sequence<TCard> FilterBySilenced(const framework::Sequence<TCard>& cards,
+                                                       bool mustSilenced) {
         return cards.Where([mustSilenced](const TCard& c) { return Obj(c).IsSilenced() == mustSilenced; });
     }
     // True for no object and for a handle whose object is gone.
     template <class T>
     static bool IsNull(const T& entity) {
-        if constexpr (std::is_pointer_v<T>) return entity == nullptr;
-        else if constexpr (requires { entity.TryGet(); }) return entity.TryGet() == nullptr;
-        else return !static_cast<bool>(entity);
+        if constexpr (std::is_pointer_v<T>)
+            return entity == nullptr;
+        else if constexpr (requires { entity.TryGet(); })
+            return entity.TryGet() == nullptr;
+        else
+            return !static_cast<bool>(entity);
     }
     template <class T>
     static framework::Sequence<T> FilterByNull(const framework::Sequence<T>& entities, bool mustNull) {
@@ -57,13 +63,14 @@ public:
     }
     // Every card except the very object excludedCard (each occurrence of it).
     template <class TCard, class TExcluded>
-    static framework::Sequence<TCard> Exclude(const framework::Sequence<TCard>& cards, TExcluded excludedCard) {
+    static framework::Sequence<TCard> Exclude(const framework::Sequence<TCard>& cards,
+                                              TExcluded excludedCard) {
         return cards.Where([excludedCard](const TCard& c) { return &Obj(c) != &Obj(excludedCard); });
     }
     // The cards whose x-y distance from the point is strictly below the radius; z plays no part.
     template <class TCard>
-    static framework::Sequence<TCard> FilterByRadius(const framework::Sequence<TCard>& cards, engine::Vector3 point,
-                                                     float radius) {
+    static framework::Sequence<TCard> FilterByRadius(const framework::Sequence<TCard>& cards,
+                                                     engine::Vector3 point, float radius) {
         return cards.Where([point, radius](const TCard& c) {
             const engine::Vector3 p = Obj(c).Position();
             const float dx = p.x - point.x, dy = p.y - point.y;
@@ -73,7 +80,8 @@ public:
     // For each target kind in the order given: Self yields card each time it occurs in cards, Allied the
     // cards of its team except itself, Enemy the cards of the opponent team; any other kind nothing.
     template <class TCard>
-    static framework::Sequence<TCard> FilterBySpellTargets(const framework::Sequence<TCard>& cards, TCard card,
+    static framework::Sequence<TCard> FilterBySpellTargets(const framework::Sequence<TCard>& cards,
+                                                           TCard card,
                                                            std::vector<SpellTargets> spellTargets) {
         framework::Sequence<TCard> out;
         for (SpellTargets kind : spellTargets) {
@@ -98,34 +106,42 @@ public:
 
     template <class TCard>
     static framework::Sequence<TCard> SortFromMinToMaxCurrentHP(const framework::Sequence<TCard>& cards) {
-        return OrderBy(cards, [](const TCard& c) { return Obj(c).HP().Current(); }, std::less<float>());
+        return OrderBy(
+            cards, [](const TCard& c) { return Obj(c).HP().Current(); }, std::less<float>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMaxToMinCurrentHP(const framework::Sequence<TCard>& cards) {
-        return OrderBy(cards, [](const TCard& c) { return Obj(c).HP().Current(); }, std::greater<float>());
+        return OrderBy(
+            cards, [](const TCard& c) { return Obj(c).HP().Current(); }, std::greater<float>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMinToMaxCurrentMana(const framework::Sequence<TCard>& cards) {
-        return OrderBy(cards, [](const TCard& c) { return Obj(c).Mana().Current(); }, std::less<float>());
+        return OrderBy(
+            cards, [](const TCard& c) { return Obj(c).Mana().Current(); }, std::less<float>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMaxToMinCurrentMana(const framework::Sequence<TCard>& cards) {
-        return OrderBy(cards, [](const TCard& c) { return Obj(c).Mana().Current(); }, std::greater<float>());
+        return OrderBy(
+            cards, [](const TCard& c) { return Obj(c).Mana().Current(); }, std::greater<float>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMaxToMinDamageStat(const framework::Sequence<TCard>& cards) {
-        return OrderBy(cards, [](const TCard& c) { return Obj(c).DamageStat().Value(); }, std::greater<float>());
+        return OrderBy(
+            cards, [](const TCard& c) { return Obj(c).DamageStat().Value(); }, std::greater<float>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMinToMaxSpellAction(const framework::Sequence<TCard>& cards,
                                                                   SpellActions spellAction) {
-        return OrderBy(cards, [spellAction](const TCard& c) { return CountSpells(Obj(c), spellAction); }, std::less<int>());
+        return OrderBy(
+            cards, [spellAction](const TCard& c) { return CountSpells(Obj(c), spellAction); },
+            std::less<int>());
     }
     template <class TCard>
     static framework::Sequence<TCard> SortFromMaxToMinSpellAction(const framework::Sequence<TCard>& cards,
                                                                   SpellActions spellAction) {
-        return OrderBy(cards, [spellAction](const TCard& c) { return CountSpells(Obj(c), spellAction); },
-                       std::greater<int>());
+        return OrderBy(
+            cards, [spellAction](const TCard& c) { return CountSpells(Obj(c), spellAction); },
+            std::greater<int>());
     }
 
     // Saved card records: the collection's display order, by tier highest first, then by the rarity of the
@@ -152,7 +168,8 @@ public:
         return records.Where([tier](const TRecord& r) { return Obj(r).tier == tier; });
     }
     template <class TRecord>
-    static framework::Sequence<TRecord> FilterByType(const framework::Sequence<TRecord>& records, Cards type) {
+    static framework::Sequence<TRecord> FilterByType(const framework::Sequence<TRecord>& records,
+                                                     Cards type) {
         return records.Where([type](const TRecord& r) { return Obj(r).type == type; });
     }
     // The element of highest tier (a record's `tier`, a model's `Tier()`); of several, the last. An empty
@@ -169,19 +186,26 @@ public:
 private:
     template <class T>
     static decltype(auto) Obj(const T& e) {
-        if constexpr (requires { *e; }) return (*e);
-        else return (e);
+        if constexpr (requires { *e; })
+            return (*e);
+        else
+            return (e);
     }
     template <class T>
     static int TierOf(const T& e) {
-        if constexpr (requires { e.tier; }) return e.tier;
-        else return e.Tier();
+        if constexpr (requires { e.tier; })
+            return e.tier;
+        else
+            return e.Tier();
     }
     static Teams OpponentOf(Teams team) {
         switch (team) {
-            case Teams::Team_1: return Teams::Team_2;
-            case Teams::Team_2: return Teams::Team_1;
-            case Teams::Undefined: break;
+            case Teams::Team_1:
+                return Teams::Team_2;
+            case Teams::Team_2:
+                return Teams::Team_1;
+            case Teams::Undefined:
+                break;
         }
         return Teams::Undefined;
     }
@@ -200,17 +224,18 @@ private:
         using K = std::invoke_result_t<KeyFn, const T&>;
         return framework::Sequence<T>([source, key, less] {
             auto sorted = std::make_shared<std::vector<std::pair<T, K>>>();
-            return typename framework::Sequence<T>::Next(
-                [source, key, less, sorted, read = false, i = std::size_t{0}]() mutable -> std::optional<T> {
-                    if (!read) {
-                        read = true;
-                        for (const T& e : source) sorted->emplace_back(e, key(e));
-                        std::stable_sort(sorted->begin(), sorted->end(),
-                                         [&less](const auto& a, const auto& b) { return less(a.second, b.second); });
-                    }
-                    if (i >= sorted->size()) return std::nullopt;
-                    return (*sorted)[i++].first;
-                });
+            return typename framework::Sequence<T>::Next([source, key, less, sorted, read = false,
+                                                          i = std::size_t{0}]() mutable -> std::optional<T> {
+                if (!read) {
+                    read = true;
+                    for (const T& e : source) sorted->emplace_back(e, key(e));
+                    std::stable_sort(sorted->begin(), sorted->end(), [&less](const auto& a, const auto& b) {
+                        return less(a.second, b.second);
+                    });
+                }
+                if (i >= sorted->size()) return std::nullopt;
+                return (*sorted)[i++].first;
+            });
         });
     }
 };

@@ -19,7 +19,10 @@ using namespace data;
 using H = CardsEnurableHandler;
 
 // A stand-in for a hero card in play.
-class Card : public ICardWithSpells, public IContaintsHPComponent, public IContaintsManaComponent, public IContaintsDamageStat {
+class Card : public ICardWithSpells,
+             public IContaintsHPComponent,
+             public IContaintsManaComponent,
+             public IContaintsDamageStat {
 public:
     class Damage : public IReadOnlyStat {
     public:
@@ -27,7 +30,8 @@ public:
         float Value() override { return value; }
     };
 
-    Card(std::string name_, Teams team_, engine::Vector3 position_ = {}) : name(std::move(name_)), team(team_), position(position_) {
+    Card(std::string name_, Teams team_, engine::Vector3 position_ = {})
+        : name(std::move(name_)), team(team_), position(position_) {
         hp.SetMax(100);
         mana.SetMax(100);
     }
@@ -63,10 +67,11 @@ template <class T>
 framework::Sequence<T> Over(const std::vector<T>& list) {
     const std::vector<T>* source = &list;
     return framework::Sequence<T>([source] {
-        return typename framework::Sequence<T>::Next([source, i = std::size_t{0}]() mutable -> std::optional<T> {
-            if (i >= source->size()) return std::nullopt;
-            return (*source)[i++];
-        });
+        return
+            typename framework::Sequence<T>::Next([source, i = std::size_t{0}]() mutable -> std::optional<T> {
+                if (i >= source->size()) return std::nullopt;
+                return (*source)[i++];
+            });
     });
 }
 
@@ -74,12 +79,13 @@ TEST(CardsInPlay, RadiusKeepsCardsStrictlyInsideInThePlaneOfTheScreen) {
     Card inside("inside", Teams::Team_1, {99.9f, 0, 40}), onEdge("onEdge", Teams::Team_1, {100, 0, 0}),
         diagonal("diagonal", Teams::Team_2, {60, 80, 0}), near("near", Teams::Team_2, {-10, 5, -3});
     std::vector<Card*> cards{&inside, &onEdge, &diagonal, &near};
-    EXPECT_EQ(Names(H::FilterByRadius(Over(cards), {0, 0, 7}, 100)), (std::vector<std::string>{"inside", "near"}));
+    EXPECT_EQ(Names(H::FilterByRadius(Over(cards), {0, 0, 7}, 100)),
+              (std::vector<std::string>{"inside", "near"}));
 }
 
 TEST(CardsInPlay, SpellTargetsAreSelectedKindByKindInTheOrderGiven) {
-    Card caster("caster", Teams::Team_1), ally("ally", Teams::Team_1), foe1("foe1", Teams::Team_2), foe2("foe2", Teams::Team_2),
-        stranger("stranger", Teams::Team_1);
+    Card caster("caster", Teams::Team_1), ally("ally", Teams::Team_1), foe1("foe1", Teams::Team_2),
+        foe2("foe2", Teams::Team_2), stranger("stranger", Teams::Team_1);
     const std::vector<Card*> area{&foe1, &caster, &ally, &foe2};
     struct Case {
         const char* what;
@@ -89,12 +95,23 @@ TEST(CardsInPlay, SpellTargetsAreSelectedKindByKindInTheOrderGiven) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"enemies, then self", &caster, area, {SpellTargets::Enemy, SpellTargets::Self}, {"foe1", "foe2", "caster"}},
+        {"enemies, then self",
+         &caster,
+         area,
+         {SpellTargets::Enemy, SpellTargets::Self},
+         {"foe1", "foe2", "caster"}},
         {"allies never include the caster", &caster, area, {SpellTargets::Allied}, {"ally"}},
         {"self and allies", &caster, area, {SpellTargets::Self, SpellTargets::Allied}, {"caster", "ally"}},
         {"self when not among the cards", &stranger, area, {SpellTargets::Self}, {}},
-        {"self once per occurrence", &caster, {&caster, &foe1, &caster}, {SpellTargets::Self}, {"caster", "caster"}},
-        {"a kind listed twice yields twice", &foe1, area, {SpellTargets::Enemy, SpellTargets::Enemy},
+        {"self once per occurrence",
+         &caster,
+         {&caster, &foe1, &caster},
+         {SpellTargets::Self},
+         {"caster", "caster"}},
+        {"a kind listed twice yields twice",
+         &foe1,
+         area,
+         {SpellTargets::Enemy, SpellTargets::Enemy},
          {"caster", "ally", "caster", "ally"}},
         {"an unknown kind yields nothing", &caster, area, {static_cast<SpellTargets>(7)}, {}},
     };
@@ -112,7 +129,8 @@ TEST(CardsInPlay, FiltersByTeamCostSilenceAndObject) {
     b.silenced = true;
     std::vector<Card*> cards{&a, &b, &c, &d, &a};
     EXPECT_EQ(Names(H::FilterByTeam(Over(cards), Teams::Team_1)), (std::vector<std::string>{"a", "c", "a"}));
-    EXPECT_EQ(Names(H::FilterByTeams(Over(cards), {Teams::Team_2, Teams::Undefined})), (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(Names(H::FilterByTeams(Over(cards), {Teams::Team_2, Teams::Undefined})),
+              (std::vector<std::string>{"b", "d"}));
     EXPECT_EQ(Names(H::FilterByElixirCost(Over(cards), 2)), (std::vector<std::string>{"b", "c", "d"}));
     EXPECT_EQ(Names(H::FilterBySilenced(Over(cards), true)), (std::vector<std::string>{"b"}));
     EXPECT_EQ(Names(H::Exclude(Over(cards), &a)), (std::vector<std::string>{"b", "c", "d"}));
@@ -156,8 +174,12 @@ TEST(CardsInPlay, OrderingsAreStable) {
         {"mana lowest first", H::SortFromMinToMaxCurrentMana(Over(cards)), {"c", "a", "b"}},
         {"mana highest first", H::SortFromMaxToMinCurrentMana(Over(cards)), {"a", "b", "c"}},
         {"damage highest first", H::SortFromMaxToMinDamageStat(Over(cards)), {"a", "c", "b"}},
-        {"active spells fewest first", H::SortFromMinToMaxSpellAction(Over(cards), SpellActions::ActiveToTarget), {"c", "a", "b"}},
-        {"passive spells most first", H::SortFromMaxToMinSpellAction(Over(cards), SpellActions::Passive), {"a", "c", "b"}},
+        {"active spells fewest first",
+         H::SortFromMinToMaxSpellAction(Over(cards), SpellActions::ActiveToTarget),
+         {"c", "a", "b"}},
+        {"passive spells most first",
+         H::SortFromMaxToMinSpellAction(Over(cards), SpellActions::Passive),
+         {"a", "c", "b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.result), c.expected) << c.what;
 
@@ -222,23 +244,28 @@ protected:
 };
 
 TEST_F(SavedCards, CollectionOrderIsTierThenRarityHighestFirstThenCardValue) {
-    const std::vector<HeroRecord> heroes{{1, Cards::Dionl, 2},   {2, Cards::Aldero, 3},  {3, Cards::Grodah, 2},
-                                         {4, Cards::Aldero, 2},  {5, Cards::Vatuoka, 1}, {6, Cards::Aldero, 2}};
+    const std::vector<HeroRecord> heroes{{1, Cards::Dionl, 2},   {2, Cards::Aldero, 3},
+                                         {3, Cards::Grodah, 2},  {4, Cards::Aldero, 2},
+                                         {5, Cards::Vatuoka, 1}, {6, Cards::Aldero, 2}};
     EXPECT_EQ(Ids(H::Gropping(Over(heroes))), (std::vector<int>{2, 3, 4, 6, 1, 5}));
-    const std::vector<SpellRecord> spells{{1, SpellsCards::ElixirBottle, 1}, {2, SpellsCards::FireBall, 1},
-                                          {3, SpellsCards::BattleCry, 2}, {4, SpellsCards::FogOfWar, 1}};
+    const std::vector<SpellRecord> spells{{1, SpellsCards::ElixirBottle, 1},
+                                          {2, SpellsCards::FireBall, 1},
+                                          {3, SpellsCards::BattleCry, 2},
+                                          {4, SpellsCards::FogOfWar, 1}};
     EXPECT_EQ(Ids(H::Gropping(Over(spells))), (std::vector<int>{3, 2, 1, 4}));
 
     std::vector<const HeroRecord*> pointers{&heroes[0], &heroes[1]};
     auto byPointer = H::Gropping(Over(pointers)).ToVector();
-    EXPECT_EQ(byPointer, (std::vector<const HeroRecord*>{&heroes[1], &heroes[0]})) << "records by pointer too";
+    EXPECT_EQ(byPointer, (std::vector<const HeroRecord*>{&heroes[1], &heroes[0]}))
+        << "records by pointer too";
 
     const std::vector<HeroRecord> unknown{{1, static_cast<Cards>(40), 1}};
     EXPECT_THROW((void)H::Gropping(Over(unknown)).ToVector(), std::invalid_argument);
 }
 
 TEST(SavedCardsFilters, ByTierByTypeAndTheHighestTier) {
-    const std::vector<HeroRecord> records{{1, Cards::Dionl, 2}, {2, Cards::Aldero, 4}, {3, Cards::Dionl, 4}, {4, Cards::Dionl, 1}};
+    const std::vector<HeroRecord> records{
+        {1, Cards::Dionl, 2}, {2, Cards::Aldero, 4}, {3, Cards::Dionl, 4}, {4, Cards::Dionl, 1}};
     EXPECT_EQ(Ids(H::FilterByTier(Over(records), 4)), (std::vector<int>{2, 3}));
     EXPECT_EQ(Ids(H::FilterByType(Over(records), Cards::Dionl)), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(H::FindMaxTier(Over(records)).id, 3) << "of several highest, the last";
@@ -268,13 +295,17 @@ TEST_F(SavedCards, CatalogueFiltersByRarityLevelAndExclusion) {
     auto atThree = CardsDataEnurableHandler::FilterByMinPlayerLevelToDrop(config.AllCards(), 3);
     EXPECT_EQ(atThree.Count(), 14) << "levels 1 to 3 stay, level 4 goes";
     EXPECT_EQ(captions(atThree)[0], "Daheim");
-    EXPECT_EQ(captions(CardsDataEnurableHandler::FilterBy(config.AllCards(), Rarity::Epic)), (std::vector<std::string>{"Grodah"}));
+    EXPECT_EQ(captions(CardsDataEnurableHandler::FilterBy(config.AllCards(), Rarity::Epic)),
+              (std::vector<std::string>{"Grodah"}));
 
     auto typed = config.AllCardsTyped();
     EXPECT_EQ(CardsDataEnurableHandler::Exclude(typed, Cards::Tiada).Count(), 14);
-    EXPECT_EQ(captions(CardsDataEnurableHandler::Exclude(typed, std::vector<const IHeroCardData*>{&config.daheim, &config.tiada}))[0],
+    EXPECT_EQ(captions(CardsDataEnurableHandler::Exclude(
+                  typed, std::vector<const IHeroCardData*>{&config.daheim, &config.tiada}))[0],
               "Aldero");
-    EXPECT_EQ(captions(CardsDataEnurableHandler::Exclude(typed, static_cast<const IHeroCardData*>(&config.daheim)))[0], "Tiada");
+    EXPECT_EQ(captions(CardsDataEnurableHandler::Exclude(
+                  typed, static_cast<const IHeroCardData*>(&config.daheim)))[0],
+              "Tiada");
 }
 
 }  // namespace

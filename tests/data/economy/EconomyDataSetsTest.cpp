@@ -14,30 +14,39 @@ using Shop = PremiumShopConfig;
 class EconomyDataSets : public DataSetsFixture {
 protected:
     static nlohmann::json ShopDoc() {
-    nlohmann::json doc;
-    doc["vipOffer"] = {{"id", 1}};
-    nlohmann::json free = nlohmann::json::array(), crystal = nlohmann::json::array(), money = nlohmann::json::array();
-    int id = 2;
-    for (const auto& name : engine::Enum<Cards>::Names()) {
-        free.push_back({{"_key", name}, {"_value", {{"id", id}}}});
-        crystal.push_back({{"_key", name}, {"_value", {{"id", id + 15}, {"quantity", 10}}}});
-        money.push_back({{"_key", name}, {"_value", {{"id", id + 30}, {"_purchase", "Cards" + name}}}});
-        ++id;
+        nlohmann::json doc;
+        doc["vipOffer"] = {{"id", 1}};
+        nlohmann::json free = nlohmann::json::array(), crystal = nlohmann::json::array(),
+                       money = nlohmann::json::array();
+        int id = 2;
+        for (const auto& name : engine::Enum<Cards>::Names()) {
+            free.push_back({{"_key", name}, {"_value", {{"id", id}}}});
+            crystal.push_back({{"_key", name}, {"_value", {{"id", id + 15}, {"quantity", 10}}}});
+            money.push_back({{"_key", name}, {"_value", {{"id", id + 30}, {"_purchase", "Cards" + name}}}});
+            ++id;
+        }
+        doc["freeCardsOffers"] = {{"_keyValuePairs", free}};
+        doc["cardsOffers"] = {{"_keyValuePairs", crystal}};
+        doc["cardsByRealMoneyOffers"] = {{"_keyValuePairs", money}};
+        doc["chestsOffers"] = {{{"id", 50}, {"chest", "Golden"}}};
+        doc["resourcesOffers"] = {{{"id", 60},
+                                   {"quantity", 100},
+                                   {"bonusQuantity", 20},
+                                   {"_purchaseType", {{"_current", Enum("Purchases", 1)}}},
+                                   {"_purchaseTypeDiscount", {{"_current", Enum("Purchases", 2)}}}},
+                                  {{"id", 61},
+                                   {"resources", "Coins"},
+                                   {"_purchaseType", {{"_current", Enum("GameResources", 2)}}},
+                                   {"_purchaseTypeDiscount", {{"_current", Enum("GameResources", 2)}}}}};
+        nlohmann::json temporary = nlohmann::json::array();
+        int tid = 70;
+        for (const char* kind : {"StarterPack", "CardsPack", "MegaPack", "ResourcesPack"})
+            temporary.push_back(
+                {{"_key", kind}, {"_value", {{"id", tid++}, {"_caption", std::string("OFFER_") + kind}}}});
+        doc["mapTemporaryOffers"] = {{"_keyValuePairs", temporary}};
+        doc["maxId"] = 73;
+        return doc;
     }
-    doc["freeCardsOffers"] = {{"_keyValuePairs", free}};
-    doc["cardsOffers"] = {{"_keyValuePairs", crystal}};
-    doc["cardsByRealMoneyOffers"] = {{"_keyValuePairs", money}};
-    doc["chestsOffers"] = {{{"id", 50}, {"chest", "Golden"}}};
-    doc["resourcesOffers"] = {{{"id", 60}, {"quantity", 100}, {"bonusQuantity", 20}, {"_purchaseType", {{"_current", Enum("Purchases", 1)}}}, {"_purchaseTypeDiscount", {{"_current", Enum("Purchases", 2)}}}},
-                              {{"id", 61}, {"resources", "Coins"}, {"_purchaseType", {{"_current", Enum("GameResources", 2)}}}, {"_purchaseTypeDiscount", {{"_current", Enum("GameResources", 2)}}}}};
-    nlohmann::json temporary = nlohmann::json::array();
-    int tid = 70;
-    for (const char* kind : {"StarterPack", "CardsPack", "MegaPack", "ResourcesPack"})
-        temporary.push_back({{"_key", kind}, {"_value", {{"id", tid++}, {"_caption", std::string("OFFER_") + kind}}}});
-    doc["mapTemporaryOffers"] = {{"_keyValuePairs", temporary}};
-    doc["maxId"] = 73;
-    return doc;
-}
 };
 
 TEST_F(EconomyDataSets, ChestKindsKeepTheirDefaultsAndReadTheirRewards) {
@@ -45,8 +54,12 @@ TEST_F(EconomyDataSets, ChestKindsKeepTheirDefaultsAndReadTheirRewards) {
                           {"ico", "Sprites/Icons/Chests/Golden"},
                           {"minuteToUnlock", 180},
                           {"priceUnlock", Pair("GameResources", 2, 40)}};
-    golden["rewards"] = {{"_array", {Pair("CardsTypes", 1, {{"percentDrop", 50}, {"rarity", "Epic"}, {"quantityRange", {{"min", 1}, {"max", 3}}}})}}};
-    Write("ChestsConfig", nlohmann::json{{"_chests", Map({{"Golden", golden}, {"Silver", {{"name", "Silver chest"}}}})}});
+    golden["rewards"] = {
+        {"_array",
+         {Pair("CardsTypes", 1,
+               {{"percentDrop", 50}, {"rarity", "Epic"}, {"quantityRange", {{"min", 1}, {"max", 3}}}})}}};
+    Write("ChestsConfig",
+          nlohmann::json{{"_chests", Map({{"Golden", golden}, {"Silver", {{"name", "Silver chest"}}}})}});
     const auto& chests = ChestsConfig::Instance();
     const auto& silver = chests.Get(Chests::Silver);
     EXPECT_EQ(silver.minuteToUnlock, 30);
@@ -66,10 +79,11 @@ TEST_F(EconomyDataSets, ChestKindsKeepTheirDefaultsAndReadTheirRewards) {
 
 TEST_F(EconomyDataSets, AMissionIsFoundByTheFirstMatchOfItsId) {
     Write("DailyMissionsConfig",
-          nlohmann::json{{"_missions",
-                          {{{"_id", 10}, {"_complexity", "Hard"}, {"_reward", Pair("Chests", 1, {{"quantity", 1}})}},
-                           {{"_id", 11}},
-                           {{"_id", 10}, {"_complexity", "Easy"}}}}});
+          nlohmann::json{
+              {"_missions",
+               {{{"_id", 10}, {"_complexity", "Hard"}, {"_reward", Pair("Chests", 1, {{"quantity", 1}})}},
+                {{"_id", 11}},
+                {{"_id", 10}, {"_complexity", "Easy"}}}}});
     const auto& missions = DailyMissionsConfig::Instance();
     ASSERT_NE(missions.Get(10), nullptr);
     EXPECT_EQ(missions.Get(10)->GetComplexity(), DailyMissionsConfig::MissionWrapper::Complexity::Hard);
@@ -106,7 +120,8 @@ TEST_F(EconomyDataSets, TheShopListsEveryProductInItsOrder) {
     EXPECT_EQ(shop.GetOfferById(0), nullptr);
     EXPECT_EQ(shop.GetPurchaseProductById(999), nullptr);
     EXPECT_EQ(shop.GetAllTemporaryOffers().Count(), 4);
-    EXPECT_EQ(shop.GetTemporaryOfferByType(Shop::TemporaryOffer::Offers::MegaPack).Caption(), "OFFER_MegaPack");
+    EXPECT_EQ(shop.GetTemporaryOfferByType(Shop::TemporaryOffer::Offers::MegaPack).Caption(),
+              "OFFER_MegaPack");
     EXPECT_EQ(shop.GetTemporaryOfferByType(Shop::TemporaryOffer::Offers::MegaPack).MinutesLifeTime(), 60);
     EXPECT_EQ(shop.vipOffer.Size(), Shop::AbstractPremiumOffer::Sizes::Large);
 }
@@ -118,9 +133,11 @@ TEST_F(EconomyDataSets, ARealMoneyVariantMatchesOnlyOffersPaidWithIt) {
     EXPECT_TRUE(Shop::Check(tiadaByMoney, Purchases::CardsTiada));
     EXPECT_FALSE(Shop::Check(tiadaByMoney, Purchases::CardsDaheim));
     EXPECT_TRUE(Shop::Check(shop.vipOffer, Purchases::VIP_discount));
-    EXPECT_FALSE(Shop::Check(shop.cardsOffers.Item(Cards::Tiada), Purchases::CardsTiada)) << "paid with crystals";
+    EXPECT_FALSE(Shop::Check(shop.cardsOffers.Item(Cards::Tiada), Purchases::CardsTiada))
+        << "paid with crystals";
     EXPECT_FALSE(Shop::Check(shop.freeCardsOffers.Item(Cards::Tiada), Purchases::CardsTiada));
-    EXPECT_FALSE(Shop::Check(shop.resourcesOffers[1], Purchases::CrystalsTier_2)) << "a variant of GameResources";
+    EXPECT_FALSE(Shop::Check(shop.resourcesOffers[1], Purchases::CrystalsTier_2))
+        << "a variant of GameResources";
     EXPECT_TRUE(Shop::Check(shop.resourcesOffers[0], Purchases::CrystalsTier_1));
     EXPECT_TRUE(Shop::Check(shop.resourcesOffers[0], Purchases::CrystalsTier_2)) << "its discount variant";
 }
@@ -145,9 +162,41 @@ TEST(ShopIdentifiers, NewProductsGetTheNextNumbersInProductOrderBeforeTheCatalog
 }
 
 TEST_F(EconomyDataSets, PriceTiersGiveTheirDollarPrices) {
-    Write("DefaultPricesConfig", nlohmann::json{{"_pricesUSD", Map({{"Tier_5", 4.99}, {"Tier_100", 99.99}})}});
+    Write("DefaultPricesConfig",
+          nlohmann::json{{"_pricesUSD", Map({{"Tier_5", 4.99}, {"Tier_100", 99.99}})}});
     EXPECT_FLOAT_EQ(DefaultPricesConfig::Instance().Get(PurchaseTiers::Tier_100), 99.99f);
     EXPECT_THROW((void)DefaultPricesConfig::Instance().Get(PurchaseTiers::Tier_1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace datatest
+
+namespace datatest {
+namespace {
+
+// The content check walks a loaded data set with the allowed types its owners gave back after loading.
+TEST_F(EconomyDataSets, TheContentCheckSeesIncompleteMapsAndRewardsOfKindsNotAllowed) {
+    nlohmann::json golden{{"name", "Golden chest"}, {"priceUnlock", Pair("GameResources", 2, 40)}};
+    golden["rewards"] = {
+        {"_array",
+         {Pair("GameResources", 1, {{"percentDrop", 100}}), Pair("Chests", 0, nlohmann::json::object())}}};
+    golden["rarityPercentsDrops"] = Map({{"Common", 100}});
+    Write("ChestsConfig", nlohmann::json{{"_chests", Map({{"Golden", golden}})}});
+    const auto problems = framework::DesignerData::Check(ChestsConfig::Instance());
+    auto has = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("ChestsConfig._chests: missing key Chests.Silver"));
+    EXPECT_TRUE(has("rewards[1]: Chests is not an allowed type here"));
+    EXPECT_TRUE(has("rarityPercentsDrops: missing key Rarity.Epic"));
+    EXPECT_FALSE(has("rewards[0]"));
+
+    Write("HeroesCardsConfig", nlohmann::json{{"_rewardCard", "RewardCard"}});
+    const auto heroProblems = framework::DesignerData::Check(HeroesCardsConfig::Instance());
+    EXPECT_TRUE(std::any_of(heroProblems.begin(), heroProblems.end(), [](const std::string& p) {
+        return p.find("_cardsTypes: missing key CardsTypes.Random") != std::string::npos;
+    }));
 }
 
 }  // namespace
