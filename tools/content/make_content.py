@@ -571,6 +571,43 @@ def default_prices_config():
     return {"_pricesUSD": enum_map(prices)}
 
 
+DAY_REWARDS = ["GameResources", "Chests", "Cards", "SpellsCards"]
+# The seven days of the daily bonus, the last one the best.
+DAILY_BONUS = [("GameResources", "Coins", 100), ("GameResources", "Energy", 3), ("GameResources", "Crystals", 10),
+               ("Chests", "Silver", 1), ("SpellsCards", "ElixirBottle", 5), ("GameResources", "Coins", 400),
+               ("Chests", "Golden", 1)]
+
+
+def daily_bonus_config():
+    return {"_days": [{"reward": pair(DAY_REWARDS, t, m, {"quantity": q})} for t, m, q in DAILY_BONUS]}
+
+
+# The wheel's sectors in order around it: prize and weight (the weights add up to 100).
+WHEEL = [(("GameResources", "Coins", 50), 24), (("GameResources", "Crystals", 5), 14), (("Chests", "Silver", 1), 12),
+         (("GameResources", "Coins", 150), 14), (("GameResources", "Energy", 2), 14),
+         (("SpellsCards", "FogOfWar", 3), 8), (("GameResources", "Crystals", 25), 4), (("Chests", "Golden", 1), 10)]
+
+
+def fortune_wheel_config():
+    return {"_priceType": "Crystals", "_priceValue": 20,
+            "_items": [{"reward": pair(DAY_REWARDS, t, m, {"quantity": q}), "percentDrop": float(w)}
+                       for (t, m, q), w in WHEEL]}
+
+
+def events_to_show_offers_config():
+    # Wins 3, 10 and 25 open the starter, cards and mega packs; in every ten losses, the 4th opens the
+    # resources pack and the 10th the starter pack.
+    return {"_defeatBattleInCycleEvents": [{"offer": "ResourcesPack", "targetValue": 4},
+                                           {"offer": "StarterPack", "targetValue": 6}],
+            "_victoryBattleEvents": [{"offer": "StarterPack", "targetValue": 3},
+                                     {"offer": "CardsPack", "targetValue": 10},
+                                     {"offer": "MegaPack", "targetValue": 25}]}
+
+
+def balance_config():
+    return {"cardData": {"cardTypeSelected": "Aldero", "upgrades": []}}  # the designer's sheet, filled in the editor
+
+
 def new_serialize_creator():
     return {"baseName": "", "classes": []}  # the designer's class-stub tool asset: empty, nothing reads it
 
@@ -594,6 +631,10 @@ DATA_SETS = {
     "DailyMissionsConfig": daily_missions_config,
     "PremiumShopConfig": premium_shop_config,
     "DefaultPricesConfig": default_prices_config,
+    "DailyBonusConfig": daily_bonus_config,
+    "FortuneWheelConfig": fortune_wheel_config,
+    "EventsToShowOffersConfig": events_to_show_offers_config,
+    "BalanceConfig": balance_config,
     "NewSerializeCreator": new_serialize_creator,
 }
 
