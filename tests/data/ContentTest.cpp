@@ -35,8 +35,13 @@
 #include "data/configs/SpellsConfig.h"
 #include "data/configs/UsersIconsConfig.h"
 #include "data/economy/ChestsConfig.h"
+#include "data/cards/BalanceConfig.h"
+#include "data/cards/TestUpgrades.h"
+#include "data/economy/DailyBonusConfig.h"
 #include "data/economy/DailyMissionsConfig.h"
 #include "data/economy/DefaultPricesConfig.h"
+#include "data/economy/EventsToShowOffersConfig.h"
+#include "data/economy/FortuneWheelConfig.h"
 #include "data/economy/PremiumShopConfig.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/JsonReader.h"
@@ -154,6 +159,10 @@ public:
         if (const auto* c = Load<data::DailyMissionsConfig>()) CheckMissions(*c);
         if (const auto* c = Load<data::PremiumShopConfig>()) CheckShop(*c);
         if (const auto* c = Load<data::DefaultPricesConfig>()) CheckPrices(*c);
+        if (const auto* c = Load<data::DailyBonusConfig>()) CheckDailyBonus(*c);
+        if (const auto* c = Load<data::FortuneWheelConfig>()) CheckFortuneWheel(*c);
+        if (const auto* c = Load<data::EventsToShowOffersConfig>()) CheckOfferEvents(*c);
+        Load<data::BalanceConfig>();
         if (player) CheckPlayerLevels(*player);
         if (spells) CheckSpells(*spells);
         const int maxLevel = player ? player->data.GetMaxLevel() : 0;
@@ -256,10 +265,16 @@ private:
         CheckSteps(path, card);
     }
 
-    // No spell number is negative (a negative steal or heal is an error in battle), and an attack hurts.
+    // No spell number is negative (a negative steal or heal is an error in battle), an attack hurts, and the
+    // numbers that grow with the tier never fall.
     template <class TSpell>
     void CheckSpellNumbers(const std::string& path, const TSpell& spell) {
         const auto& upgrades = spell.Upgrades();
+        try {
+            data::TestUpgrades::Test(upgrades);
+        } catch (const data::TestUpgrades::UpgradeValueException& e) {
+            _problems.Add(path + "._upgrades[" + Num(e.upgradeIndex) + "]." + e.fieldName + ": falls below the tier before");
+        }
         for (std::size_t i = 0; i < upgrades.size(); ++i) {
             const std::string at = path + "._upgrades[" + std::to_string(i) + "]";
             upgrades[i].VisitFields([&](const char* name, const auto& number) {
@@ -518,6 +533,30 @@ private:
         }
     }
 
+    void CheckDailyBonus(const data::DailyBonusConfig& c) {
+        if (c.Days().empty()) _problems.Add("DailyBonusConfig._days: no day");
+        for (std::size_t i = 0; i < c.Days().size(); ++i)
+            CheckAtLeastOne("DailyBonusConfig._days[" + std::to_string(i) + "].reward.value.quantity", c.Days()[i].reward.value.quantity);
+    }
+    void CheckFortuneWheel(const data::FortuneWheelConfig& c) {
+        CheckAtLeastOne("FortuneWheelConfig._priceValue", c.Price().value);
+        if (c.Items().empty()) _problems.Add("FortuneWheelConfig._items: no sector");
+        for (std::size_t i = 0; i < c.Items().size(); ++i) {
+            const std::string path = "FortuneWheelConfig._items[" + std::to_string(i) + "]";
+            CheckAtLeastOne(path + ".reward.value.quantity", c.Items()[i].reward.value.quantity);
+            if (!(c.Items()[i].percentDrop > 0)) _problems.Add(path + ".percentDrop: " + Num(c.Items()[i].percentDrop) + ", a sector that never comes");
+        }
+    }
+    void CheckOfferEvents(const data::EventsToShowOffersConfig& c) {
+        for (std::size_t i = 0; i < c.VictoryBattleEvents().size(); ++i)
+            CheckAtLeastOne("EventsToShowOffersConfig._victoryBattleEvents[" + std::to_string(i) + "].targetValue",
+                            c.VictoryBattleEvents()[i].targetValue);
+        int cycle = 0;
+        for (const auto& e : c.DefeatBattleInCycleEvents()) cycle += e.targetValue;
+        if (!c.DefeatBattleInCycleEvents().empty() && cycle < 1)
+            _problems.Add("EventsToShowOffersConfig._defeatBattleInCycleEvents: a loss cycle of " + Num(cycle) + " opens nothing");
+    }
+
     // ---- data sets read by the battle: checked in their stored form -------------------------------------
     const nlohmann::json* ReadRaw(const std::string& name, nlohmann::json& into) {
         auto text = engine::Resources::TryLoadText("DataSets/" + name);
@@ -684,19 +723,28 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          [](json& d) { d["_spells"].erase(d["_spells"].size() - 1); },
          {"HeroesCardsConfig.daheim._spellData: spell id 42 has no entry in SpellsConfig._spells"}},
         {"a negative spell number", "HeroesCardsConfig",
-         [](json& d) { d["spiritGrave"]["_healthSteal"]["_upgrades"][3]["healthSteal"] = -2; },
-         {"HeroesCardsConfig.spiritGrave._healthSteal._upgrades[3].healthSteal: -2, below 0"}},
+         [](json& d) { d["spiritGrave"]["_healthSteal"]["_upgrades"][0]["healthSteal"] = -2; },
+         {"HeroesCardsConfig.spiritGrave._healthSteal._upgrades[0].healthSteal: -2, below 0"}},
         {"an attack that does not hurt", "HeroesCardsConfig",
          [](json& d) { d["vatuoka"]["_attackSpell"]["_upgrades"][0]["damage"] = 0; },
          {"HeroesCardsConfig.vatuoka._attackSpell._upgrades[0].damage: 0, an attack that does not hurt"}},
         {"an attack that ends battles in two hits", "HeroesCardsConfig",
-         [](json& d) { d["regutis"]["_attackSpell"]["_upgrades"][4]["damage"] = 40; },
-         {"HeroesCardsConfig.regutis._attackSpell._upgrades[4].damage: 40 kills dionl's 79 HP of tier 5 in fewer than 3 hits"}},
+         [](json& d) { d["regutis"]["_attackSpell"]["_upgrades"][14]["damage"] = 60; },
+         {"HeroesCardsConfig.regutis._attackSpell._upgrades[14].damage: 60 kills dionl's 155 HP of tier 15 in fewer than 3 hits"}},
         {"a hero of thousands of HP at tier 1", "HeroesCardsConfig",
          [](json& d) {
              for (auto& step : d["tiada"]["_upgrades"]) step["_hp"] = 2000;
          },
          {"HeroesCardsConfig.tiada._upgrades[0]._hp: 2000, outside 30..200 at tier 1"}},
+        {"a spell number that falls with the tier", "HeroesCardsConfig",
+         [](json& d) { d["vulunis"]["_furyDamageSpell"]["_upgrades"][7]["additionDamage"] = 1; },
+         {"HeroesCardsConfig.vulunis._furyDamageSpell._upgrades[7].additionDamage: falls below the tier before"}},
+        {"a wheel sector that never comes", "FortuneWheelConfig",
+         [](json& d) { d["_items"][3]["percentDrop"] = 0; },
+         {"FortuneWheelConfig._items[3].percentDrop: 0, a sector that never comes"}},
+        {"a daily bonus of nothing", "DailyBonusConfig",
+         [](json& d) { d["_days"][6]["reward"]["value"]["quantity"] = 0; },
+         {"DailyBonusConfig._days[6].reward.value.quantity: 0, below 1"}},
         {"an enum map without an entry", "RarityConfig",
          [](json& d) { d["_rarities"]["_keyValuePairs"].erase(6); },
          {"RarityConfig._rarities: missing key Rarity.Exotic"}},
