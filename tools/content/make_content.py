@@ -9,7 +9,7 @@ lists of {"_key", "_value"} entries, one per enum value; a reward or a price nam
 
 Balance in short: a card of tier t has its tier-1 numbers times GROWTH^(t-1) (HP, damage, heals), so
 tier 15 is about 2.6 times tier 1; rarer cards start higher and cost more elixir. A Common hero has
-60 to 80 HP and hits for 7 to 10 at tier 1, so a battle of three cards a side lasts several turns.
+60 to 80 HP and hits for 9 to 12 at tier 1, so a battle of three cards a side lasts several turns.
 """
 import json
 import math
@@ -130,21 +130,21 @@ HERO_ORDER = ["Aldero", "Dionl", "Grodah", "Vatuoka", "Omurus", "Grotaon", "Aves
 
 # name: rarity, elixir, min player level to drop, HP, mana, attack damage (all at tier 1)
 HEROES = {
-    "Aldero":      ("Common",    1, 1,  75,  6,  7),
-    "Dionl":       ("Common",    2, 1,  60,  8, 10),
-    "Grodah":      ("Common",    2, 1,  80,  6,  7),
-    "Vatuoka":     ("Common",    2, 2,  65, 10,  7),
-    "Omurus":      ("UnCommon",  2, 3,  70, 10,  9),
-    "Avesy":       ("UnCommon",  2, 3,  70,  8, 10),
-    "Auloka":      ("UnCommon",  3, 4,  75, 10,  9),
-    "SpiritGrave": ("Rare",      3, 5,  85, 10, 11),
-    "Letusio":     ("Rare",      3, 5,  80, 12,  9),
-    "Grotaon":     ("Rare",      3, 6, 100,  8,  9),
-    "Regutis":     ("Epic",      4, 8,  95, 12, 13),
-    "Vulunis":     ("Epic",      4, 9, 105, 10, 12),
-    "Sihetius":    ("Legendary", 4, 11, 115, 10, 14),
-    "Tiada":       ("Mythic",    5, 13, 130, 12, 13),
-    "Daheim":      ("Exotic",    5, 15, 140, 12, 16),
+    "Aldero":      ("Common",    1, 1,  75,  6,  9),
+    "Dionl":       ("Common",    2, 1,  60,  8, 12),
+    "Grodah":      ("Common",    2, 1,  80,  6,  9),
+    "Vatuoka":     ("Common",    2, 2,  65, 10,  9),
+    "Omurus":      ("UnCommon",  2, 3,  70, 10, 11),
+    "Avesy":       ("UnCommon",  2, 3,  70,  8, 12),
+    "Auloka":      ("UnCommon",  3, 4,  75, 10, 11),
+    "SpiritGrave": ("Rare",      3, 5,  85, 10, 14),
+    "Letusio":     ("Rare",      3, 5,  80, 12, 11),
+    "Grotaon":     ("Rare",      3, 6, 100,  8, 11),
+    "Regutis":     ("Epic",      4, 8,  95, 12, 16),
+    "Vulunis":     ("Epic",      4, 9, 105, 10, 15),
+    "Sihetius":    ("Legendary", 4, 11, 115, 10, 17),
+    "Tiada":       ("Mythic",    5, 13, 130, 12, 16),
+    "Daheim":      ("Exotic",    5, 15, 140, 12, 19),
 }
 
 ATTACK_MANA = 1  # every attack costs one mana; a card gains one at every turn start
