@@ -1,0 +1,699 @@
+// The content check: the rules the game relies on, walked over every data set of an asset folder.
+#include "tests/data/ContentCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/GameConstants.h"
+#include "data/cards/BalanceConfig.h"
+#include "data/cards/HeroesCardsConfig.h"
+#include "data/cards/SpellCardsConfig.h"
+#include "data/cards/TestUpgrades.h"
+#include "data/configs/FakeUsersConfig.h"
+#include "data/configs/GameResourcesConfig.h"
+#include "data/configs/ImagesConfig.h"
+#include "data/configs/LanguagesConfig.h"
+#include "data/configs/NewSerializeCreator.h"
+#include "data/configs/PlayerConfig.h"
+#include "data/configs/RanksConfig.h"
+#include "data/configs/RarityConfig.h"
+#include "data/configs/SeasonsConfig.h"
+#include "data/configs/SpellsConfig.h"
+#include "data/configs/UsersIconsConfig.h"
+#include "data/economy/ChestsConfig.h"
+#include "data/economy/DailyBonusConfig.h"
+#include "data/economy/DailyMissionsConfig.h"
+#include "data/economy/DefaultPricesConfig.h"
+#include "data/economy/EventsToShowOffersConfig.h"
+#include "data/economy/FortuneWheelConfig.h"
+#include "data/economy/PremiumShopConfig.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/JsonReader.h"
+#include "framework/containers/DesignerData.h"
+#include "framework/localization/Localizer.h"
+
+namespace {
+
+// The tutorial deals its hero at tier 14: every card must reach it.
+constexpr int MIN_TIERS = 14;
+// A team's elixir never rises above 5: a dearer card could never be placed.
+constexpr int ELIXIR_MAX = 5;
+// What keeps a battle several turns long.
+constexpr float MIN_HP_AT_TIER_1 = 30;
+constexpr float MAX_HP_AT_TIER_1 = 200;
+constexpr int MIN_HITS_TO_KILL = 3;
+
+// The problems found so far, one line each.
+class Problems {
+public:
+    void Add(std::string line) { _lines.push_back(std::move(line)); }
+    std::vector<std::string> Take() { return std::move(_lines); }
+
+private:
+    std::vector<std::string> _lines;
+};
+
+std::string Num(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+std::string Num(int v) { return std::to_string(v); }
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsKeyValuePair : std::false_type {};
+template <class K, class V>
+struct IsKeyValuePair<framework::InspectorKeyValuePair<K, V>> : std::true_type {};
+
+template <class K>
+std::string KeyName(const K& key) {
+    if constexpr (engine::RegisteredEnum<K>) {
+        return engine::Enum<K>::Name(key);
+    } else if constexpr (std::is_same_v<K, framework::SerializedEnum>) {
+        return key.IsResolvable() ? key.GetEnum().ToString() : key.serializedType.strType;
+    } else {
+        return "?";
+    }
+}
+
+bool IsImageField(std::string_view name) {
+    return name == "ico" || name == "_ico" || name == "largeIco" || name == "flagIco" || name == "tokenIco" ||
+           name == "_image";
+}
+
+// Calls onImage(path, sprite path) for every image field below value; a map entry shows as [Key].
+template <class T, class F>
+void WalkImages(const T& value, const std::string& path, const F& onImage) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (IsVector<U>::value) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if constexpr (IsKeyValuePair<typename U::value_type>::value)
+                WalkImages(value[i].Value(), path + "[" + KeyName(value[i].Key()) + "]", onImage);
+            else
+                WalkImages(value[i], path + "[" + std::to_string(i) + "]", onImage);
+        }
+    } else if constexpr (engine::Record<U>) {
+        value.VisitFields([&](const char* name, const auto& field) {
+            using FieldType = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<FieldType, std::string>) {
+                if (IsImageField(name)) onImage(path + "." + name, field);
+            } else if (std::string_view(name) == "_keyValuePairs") {
+                WalkImages(field, path, onImage);
+            } else {
+                WalkImages(field, path + "." + name, onImage);
+            }
+        });
+    }
+}
+
+class ContentChecker {
+public:
+    explicit ContentChecker(const std::filesystem::path& assets) : _assets(assets) {}
+
+    std::vector<std::string> Run() {
+        engine::Resources::SetRoot(_assets);
+        // Whatever happens, the game's own asset folder is back and no data set of this folder stays loaded.
+        struct Restore {
+            ContentChecker& checker;
+            ~Restore() {
+                for (auto& unload : checker._unload) unload();
+                engine::Resources::SetRoot({});
+            }
+        } restore{*this};
+        LoadTexts();
+        const auto* heroes = Load<data::HeroesCardsConfig>();
+        const auto* spellCards = Load<data::SpellCardsConfig>();
+        const auto* player = Load<data::PlayerConfig>();
+        const auto* spells = Load<data::SpellsConfig>();
+        if (const auto* c = Load<data::GameResourcesConfig>()) CheckResources(*c);
+        if (const auto* c = Load<data::RarityConfig>()) CheckRarities(*c);
+        if (const auto* c = Load<data::RanksConfig>()) CheckRanks(*c);
+        if (const auto* c = Load<data::SeasonsConfig>()) CheckSeasons(*c);
+        if (const auto* c = Load<data::UsersIconsConfig>()) CheckUsersIcons(*c);
+        if (const auto* c = Load<data::FakeUsersConfig>()) CheckFakeUsers(*c);
+        if (const auto* c = Load<data::ImagesConfig>()) CheckImages(*c);
+        Load<data::LanguagesConfig>();
+        Load<data::NewSerializeCreator>();
+        if (const auto* c = Load<data::ChestsConfig>()) CheckChests(*c);
+        if (const auto* c = Load<data::DailyMissionsConfig>()) CheckMissions(*c);
+        if (const auto* c = Load<data::PremiumShopConfig>()) CheckShop(*c);
+        if (const auto* c = Load<data::DefaultPricesConfig>()) CheckPrices(*c);
+        if (const auto* c = Load<data::DailyBonusConfig>()) CheckDailyBonus(*c);
+        if (const auto* c = Load<data::FortuneWheelConfig>()) CheckFortuneWheel(*c);
+        if (const auto* c = Load<data::EventsToShowOffersConfig>()) CheckOfferEvents(*c);
+        Load<data::BalanceConfig>();
+        if (player) CheckPlayerLevels(*player);
+        if (spells) CheckSpells(*spells);
+        const int maxLevel = player ? player->data.GetMaxLevel() : 0;
+        if (heroes) CheckCatalogue(*heroes, maxLevel, spells);
+        if (spellCards) CheckCatalogue(*spellCards, maxLevel, spells);
+        if (heroes) CheckStarterCards(*heroes);
+        if (heroes) CheckBattleLength(*heroes);
+        CheckBattleLevelConfig();
+        CheckBuffsConfig();
+        CheckNoStrayDataSets();
+        return _problems.Take();
+    }
+
+private:
+    // ---- loading --------------------------------------------------------------------------------------
+    template <class T>
+    const T* Load() {
+        T::Unload();
+        const std::string name = engine::ShortTypeName<T>();
+        _known.insert(name);
+        const T* loaded = nullptr;
+        try {
+            loaded = &T::Instance();
+        } catch (const data::DataSetError& e) {
+            _problems.Add(e.what());
+            return nullptr;
+        }
+        for (auto& line : framework::DesignerData::Check(*loaded, name)) _problems.Add(line);
+        WalkImages(*loaded, name,
+                   [this](const std::string& path, const std::string& sprite) { CheckSprite(path, sprite); });
+        _unload.push_back([] { T::Unload(); });
+        return loaded;
+    }
+
+    void LoadTexts() {
+        auto text = engine::Resources::TryLoadText(framework::Localizer::PATH_TO_CSV);
+        if (!text) {
+            _problems.Add("Localize: the text table is missing");
+            return;
+        }
+        const auto table = framework::Localizer::Parse(*text);
+        if (auto it = table.find(framework::Languages::EN); it != table.end())
+            for (const auto& [key, value] : it->second) _keys.insert(key);
+    }
+
+    // ---- shared rules ---------------------------------------------------------------------------------
+    void CheckSprite(const std::string& path, const std::string& sprite) {
+        if (sprite.empty())
+            _problems.Add(path + ": no sprite named");
+        else if (!engine::Resources::Find(sprite, {".svg", ".png"}))
+            _problems.Add(path + ": no sprite file for '" + sprite + "'");
+    }
+    void CheckKey(const std::string& path, const std::string& key) {
+        if (!_keys.contains(key)) _problems.Add(path + ": no text for the key '" + key + "' in Localize");
+    }
+    void CheckAtLeastOne(const std::string& path, int quantity) {
+        if (quantity < 1) _problems.Add(path + ": " + Num(quantity) + ", below 1");
+    }
+    void CheckRange(const std::string& path, const framework::NumberRange<int>& range) {
+        if (range.min < 1) _problems.Add(path + ": starts at " + Num(range.min) + ", below 1");
+        if (range.max < range.min)
+            _problems.Add(path + ": ends at " + Num(range.max) + ", below its start " + Num(range.min));
+    }
+    template <class TEnum, class TValue, class F>
+    void ForEachEntry(const framework::IReadOnlyInspectorDictionary<TEnum, TValue>& map, F&& f) {
+        for (TEnum key : engine::Enum<TEnum>::Values())
+            if (map.ContainsKey(key)) f(engine::Enum<TEnum>::Name(key), map.Item(key));
+    }
+
+    // ---- the card catalogues ----------------------------------------------------------------------------
+    template <class TConfig>
+    void CheckCatalogue(const TConfig& config, int maxLevel, const data::SpellsConfig* spells) {
+        const std::string root = engine::ShortTypeName<TConfig>();
+        config.VisitFields([&](const char* name, const auto& field) {
+            using FieldType = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_base_of_v<data::IBaseCardData, FieldType>)
+                CheckCard(root + "." + name, field, maxLevel, spells);
+        });
+    }
+
+    template <class TCard>
+    void CheckCard(const std::string& path, const TCard& card, int maxLevel,
+                   const data::SpellsConfig* spells) {
+        const int tiers = card.GetUpdradesCount();
+        if (tiers < MIN_TIERS)
+            _problems.Add(path + "._upgrades: " + Num(tiers) + " tiers, fewer than " + Num(MIN_TIERS));
+        card.VisitFields([&](const char* name, const auto& field) {
+            using FieldType = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_base_of_v<data::ISpellData, FieldType>) {
+                const int entries = static_cast<int>(field.GetUpdrades().size());
+                if (entries != tiers)
+                    _problems.Add(path + "." + name + "._upgrades: " + Num(entries) +
+                                  " entries for the card's " + Num(tiers) + " tiers");
+                if (spells && !spells->GetSpellById(field.Id()))
+                    _problems.Add(path + "." + name + ": spell id " + Num(field.Id()) +
+                                  " has no entry in SpellsConfig._spells");
+                CheckSpellNumbers(path + "." + name, field);
+            }
+        });
+        if (card.Caption().empty()) _problems.Add(path + ": no caption");
+        if (card.ElixirCost() < 1 || card.ElixirCost() > ELIXIR_MAX)
+            _problems.Add(path + "._elixirCost: " + Num(card.ElixirCost()) + ", outside 1.." +
+                          Num(ELIXIR_MAX));
+        if (card.MinPlayerLevelToDrop() < 1 || card.MinPlayerLevelToDrop() > maxLevel)
+            _problems.Add(path + "._minPlayerLevelToDrop: " + Num(card.MinPlayerLevelToDrop()) +
+                          ", outside the player levels 1.." + Num(maxLevel));
+        CheckSteps(path, card);
+    }
+
+    // No spell number is negative (a negative steal or heal is an error in battle), an attack hurts, and the
+    // numbers that grow with the tier never fall.
+    template <class TSpell>
+    void CheckSpellNumbers(const std::string& path, const TSpell& spell) {
+        const auto& upgrades = spell.Upgrades();
+        try {
+            data::TestUpgrades::Test(upgrades);
+        } catch (const data::TestUpgrades::UpgradeValueException& e) {
+            _problems.Add(path + "._upgrades[" + Num(e.upgradeIndex) + "]." + e.fieldName +
+                          ": falls below the tier before");
+        }
+        for (std::size_t i = 0; i < upgrades.size(); ++i) {
+            const std::string at = path + "._upgrades[" + std::to_string(i) + "]";
+            upgrades[i].VisitFields([&](const char* name, const auto& number) {
+                if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(number)>>)
+                    if (number < 0) _problems.Add(at + "." + name + ": " + Num(number) + ", below 0");
+            });
+            if constexpr (std::is_same_v<TSpell, data::AttackSpellData>)
+                if (!(upgrades[i].damage > 0))
+                    _problems.Add(at + ".damage: " + Num(upgrades[i].damage) +
+                                  ", an attack that does not hurt");
+        }
+    }
+
+    // Numbers of a tier never fall below those of the tier before.
+    template <class TCard>
+    void CheckSteps(const std::string& path, const TCard& card) {
+        const auto& steps = card._upgrades;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const std::string at = path + "._upgrades[" + std::to_string(i) + "]";
+            const auto& step = steps[i];
+            if (!step._priceUpgrade.Current().template Is<data::GameResources>())
+                _problems.Add(at + "._priceUpgrade: not a GameResources price");
+            if (i == 0) continue;
+            const auto& before = steps[i - 1];
+            auto rising = [&](const char* field, float now, float then) {
+                if (now < then)
+                    _problems.Add(at + "." + field + ": " + Num(now) + ", below the tier before (" +
+                                  Num(then) + ")");
+            };
+            if constexpr (std::is_base_of_v<data::IHeroCardUpgradeData,
+                                            std::remove_cvref_t<decltype(step)>>) {
+                rising("_hp", step._hp, before._hp);
+                rising("_mana", step._mana, before._mana);
+            }
+            rising("_needCardsToUpgrade", static_cast<float>(step._needCardsToUpgrade),
+                   static_cast<float>(before._needCardsToUpgrade));
+            rising("_priceUpgrade", static_cast<float>(step._priceUpgrade.value),
+                   static_cast<float>(before._priceUpgrade.value));
+        }
+    }
+
+    static std::string FieldName(data::Cards type) {  // the data set's field of a hero: Aldero in aldero
+        std::string field = engine::Enum<data::Cards>::Name(type);
+        field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        return field;
+    }
+
+    // A battle lasts several turns: at tier 1 a hero has tens to low hundreds of HP, and at every tier no
+    // hero's attack kills the frailest hero of that tier in fewer than MIN_HITS_TO_KILL hits.
+    void CheckBattleLength(const data::HeroesCardsConfig& heroes) {
+        std::vector<const data::IHeroCardData*> cards;
+        for (const auto* card : heroes.AllCardsTyped()) cards.push_back(card);
+        int tiers = INT32_MAX;
+        for (const auto* card : cards) {
+            tiers = std::min(
+                {tiers, card->GetUpdradesCount(), static_cast<int>(card->AttackSpell().Upgrades().size())});
+            if (card->GetUpdradesCount() < 1) continue;
+            const float hp = card->GetUpdradeByIndex(0).HP();
+            if (hp < MIN_HP_AT_TIER_1 || hp > MAX_HP_AT_TIER_1)
+                _problems.Add("HeroesCardsConfig." + FieldName(card->Type()) +
+                              "._upgrades[0]._hp: " + Num(hp) + ", outside " + Num(MIN_HP_AT_TIER_1) + ".." +
+                              Num(MAX_HP_AT_TIER_1) + " at tier 1");
+        }
+        for (int t = 0; t < tiers; ++t) {
+            const data::IHeroCardData* frailest = nullptr;
+            const data::IHeroCardData* hardest = nullptr;
+            for (const auto* card : cards) {
+                if (!frailest || card->GetUpdradeByIndex(t).HP() < frailest->GetUpdradeByIndex(t).HP())
+                    frailest = card;
+                if (!hardest || card->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage >
+                                    hardest->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage)
+                    hardest = card;
+            }
+            if (!frailest) return;
+            const float hp = frailest->GetUpdradeByIndex(t).HP();
+            const float damage = hardest->AttackSpell().Upgrades()[static_cast<std::size_t>(t)].damage;
+            if (damage * MIN_HITS_TO_KILL > hp)
+                _problems.Add("HeroesCardsConfig." + FieldName(hardest->Type()) + "._attackSpell._upgrades[" +
+                              Num(t) + "].damage: " + Num(damage) + " kills " + FieldName(frailest->Type()) +
+                              "'s " + Num(hp) + " HP of tier " + Num(t + 1) + " in fewer than " +
+                              Num(MIN_HITS_TO_KILL) + " hits");
+        }
+    }
+
+    // Every new profile owns the starting cards and places them: they drop from level 1, are Common and
+    // cost no more than the elixir a team starts with.
+    void CheckStarterCards(const data::HeroesCardsConfig& heroes) {
+        for (auto type : data::GameConstants::DEFAULT_CARDS()) {
+            const std::string path = "HeroesCardsConfig." + FieldName(type);
+            const auto& card = heroes.Get(type);
+            if (card.Rarity() != data::Rarity::Common)
+                _problems.Add(path + "._rarity: a starting card is not Common");
+            if (card.MinPlayerLevelToDrop() != 1)
+                _problems.Add(path + "._minPlayerLevelToDrop: a starting card drops above level 1");
+            if (card.ElixirCost() > data::GameConstants::ELIXIR_DEFAULT)
+                _problems.Add(path + "._elixirCost: " + Num(card.ElixirCost()) +
+                              ", a starting card costs more than the " +
+                              Num(data::GameConstants::ELIXIR_DEFAULT) + " elixir a battle starts with");
+        }
+    }
+
+    // ---- the small data sets ----------------------------------------------------------------------------
+    void CheckResources(const data::GameResourcesConfig& c) {
+        for (auto r : engine::Enum<data::GameResources>::Values()) {
+            const std::string name = engine::Enum<data::GameResources>::Name(r);
+            try {
+                CheckKey("GameResourcesConfig._datas[" + name + "].caption", c.Get(r).caption);
+            } catch (const std::out_of_range&) {
+            }  // the missing entry is reported by the map check
+        }
+    }
+    void CheckRarities(const data::RarityConfig& c) {
+        for (auto r : engine::Enum<data::Rarity>::Values()) {
+            const std::string name = engine::Enum<data::Rarity>::Name(r);
+            try {
+                CheckKey("RarityConfig._rarities[" + name + "].caption", c.Get(r).caption);
+            } catch (const std::out_of_range&) {
+            }
+        }
+    }
+    void CheckRanks(const data::RanksConfig& c) {
+        const auto& ranks = c.Ranks();
+        const data::RanksConfig::Data* before = nullptr;
+        std::string beforeName;
+        ForEachEntry(ranks, [&](const std::string& name, const data::RanksConfig::Data& rank) {
+            const std::string path = "RanksConfig._ranks[" + name + "]";
+            CheckKey(path + "._caption", rank.Caption());
+            if (before && rank.MinMMR() <= before->MinMMR())
+                _problems.Add(path + "._minMMR: " + Num(rank.MinMMR()) + " does not rise above " +
+                              Num(before->MinMMR()) + " of " + beforeName);
+            before = &rank;
+            beforeName = name;
+        });
+    }
+    void CheckPlayerLevels(const data::PlayerConfig& c) {
+        const auto& levels = c.data.levels;
+        if (levels.empty()) _problems.Add("PlayerConfig.data.levels: no player level");
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string path = "PlayerConfig.data.levels[" + std::to_string(i) + "]";
+            const auto& range = levels[i].complexityRange;
+            if (range.min < 0 || range.max > 1 || range.min > range.max)
+                _problems.Add(path + ".complexityRange: " + Num(range.min) + ".." + Num(range.max) +
+                              " is not a range within 0..1");
+            if (i == 0) continue;
+            if (levels[i].needExperience < 1)
+                _problems.Add(path + ".needExperience: " + Num(levels[i].needExperience) + ", below 1");
+            if (levels[i].needExperience < levels[i - 1].needExperience)
+                _problems.Add(path + ".needExperience: " + Num(levels[i].needExperience) +
+                              ", below the level before");
+            if (range.min < levels[i - 1].complexityRange.min ||
+                range.max < levels[i - 1].complexityRange.max)
+                _problems.Add(path + ".complexityRange: falls below the level before");
+        }
+    }
+    void CheckSeasons(const data::SeasonsConfig& c) {
+        if (c.Seasons().empty()) _problems.Add("SeasonsConfig._seasons: no season");
+        for (std::size_t s = 0; s < c.Seasons().size(); ++s) {
+            const auto& season = c.Seasons()[s];
+            const std::string path = "SeasonsConfig._seasons[" + std::to_string(s) + "]";
+            CheckKey(path + "._caption", season.Caption());
+            for (std::size_t i = 0; i < season.Stages().size(); ++i) {
+                const auto& stage = season.Stages()[i];
+                const std::string at = path + "._stages[" + std::to_string(i) + "]";
+                if (stage.NeedPointsToUnlock() < 1) _problems.Add(at + "._needPointsToUnlock: below 1");
+                CheckAtLeastOne(at + "._baseReward.value.quantity", stage.BaseReward().value.quantity);
+                CheckAtLeastOne(at + "._vipReward.value.quantity", stage.VipReward().value.quantity);
+            }
+        }
+    }
+    void CheckSpells(const data::SpellsConfig& c) {
+        std::set<int> ids;
+        for (std::size_t i = 0; i < c.Spells().size(); ++i) {
+            const auto& spell = c.Spells()[i];
+            const std::string path = "SpellsConfig._spells[" + std::to_string(i) + "]";
+            if (!ids.insert(spell.id).second) _problems.Add(path + ".id: " + Num(spell.id) + " given twice");
+            CheckKey(path + ".caption", spell.caption);
+            CheckKey(path + ".description", spell.description);
+            const std::string sound = "Sounds/SFXs/" + engine::Enum<framework::SFXs>::Name(spell.useSpellSFX);
+            if (!engine::Resources::Find(sound, {".wav", ".ogg"}))
+                _problems.Add(path + ".useSpellSFX: no sound file for '" + sound + "'");
+        }
+    }
+    void CheckUsersIcons(const data::UsersIconsConfig& c) {
+        if (!c.IsExist(0))
+            _problems.Add("UsersIconsConfig._datas: no icon of id 0, the avatar of every new player");
+        std::set<int> ids;
+        for (const auto& d : c.Datas())
+            if (!ids.insert(d.Id()).second)
+                _problems.Add("UsersIconsConfig._datas: id " + Num(d.Id()) + " given twice");
+    }
+    void CheckFakeUsers(const data::FakeUsersConfig& c) {
+        if (c.GetUsers().empty()) _problems.Add("FakeUsersConfig._users: no user");
+        std::set<int> ids;
+        for (const auto* u : c.GetUsers()) {
+            if (!ids.insert(u->Id()).second)
+                _problems.Add("FakeUsersConfig._users: id " + Num(u->Id()) + " given twice");
+            if (u->Login().empty())
+                _problems.Add("FakeUsersConfig._users: id " + Num(u->Id()) + " has no login");
+        }
+    }
+    void CheckImages(const data::ImagesConfig& c) {
+        if (c.Backgrounds().empty()) _problems.Add("ImagesConfig._backgrounds: no background");
+    }
+
+    // ---- the economy ------------------------------------------------------------------------------------
+    void CheckChests(const data::ChestsConfig& c) {
+        for (auto chest : engine::Enum<data::Chests>::Values()) {
+            const std::string path = "ChestsConfig._chests[" + engine::Enum<data::Chests>::Name(chest) + "]";
+            const data::ChestsConfig::Data* d = nullptr;
+            try {
+                d = &c.Get(chest);
+            } catch (const std::out_of_range&) {
+                continue;
+            }
+            CheckKey(path + ".name", d->name);
+            if (d->minuteToUnlock < 1) _problems.Add(path + ".minuteToUnlock: below 1");
+            CheckAtLeastOne(path + ".priceUnlock.value", d->priceUnlock.value);
+            for (int i = 0; i < d->rewards.Count(); ++i) {
+                const auto entry = d->rewards.Item(i);
+                const std::string at = path + ".rewards[" + std::to_string(i) + "]";
+                CheckRange(at + ".quantityRange", entry.value.quantityRange);
+                if (entry.value.percentDrop < 0 || entry.value.percentDrop > 100)
+                    _problems.Add(at + ".percentDrop: " + Num(entry.value.percentDrop) + ", outside 0..100");
+            }
+        }
+    }
+    void CheckMissions(const data::DailyMissionsConfig& c) {
+        std::set<int> ids;
+        for (std::size_t i = 0; i < c.Missions().size(); ++i) {
+            const auto& m = c.Missions()[i];
+            const std::string path = "DailyMissionsConfig._missions[" + std::to_string(i) + "]";
+            if (!ids.insert(m.Id()).second) _problems.Add(path + "._id: " + Num(m.Id()) + " given twice");
+            CheckAtLeastOne(path + "._reward.value.quantity", m.RewardData().value.quantity);
+        }
+        // The day's five missions are drawn from the pool.
+        if (c.Missions().size() < 5) _problems.Add("DailyMissionsConfig._missions: fewer than 5 missions");
+        for (const auto& entry : c.MainRewardMap().Entries())
+            CheckAtLeastOne("DailyMissionsConfig._mainRewardMap[" + KeyName(entry.Key()) + "].quantity",
+                            entry.Value().quantity);
+    }
+    void CheckShop(const data::PremiumShopConfig& c) {
+        std::set<int> ids;
+        for (const auto* product : c.GetAllProducts()) {
+            if (product->id < 1)
+                _problems.Add("PremiumShopConfig: a product without an id");
+            else if (!ids.insert(product->id).second)
+                _problems.Add("PremiumShopConfig: product id " + Num(product->id) + " given twice");
+            if (product->id > c.maxId)
+                _problems.Add("PremiumShopConfig.maxId: " + Num(c.maxId) + ", below product id " +
+                              Num(product->id));
+        }
+        auto cards = [&](const char* field, const auto& map) {
+            for (const auto& entry : map.Entries())
+                CheckAtLeastOne(
+                    std::string("PremiumShopConfig.") + field + "[" + KeyName(entry.Key()) + "].quantity",
+                    entry.Value().quantity);
+        };
+        cards("freeCardsOffers", c.freeCardsOffers);
+        cards("cardsOffers", c.cardsOffers);
+        cards("cardsByRealMoneyOffers", c.cardsByRealMoneyOffers);
+        for (const auto& entry : c.cardsByRealMoneyOffers.Entries()) {
+            const std::string own = "Cards" + engine::Enum<data::Cards>::Name(entry.Key());
+            if (engine::Enum<data::Purchases>::Name(entry.Value()._purchase) != own)
+                _problems.Add("PremiumShopConfig.cardsByRealMoneyOffers[" + KeyName(entry.Key()) +
+                              "]._purchase: not " + own);
+        }
+        for (std::size_t i = 0; i < c.resourcesOffers.size(); ++i)
+            CheckAtLeastOne("PremiumShopConfig.resourcesOffers[" + std::to_string(i) + "].quantity",
+                            c.resourcesOffers[i].quantity);
+        for (const auto& entry : c.mapTemporaryOffers.Entries()) {
+            const std::string path = "PremiumShopConfig.mapTemporaryOffers[" + KeyName(entry.Key()) + "]";
+            CheckKey(path + "._caption", entry.Value()._caption);
+            for (int i = 0; i < entry.Value()._rewards.Count(); ++i)
+                CheckAtLeastOne(path + "._rewards[" + std::to_string(i) + "].value.quantity",
+                                entry.Value()._rewards.Item(i).value.quantity);
+        }
+    }
+    void CheckPrices(const data::DefaultPricesConfig& c) {
+        for (auto tier : engine::Enum<data::PurchaseTiers>::Values()) {
+            try {
+                if (!(c.Get(tier) > 0))
+                    _problems.Add("DefaultPricesConfig._pricesUSD[" +
+                                  engine::Enum<data::PurchaseTiers>::Name(tier) + "]: not above 0");
+            } catch (const std::out_of_range&) {
+            }
+        }
+    }
+
+    void CheckDailyBonus(const data::DailyBonusConfig& c) {
+        if (c.Days().empty()) _problems.Add("DailyBonusConfig._days: no day");
+        for (std::size_t i = 0; i < c.Days().size(); ++i)
+            CheckAtLeastOne("DailyBonusConfig._days[" + std::to_string(i) + "].reward.value.quantity",
+                            c.Days()[i].reward.value.quantity);
+    }
+    void CheckFortuneWheel(const data::FortuneWheelConfig& c) {
+        CheckAtLeastOne("FortuneWheelConfig._priceValue", c.Price().value);
+        if (c.Items().empty()) _problems.Add("FortuneWheelConfig._items: no sector");
+        for (std::size_t i = 0; i < c.Items().size(); ++i) {
+            const std::string path = "FortuneWheelConfig._items[" + std::to_string(i) + "]";
+            CheckAtLeastOne(path + ".reward.value.quantity", c.Items()[i].reward.value.quantity);
+            if (!(c.Items()[i].percentDrop > 0))
+                _problems.Add(path + ".percentDrop: " + Num(c.Items()[i].percentDrop) +
+                              ", a sector that never comes");
+        }
+    }
+    void CheckOfferEvents(const data::EventsToShowOffersConfig& c) {
+        for (std::size_t i = 0; i < c.VictoryBattleEvents().size(); ++i)
+            CheckAtLeastOne(
+                "EventsToShowOffersConfig._victoryBattleEvents[" + std::to_string(i) + "].targetValue",
+                c.VictoryBattleEvents()[i].targetValue);
+        int cycle = 0;
+        for (const auto& e : c.DefeatBattleInCycleEvents()) cycle += e.targetValue;
+        if (!c.DefeatBattleInCycleEvents().empty() && cycle < 1)
+            _problems.Add("EventsToShowOffersConfig._defeatBattleInCycleEvents: a loss cycle of " +
+                          Num(cycle) + " opens nothing");
+    }
+
+    // ---- data sets read by the battle: checked in their stored form -------------------------------------
+    // A file that no data set loads is a misnamed data set, whose real one is missing or out of date.
+    void CheckNoStrayDataSets() {
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(_assets / "DataSets", ec)) {
+            if (file.path().extension() != ".json") continue;
+            if (!_known.contains(file.path().stem().string()))
+                _problems.Add("DataSets/" + file.path().filename().string() + ": no data set of that name");
+        }
+    }
+
+    const nlohmann::json* ReadRaw(const std::string& name, nlohmann::json& into) {
+        _known.insert(name);
+        auto text = engine::Resources::TryLoadText("DataSets/" + name);
+        if (!text) {
+            _problems.Add("DataSets/" + name + ": the asset is missing");
+            return nullptr;
+        }
+        try {
+            into = engine::JsonReader::Parse(*text);
+        } catch (const engine::JsonError& e) {
+            _problems.Add("DataSets/" + name + ": " + e.what());
+            return nullptr;
+        }
+        return &into;
+    }
+    // A member of a stored object, or an empty object when there is none.
+    static const nlohmann::json& Member(const nlohmann::json& j, const char* name) {
+        static const nlohmann::json empty = nlohmann::json::object();
+        if (j.is_object())
+            if (auto it = j.find(name); it != j.end()) return *it;
+        return empty;
+    }
+    // The entries of a stored enum map by key name; every name of names exactly once.
+    std::map<std::string, const nlohmann::json*> RawEnumMap(const std::string& path,
+                                                            const nlohmann::json& map,
+                                                            const std::vector<std::string>& names) {
+        std::map<std::string, const nlohmann::json*> out;
+        const auto& pairs = Member(map, "_keyValuePairs");
+        if (pairs.is_array())
+            for (const auto& entry : pairs) {
+                const std::string key =
+                    entry.is_object() ? entry.value("_key", std::string()) : std::string();
+                if (out.contains(key))
+                    _problems.Add(path + ": repeated key " + key);
+                else
+                    out[key] = &Member(entry, "_value");
+            }
+        for (const auto& name : names)
+            if (!out.contains(name)) _problems.Add(path + ": missing key " + name);
+        return out;
+    }
+    void CheckBattleLevelConfig() {
+        nlohmann::json doc;
+        if (!ReadRaw("BattleLevelConfig", doc)) return;
+        static const std::set<std::string> rewardTypes{"GameResources", "Cards", "Chests", "SeasonPoints"};
+        const auto ends = RawEnumMap("BattleLevelConfig.levelEndsDatas", Member(doc, "levelEndsDatas"),
+                                     {"Victory", "Defeat"});
+        for (const auto& [end, value] : ends) {
+            const std::string path = "BattleLevelConfig.levelEndsDatas[" + end + "]";
+            if (value->value("experience", 0) < 0) _problems.Add(path + ".experience: below 0");
+            const auto& rewards = Member(Member(*value, "rewards"), "_array");
+            if (!rewards.is_array()) continue;
+            for (std::size_t i = 0; i < rewards.size(); ++i) {
+                const std::string at = path + ".rewards[" + std::to_string(i) + "]";
+                const auto& type =
+                    Member(Member(Member(rewards[i], "_multyEnums"), "_current"), "serializedType");
+                const std::string typeName = type.value("strType", std::string());
+                if (!rewardTypes.contains(typeName))
+                    _problems.Add(at + ": '" + typeName + "' is not a battle reward type");
+                const auto& range = Member(Member(rewards[i], "value"), "rangeValue");
+                CheckRange(at + ".rangeValue", {range.value("min", 0), range.value("max", 0)});
+            }
+        }
+    }
+    void CheckBuffsConfig() {
+        nlohmann::json doc;
+        if (!ReadRaw("BuffsConfig", doc)) return;
+        static const std::vector<std::string> buffs{"TakeDamageIncrese", "TakeDamageResist", "Burn",
+                                                    "Silence",           "BladeBack",        "DamageIncrese",
+                                                    "HealingHP",         "ManaLeak",         "MadnessLife",
+                                                    "DamageDecrease",    "CriticalDamage"};
+        for (const auto& [buff, value] : RawEnumMap("BuffsConfig._buffs", Member(doc, "_buffs"), buffs)) {
+            const std::string path = "BuffsConfig._buffs[" + buff + "]";
+            const std::string effect = value->value("effectType", std::string());
+            if (effect != "Possitive" && effect != "Negative")
+                _problems.Add(path + ".effectType: '" + effect + "'");
+            CheckSprite(path + ".ico", value->value("ico", std::string()));
+        }
+    }
+
+    std::filesystem::path _assets;
+    Problems _problems;
+    std::set<std::string, std::less<>> _keys;
+    std::set<std::string> _known;  // the data sets that were read
+    std::vector<std::function<void()>> _unload;
+};
+
+}  // namespace
+
+// Every problem of the content in an asset folder, one line each, naming the data set and the field.
+std::vector<std::string> CheckContent(const std::filesystem::path& assets) {
+    return ContentChecker(assets).Run();
+}
