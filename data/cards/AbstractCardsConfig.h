@@ -19,14 +19,17 @@ public:
         return AllCardsTyped().Select([](const TInterfaceCardData* d) -> const IBaseCardData* { return d; });
     }
     framework::Sequence<const IBaseCardData*> GetCardsByPlayerLevel(int playerLevel) const override {
-        return AllCards().Where([playerLevel](const IBaseCardData* d) { return d->MinPlayerLevelToDrop() == playerLevel; });
+        return AllCards().Where(
+            [playerLevel](const IBaseCardData* d) { return d->MinPlayerLevelToDrop() == playerLevel; });
     }
     void CreateRewardCard(std::function<void(ICard*)> onCreated) const override {
-        framework::AddressablesUtility::CreateInstanceAsync<ICard>(nullptr, _rewardCard, std::move(onCreated));
+        framework::AddressablesUtility::CreateInstanceAsync<ICard>(nullptr, _rewardCard,
+                                                                   std::move(onCreated));
     }
     const IBaseCardData& Get(const framework::EnumValue& cardType) const override {
         if (!cardType.Is<TEnum>())
-            throw std::invalid_argument("Undefined type: " + (cardType.type ? cardType.Name() : std::string()));
+            throw std::invalid_argument("Undefined type: " +
+                                        (cardType.type ? cardType.Name() : std::string()));
         return Get(cardType.As<TEnum>());
     }
 

@@ -23,7 +23,9 @@ public:
     int ElixirCost() const override { return _elixirCost; }
     const std::string& Ico() const override { return _ico; }
     int MinPlayerLevelToDrop() const override { return _minPlayerLevelToDrop; }
-    const TUpgrade& GetUpdradeByIndex(int index) const override { return _upgrades.at(static_cast<std::size_t>(index)); }
+    const TUpgrade& GetUpdradeByIndex(int index) const override {
+        return _upgrades.at(static_cast<std::size_t>(index));
+    }
     int GetUpdradesCount() const override { return static_cast<int>(_upgrades.size()); }
     const AttackSpellData& AttackSpell() const override { return _attackSpell; }
     framework::Sequence<const ISpellData*> AllSpells() const override {

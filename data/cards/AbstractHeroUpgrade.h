@@ -2,6 +2,7 @@
 // A hero card's upgrade step: its maximum HP and mana at the tier, and the cost of the next tier.
 #include "data/GameConstants.h"
 #include "data/cards/IBaseCardUpgradeData.h"
+#include "data/cards/TestUpgrades.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Record.h"
 #include "framework/containers/EnumElementPair.h"
@@ -20,6 +21,12 @@ public:
     int NeedCardsToUpgrade() const override { return _needCardsToUpgrade; }
     const framework::EnumElementPair<int>& PriceUpgrade() const override { return _priceUpgrade; }
     AbstractHeroUpgrade ShallowClone() const { return *this; }
+    // HP and mana grow with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("_hp", _hp, ValueUpgradeTypeAttribute::Types::Increase);
+        v("_mana", _mana, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     float _hp = 0;
     float _mana = 0;

@@ -14,7 +14,8 @@ namespace data {
 namespace {
 using Cards_ = framework::Sequence<const IBaseCardData*>;
 
-// A sequence that asks make for its source each time it is walked, so that each walk reads the catalogues anew.
+// A sequence that asks make for its source each time it is walked, so that each walk reads the catalogues
+// anew.
 Cards_ Deferred(std::function<Cards_()> make) {
     return Cards_([make] {
         auto it = std::make_shared<Cards_::iterator>(make().begin());
@@ -72,17 +73,21 @@ framework::Sequence<const IBaseCardData*> CardsTypesHelper::GetAllCardsByPlayerL
     Cards_ all;
     for (const auto& entry : keyValuePairs()) {
         const Data* data = &entry.second;
-        all = all.Concat(Deferred([data, playerLevel] { return data->cardsConfig().GetCardsByPlayerLevel(playerLevel); }));
+        all = all.Concat(
+            Deferred([data, playerLevel] { return data->cardsConfig().GetCardsByPlayerLevel(playerLevel); }));
     }
     return all;
 }
 
-void CardsTypesHelper::CreateRewardCard(const framework::EnumValue& enumType, std::function<void(ICard*)> onCreated) {
+void CardsTypesHelper::CreateRewardCard(const framework::EnumValue& enumType,
+                                        std::function<void(ICard*)> onCreated) {
     const ICardsConfig& config = Get(enumType.type).cardsConfig();
     config.CreateRewardCard([enumType, onCreated = std::move(onCreated)](ICard* card) {
         if (!card) return;  // the template could not be made (logged by the maker)
-        if (const auto& setUp = SetUp()) setUp(*card, enumType);
-        else engine::Log::Error("CardsTypesHelper: no reward card set-up is plugged in");
+        if (const auto& setUp = SetUp())
+            setUp(*card, enumType);
+        else
+            engine::Log::Error("CardsTypesHelper: no reward card set-up is plugged in");
         if (onCreated) onCreated(card);
     });
 }

@@ -26,7 +26,9 @@ public:
     class Data {
     public:
         Data(std::function<const ICardsConfig&()> cardsConfig, int maxCardsInDeck, std::string cardModelType)
-            : _cardsConfig(std::move(cardsConfig)), _maxCardsInDeck(maxCardsInDeck), _cardModelType(std::move(cardModelType)) {}
+            : _cardsConfig(std::move(cardsConfig)),
+              _maxCardsInDeck(maxCardsInDeck),
+              _cardModelType(std::move(cardModelType)) {}
 
         // The kind's catalogue (its data set, loaded on first use).
         const ICardsConfig& cardsConfig() const { return _cardsConfig(); }
@@ -44,7 +46,8 @@ public:
     // Makes a reward card object ready: the battle's part (see above).
     using RewardCardSetUp = std::function<void(ICard& card, const framework::EnumValue& cardType)>;
 
-    // The registry in insertion order: Cards (hero catalogue, 4 places), then SpellsCards (spell catalogue, 2).
+    // The registry in insertion order: Cards (hero catalogue, 4 places), then SpellsCards (spell catalogue,
+    // 2).
     static const std::vector<Entry>& keyValuePairs();
     // The entry of a card enum type; another type fails with the map's missing-key error.
     static const Data& Get(const engine::EnumType* type);
@@ -54,8 +57,8 @@ public:
     static framework::Sequence<const IBaseCardData*> GetAllCards();
     // Lazily the definitions of every kind whose MinPlayerLevelToDrop equals the level.
     static framework::Sequence<const IBaseCardData*> GetAllCardsByPlayerLevel(int playerLevel);
-    // Starts making the card object of a won card; onCreated (may be empty) gets it, set up, on a later frame.
-    // A value of an enum type that is not a card kind fails at once and makes nothing.
+    // Starts making the card object of a won card; onCreated (may be empty) gets it, set up, on a later
+    // frame. A value of an enum type that is not a card kind fails at once and makes nothing.
     static void CreateRewardCard(const framework::EnumValue& enumType, std::function<void(ICard*)> onCreated);
 
     static void SetRewardCardSetUp(RewardCardSetUp setUp);

@@ -9,12 +9,15 @@ namespace data {
 framework::Sequence<const IHeroCardData*> HeroesCardsConfig::AllCardsTyped() const {
     const HeroesCardsConfig* self = this;
     return framework::Sequence<const IHeroCardData*>([self] {
-        return framework::Sequence<const IHeroCardData*>::Next([self, i = std::size_t{0}]() mutable
-                                                                   -> std::optional<const IHeroCardData*> {
-            const std::array<const IHeroCardData*, 15> order{&self->daheim, &self->tiada, &self->aldero, &self->dionl, &self->grodah, &self->vatuoka, &self->omurus, &self->grotaon, &self->avesy, &self->auloka, &self->sihetius, &self->vulunis, &self->letusio, &self->regutis, &self->spiritGrave};
-            if (i >= order.size()) return std::nullopt;
-            return order[i++];
-        });
+        return framework::Sequence<const IHeroCardData*>::Next(
+            [self, i = std::size_t{0}]() mutable -> std::optional<const IHeroCardData*> {
+                const std::array<const IHeroCardData*, 15> order{
+                    &self->daheim,   &self->tiada,   &self->aldero,  &self->dionl,   &self->grodah,
+                    &self->vatuoka,  &self->omurus,  &self->grotaon, &self->avesy,   &self->auloka,
+                    &self->sihetius, &self->vulunis, &self->letusio, &self->regutis, &self->spiritGrave};
+                if (i >= order.size()) return std::nullopt;
+                return order[i++];
+            });
     });
 }
 

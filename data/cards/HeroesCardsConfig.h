@@ -226,7 +226,9 @@ public:
     SpiritGrave spiritGrave;
     Tiada tiada;
     Daheim daheim;
-    ENGINE_FIELDS_WITH_BASE(HeroesCardsConfigBase, _cardsTypes, aldero, dionl, grodah, vatuoka, omurus, grotaon, avesy, auloka, sihetius, vulunis, letusio, regutis, spiritGrave, tiada, daheim)
+    ENGINE_FIELDS_WITH_BASE(HeroesCardsConfigBase, _cardsTypes, aldero, dionl, grodah, vatuoka, omurus,
+                            grotaon, avesy, auloka, sihetius, vulunis, letusio, regutis, spiritGrave, tiada,
+                            daheim)
 };
 
 }  // namespace data

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/cards/IBaseCardUpgradeData.h"
-#include "data/enums/Rarity.h"
 #include "data/enums/Cards.h"
+#include "data/enums/Rarity.h"
 #include "data/enums/SpellsCards.h"
 #include "data/spells/AttackSpellData.h"
 #include "data/spells/ISpellData.h"

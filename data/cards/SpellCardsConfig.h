@@ -1,7 +1,7 @@
 #pragma once
 // The spell card catalogue (asset "DataSets/SpellCardsConfig"): the 4 spell card definitions, each with its
-// one spell and its upgrade steps. AllCards yields the fog of war, the elixir bottle, the battle cry, then the
-// fire ball.
+// one spell and its upgrade steps. AllCards yields the fog of war, the elixir bottle, the battle cry, then
+// the fire ball.
 #include <string>
 
 #include "data/cards/AbstractCardsConfig.h"

@@ -11,8 +11,9 @@
 //
 // The JSON keys are the record field names. The stored forms of the designer containers:
 //   enum field            "Rare" (member name) or 2
-//   InspectorMap          {"_keyValuePairs": [{"_key": "Silver", "_value": {...}}, ...]}   one entry per value
-//   InspectorMapMultyEnums {"_keyValuePairs": [{"_key": {"serializedType": {"strType": "Cards"}, "enumValue": 0},
+//   InspectorMap          {"_keyValuePairs": [{"_key": "Silver", "_value": {...}}, ...]}   one entry per
+//   value InspectorMapMultyEnums {"_keyValuePairs": [{"_key": {"serializedType": {"strType": "Cards"},
+//   "enumValue": 0},
 //                                              "_value": {...}}, ...]}
 //   EnumElementPair<T>    {"_multyEnums": {"_current": {"serializedType": {"strType": "GameResources"},
 //                                                        "enumValue": 1}}, "value": <T>}
@@ -24,10 +25,10 @@
 #include <memory>
 #include <string>
 
+#include "data/configs/DataSetError.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/JsonReader.h"
-#include "data/configs/DataSetError.h"
 
 namespace data {
 
@@ -64,7 +65,7 @@ private:
         } catch (const engine::JsonError& e) {
             throw DataSetError(path, e.what());
         }
-        if constexpr (requires(T& t) { t.OnAfterLoad(); }) loaded->OnAfterLoad();
+        if constexpr (requires(T & t) { t.OnAfterLoad(); }) loaded->OnAfterLoad();
         return loaded;
     }
 };

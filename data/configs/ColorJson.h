@@ -11,7 +11,8 @@ struct engine::JsonAdapter<engine::Color> {
     static void Read(const nlohmann::json& json, engine::Color& value, const std::string& path) {
         if (!json.is_object()) json_detail::WrongType(path, "an object", json);
         auto channel = [&](const char* name, float& field) {
-            if (auto it = json.find(name); it != json.end()) json_detail::Map(*it, field, json_detail::Child(path, name));
+            if (auto it = json.find(name); it != json.end())
+                json_detail::Map(*it, field, json_detail::Child(path, name));
         };
         channel("r", value.r);
         channel("g", value.g);

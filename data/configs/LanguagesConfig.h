@@ -17,7 +17,9 @@ public:
         ENGINE_FIELDS(caption, flagIco)
     };
 
-    const framework::IReadOnlyInspectorDictionary<framework::Languages, Data>& Datas() const { return _datas; }
+    const framework::IReadOnlyInspectorDictionary<framework::Languages, Data>& Datas() const {
+        return _datas;
+    }
 
     ENGINE_FIELDS(_datas)
 

@@ -35,8 +35,10 @@ public:
             // The reward of a place; a place other than Base or VIP is a not-implemented error.
             const framework::EnumElementPair<Reward>& GetReward(SeasonStagePlaces place) const {
                 switch (place) {
-                    case SeasonStagePlaces::Base: return _baseReward;
-                    case SeasonStagePlaces::VIP: return _vipReward;
+                    case SeasonStagePlaces::Base:
+                        return _baseReward;
+                    case SeasonStagePlaces::VIP:
+                        return _vipReward;
                 }
                 throw std::logic_error(engine::Enum<SeasonStagePlaces>::Name(place));
             }

@@ -20,13 +20,15 @@ public:
     struct Data {
         // One possible reward; its entry's enum value says what drops (a resource, or a card to draw).
         struct Reward {
-            float percentDrop = 0;  // chance in percent that the entry drops at all
+            float percentDrop = 0;           // chance in percent that the entry drops at all
             Rarity rarity = Rarity::Common;  // for CardsTypes::RandomByRarity
             framework::NumberRange<int> quantityRange;
             ENGINE_FIELDS(percentDrop, rarity, quantityRange)
         };
 
-        static framework::EnumTypes REWARD_TYPES() { return framework::EnumTypesOf<GameResources, CardsTypes>(); }
+        static framework::EnumTypes REWARD_TYPES() {
+            return framework::EnumTypesOf<GameResources, CardsTypes>();
+        }
         static framework::EnumTypes PRICE_UNLOCK_TYPES() { return framework::EnumTypesOf<GameResources>(); }
 
         Data() : rewards(REWARD_TYPES()), priceUnlock(PRICE_UNLOCK_TYPES()) {}
@@ -38,7 +40,8 @@ public:
         framework::ListMultyEnums<Reward> rewards;
         framework::EnumElementPair<int> priceUnlock;
         framework::InspectorMap<Rarity, float> rarityPercentsDrops;
-        ENGINE_FIELDS(name, ico, minuteToUnlock, usePlayerLevelToDrops, rewards, priceUnlock, rarityPercentsDrops)
+        ENGINE_FIELDS(name, ico, minuteToUnlock, usePlayerLevelToDrops, rewards, priceUnlock,
+                      rarityPercentsDrops)
     };
 
     const Data& Get(Chests chest) const { return _chests.Item(chest); }

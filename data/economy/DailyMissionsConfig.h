@@ -32,7 +32,9 @@ public:
             int quantity = 0;
             ENGINE_FIELDS(quantity)
         };
-        static framework::EnumTypes REWARD_TYPES() { return framework::EnumTypesOf<GameResources, CardsTypes, Chests>(); }
+        static framework::EnumTypes REWARD_TYPES() {
+            return framework::EnumTypesOf<GameResources, CardsTypes, Chests>();
+        }
 
         MissionWrapper() : _reward(REWARD_TYPES()) {}
         explicit MissionWrapper(int id) : _id(id), _reward(REWARD_TYPES()) {}

@@ -26,8 +26,8 @@ enum class PurchaseTiers {
     Tier_80 = 80,
     Tier_100 = 100,
 };
-ENGINE_ENUM(PurchaseTiers, "PurchaseTiers", Tier_1, Tier_2, Tier_3, Tier_4, Tier_5, Tier_6, Tier_7, Tier_8, Tier_9,
-            Tier_10, Tier_11, Tier_12, Tier_13, Tier_20, Tier_40, Tier_50, Tier_80, Tier_100)
+ENGINE_ENUM(PurchaseTiers, "PurchaseTiers", Tier_1, Tier_2, Tier_3, Tier_4, Tier_5, Tier_6, Tier_7, Tier_8,
+            Tier_9, Tier_10, Tier_11, Tier_12, Tier_13, Tier_20, Tier_40, Tier_50, Tier_80, Tier_100)
 
 class DefaultPricesConfig : public AbstractConfig<DefaultPricesConfig> {
 public:

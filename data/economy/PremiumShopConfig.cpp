@@ -14,10 +14,13 @@ void AppendValues(const TMap& map, std::vector<TOut>& out) {
 }
 }  // namespace
 
-std::string PremiumShopConfig::ChestOffer::Caption() const { return ChestsConfig::Instance().Get(chest).name; }
+std::string PremiumShopConfig::ChestOffer::Caption() const {
+    return ChestsConfig::Instance().Get(chest).name;
+}
 
 framework::Sequence<const AbstractPurchaseProduct*> PremiumShopConfig::GetAllProducts() const {
-    return GetAllOffers().Select([](const AbstractPremiumOffer* o) -> const AbstractPurchaseProduct* { return o; });
+    return GetAllOffers().Select(
+        [](const AbstractPremiumOffer* o) -> const AbstractPurchaseProduct* { return o; });
 }
 
 framework::Sequence<const PremiumShopConfig::AbstractPremiumOffer*> PremiumShopConfig::GetAllOffers() const {
@@ -40,7 +43,9 @@ framework::Sequence<const PremiumShopConfig::AbstractPremiumOffer*> PremiumShopC
     });
 }
 
-const AbstractPurchaseProduct* PremiumShopConfig::GetPurchaseProductById(int id) const { return GetOfferById(id); }
+const AbstractPurchaseProduct* PremiumShopConfig::GetPurchaseProductById(int id) const {
+    return GetOfferById(id);
+}
 
 const PremiumShopConfig::AbstractPremiumOffer* PremiumShopConfig::GetOfferById(int id) const {
     for (const AbstractPremiumOffer* o : GetAllOffers())
@@ -48,7 +53,8 @@ const PremiumShopConfig::AbstractPremiumOffer* PremiumShopConfig::GetOfferById(i
     return nullptr;
 }
 
-framework::Sequence<const PremiumShopConfig::TemporaryOffer*> PremiumShopConfig::GetAllTemporaryOffers() const {
+framework::Sequence<const PremiumShopConfig::TemporaryOffer*> PremiumShopConfig::GetAllTemporaryOffers()
+    const {
     std::vector<const TemporaryOffer*> offers;
     AppendValues(mapTemporaryOffers, offers);
     return framework::Sequence<const TemporaryOffer*>::From(std::move(offers));
@@ -61,11 +67,17 @@ bool PremiumShopConfig::Check(const AbstractPremiumOffer& premiumOffer, Purchase
 
 std::vector<AbstractPurchaseProduct*> PremiumShopConfig::MutableProducts() {
     std::vector<AbstractPurchaseProduct*> out;
-    for (const AbstractPurchaseProduct* p : GetAllProducts()) out.push_back(const_cast<AbstractPurchaseProduct*>(p));
+    for (const AbstractPurchaseProduct* p : GetAllProducts())
+        out.push_back(const_cast<AbstractPurchaseProduct*>(p));
     return out;
 }
 
 void PremiumShopConfig::OnBeforeSerialize() {
+    // The maps complete themselves first, so that every product they will hold gets its identifier now.
+    freeCardsOffers.OnBeforeSerialize();
+    cardsOffers.OnBeforeSerialize();
+    cardsByRealMoneyOffers.OnBeforeSerialize();
+    mapTemporaryOffers.OnBeforeSerialize();
     for (AbstractPurchaseProduct* p : MutableProducts())
         if (p->id == AbstractPurchaseProduct::UNDEFINE_ID) p->id = ++maxId;
 }
@@ -73,7 +85,8 @@ void PremiumShopConfig::OnBeforeSerialize() {
 void PremiumShopConfig::OnAfterLoad() {
     for (Cards card : freeCardsOffers.Keys()) freeCardsOffers.MutableItem(card).SetCardType(card);
     for (Cards card : cardsOffers.Keys()) cardsOffers.MutableItem(card).SetCardType(card);
-    for (Cards card : cardsByRealMoneyOffers.Keys()) cardsByRealMoneyOffers.MutableItem(card).SetCardType(card);
+    for (Cards card : cardsByRealMoneyOffers.Keys())
+        cardsByRealMoneyOffers.MutableItem(card).SetCardType(card);
 }
 
 }  // namespace data

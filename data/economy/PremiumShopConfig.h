@@ -1,7 +1,7 @@
 #pragma once
-// The premium shop catalogue (asset "DataSets/PremiumShopConfig"): the VIP offer, a free, a crystal-priced and
-// a real-money offer per hero card, the chest and resource offers, one time-limited offer per kind, and the
-// rarity weights of the free card draw. Each product has a positive identifier, unique in the catalogue,
+// The premium shop catalogue (asset "DataSets/PremiumShopConfig"): the VIP offer, a free, a crystal-priced
+// and a real-money offer per hero card, the chest and resource offers, one time-limited offer per kind, and
+// the rarity weights of the free card draw. Each product has a positive identifier, unique in the catalogue,
 // that keys its saved offer record. How a product is granted belongs to the economy.
 #include <string>
 #include <vector>
@@ -43,7 +43,9 @@ public:
             ENGINE_FIELDS(quantity)
         };
         // The enum types a price variant is chosen from: Purchases (real money), GameResources.
-        static framework::EnumTypes PURCHASE_TYPES() { return framework::EnumTypesOf<Purchases, GameResources>(); }
+        static framework::EnumTypes PURCHASE_TYPES() {
+            return framework::EnumTypesOf<Purchases, GameResources>();
+        }
         // The enum types a time-limited offer's rewards are chosen from.
         static framework::EnumTypes REWARDS_TYPES() {
             return framework::EnumTypesOf<Cards, GameResources, Chests, SeasonPoints>();
@@ -51,7 +53,8 @@ public:
 
         virtual std::string Caption() const = 0;
         virtual Sizes Size() const = 0;
-        // How the offer is paid: its enum type tells Free, a GameResources price or a real-money Purchases value.
+        // How the offer is paid: its enum type tells Free, a GameResources price or a real-money Purchases
+        // value.
         virtual framework::EnumValue PurchaseVariant() const = 0;
         virtual framework::EnumValue PurchaseVariantDiscount() const = 0;
         virtual bool IsCanBeDiscounted() const = 0;
@@ -62,7 +65,9 @@ public:
     class AbstractCardsOffer : public AbstractPremiumOffer {
     public:
         // "x<quantity> <card name>".
-        std::string Caption() const override { return "x" + std::to_string(quantity) + " " + engine::Enum<Cards>::Name(CardType()); }
+        std::string Caption() const override {
+            return "x" + std::to_string(quantity) + " " + engine::Enum<Cards>::Name(CardType());
+        }
         // The key of the catalogue map that holds the offer (given by the catalogue when it loads).
         Cards CardType() const { return _cardType; }
         void SetCardType(Cards type) { _cardType = type; }
@@ -77,7 +82,9 @@ public:
     public:
         std::string Caption() const override { return "VIP"; }
         Sizes Size() const override { return Sizes::Large; }
-        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(Purchases::VIP); }
+        framework::EnumValue PurchaseVariant() const override {
+            return framework::EnumValue::Of(Purchases::VIP);
+        }
         framework::EnumValue PurchaseVariantDiscount() const override {
             return framework::EnumValue::Of(Purchases::VIP_discount);
         }
@@ -89,7 +96,9 @@ public:
     public:
         Sizes Size() const override { return Sizes::Minimal; }
         framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(Free::Free); }
-        framework::EnumValue PurchaseVariantDiscount() const override { return framework::EnumValue::Of(Free::Free); }
+        framework::EnumValue PurchaseVariantDiscount() const override {
+            return framework::EnumValue::Of(Free::Free);
+        }
         bool IsCanBeDiscounted() const override { return false; }
         ENGINE_FIELDS(id, priceValue, quantity)
     };
@@ -97,7 +106,9 @@ public:
     class CardsOffer : public AbstractCardsOffer {
     public:
         Sizes Size() const override { return Sizes::Minimal; }
-        framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(GameResources::Crystals); }
+        framework::EnumValue PurchaseVariant() const override {
+            return framework::EnumValue::Of(GameResources::Crystals);
+        }
         framework::EnumValue PurchaseVariantDiscount() const override {
             return framework::EnumValue::Of(GameResources::Crystals);
         }
@@ -137,11 +148,13 @@ public:
         }
         Sizes Size() const override { return Sizes::Minimal; }
         framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
-        framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseTypeDiscount.Current(); }
+        framework::EnumValue PurchaseVariantDiscount() const override {
+            return _purchaseTypeDiscount.Current();
+        }
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         bool IsExistBonus() const { return bonusQuantity > 0; }
-        ENGINE_FIELDS(id, priceValue, resources, quantity, bonusQuantity, _purchaseType, _purchaseTypeDiscount,
-                      _isCanBeDiscounted)
+        ENGINE_FIELDS(id, priceValue, resources, quantity, bonusQuantity, _purchaseType,
+                      _purchaseTypeDiscount, _isCanBeDiscounted)
 
         GameResources resources = GameResources::Crystals;
         int quantity = 10;
@@ -155,15 +168,19 @@ public:
     public:
         // The time-limited kinds.
         enum class Offers { StarterPack = 0, CardsPack = 1, MegaPack = 2, ResourcesPack = 200 };
-        ENGINE_ENUM_IN_CLASS(Offers, "PremiumShopConfig.TemporaryOffer.Offers", StarterPack, CardsPack, MegaPack,
-                             ResourcesPack)
+        ENGINE_ENUM_IN_CLASS(Offers, "PremiumShopConfig.TemporaryOffer.Offers", StarterPack, CardsPack,
+                             MegaPack, ResourcesPack)
 
         TemporaryOffer()
-            : _purchaseType(PURCHASE_TYPES()), _purchaseTypeDiscount(PURCHASE_TYPES()), _rewards(REWARDS_TYPES()) {}
+            : _purchaseType(PURCHASE_TYPES()),
+              _purchaseTypeDiscount(PURCHASE_TYPES()),
+              _rewards(REWARDS_TYPES()) {}
         std::string Caption() const override { return _caption; }  // a text-table key
         Sizes Size() const override { return Sizes::Large; }
         framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
-        framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseTypeDiscount.Current(); }
+        framework::EnumValue PurchaseVariantDiscount() const override {
+            return _purchaseTypeDiscount.Current();
+        }
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         const framework::ListMultyEnums<Reward>& Rewards() const { return _rewards; }
         int MinutesLifeTime() const { return _minutesLifeTime; }
@@ -207,8 +224,8 @@ public:
     std::vector<ResourcesOffer> resourcesOffers;
     VIPOffer vipOffer;
     int maxId = 0;
-    ENGINE_FIELDS(rarityPercentsDrops, freeCardsOffers, cardsOffers, cardsByRealMoneyOffers, mapTemporaryOffers,
-                  chestsOffers, resourcesOffers, vipOffer, maxId)
+    ENGINE_FIELDS(rarityPercentsDrops, freeCardsOffers, cardsOffers, cardsByRealMoneyOffers,
+                  mapTemporaryOffers, chestsOffers, resourcesOffers, vipOffer, maxId)
 
 private:
     std::vector<AbstractPurchaseProduct*> MutableProducts();

@@ -38,11 +38,12 @@ enum class Purchases {
     CardsTiada = 1013,
     CardsDaheim = 1014,
 };
-ENGINE_ENUM(Purchases, "Purchases", CrystalsTier_1, CrystalsTier_2, CrystalsTier_3, CrystalsTier_4, CrystalsTier_5,
-            CrystalsTier_6, SameCards, VIP, VIP_discount, Starter_pack, Starter_pack_discount, Mega_pack,
-            Mega_pack_discount, Cards_pack, Cards_pack_discount, Resources_pack, CardsAldero, CardsDionl, CardsGrodah,
-            CardsVatuoka, CardsOmurus, CardsGrotaon, CardsAvesy, CardsAuloka, CardsSihetius, CardsVulunis,
-            CardsLetusio, CardsRegutis, CardsSpiritGrave, CardsTiada, CardsDaheim)
+ENGINE_ENUM(Purchases, "Purchases", CrystalsTier_1, CrystalsTier_2, CrystalsTier_3, CrystalsTier_4,
+            CrystalsTier_5, CrystalsTier_6, SameCards, VIP, VIP_discount, Starter_pack, Starter_pack_discount,
+            Mega_pack, Mega_pack_discount, Cards_pack, Cards_pack_discount, Resources_pack, CardsAldero,
+            CardsDionl, CardsGrodah, CardsVatuoka, CardsOmurus, CardsGrotaon, CardsAvesy, CardsAuloka,
+            CardsSihetius, CardsVulunis, CardsLetusio, CardsRegutis, CardsSpiritGrave, CardsTiada,
+            CardsDaheim)
 
 // The price variant of an offer taken without payment.
 enum class Free { Free = 0 };

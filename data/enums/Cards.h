@@ -21,7 +21,7 @@ enum class Cards {
     Tiada = 13,
     Daheim = 14,
 };
-ENGINE_ENUM(Cards, "Cards", Aldero, Dionl, SpiritGrave, Grodah, Vatuoka, Omurus, Grotaon, Avesy, Auloka, Sihetius, Vulunis, Letusio,
-            Regutis, Tiada, Daheim)
+ENGINE_ENUM(Cards, "Cards", Aldero, Dionl, SpiritGrave, Grodah, Vatuoka, Omurus, Grotaon, Avesy, Auloka,
+            Sihetius, Vulunis, Letusio, Regutis, Tiada, Daheim)
 
 }  // namespace data

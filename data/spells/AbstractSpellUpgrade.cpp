@@ -8,7 +8,9 @@
 
 namespace data {
 
-float AbstractSpellUpgrade::GetManaCostEfficiency() const { return manaCost * GameConstants::Coefficients::MANA_COST; }
+float AbstractSpellUpgrade::GetManaCostEfficiency() const {
+    return manaCost * GameConstants::Coefficients::MANA_COST;
+}
 
 framework::Sequence<AbstractSpellUpgrade::Stat> AbstractSpellUpgrade::GetStats() const {
     const AbstractSpellUpgrade* self = this;
@@ -17,18 +19,19 @@ framework::Sequence<AbstractSpellUpgrade::Stat> AbstractSpellUpgrade::GetStats()
         bool started = false;
         bool ownRowsRead = false;
         std::size_t i = 0;
-        return framework::Sequence<Stat>::Next([self, rows, started, ownRowsRead, i]() mutable -> std::optional<Stat> {
-            if (!started) {
-                started = true;
-                return Row(SpellStats::ManaCost, "MANA_COST", self->manaCost);
-            }
-            if (!ownRowsRead) {
-                ownRowsRead = true;
-                *rows = self->GetAdditionsStats();
-            }
-            if (i >= rows->size()) return std::nullopt;
-            return (*rows)[i++];
-        });
+        return framework::Sequence<Stat>::Next(
+            [self, rows, started, ownRowsRead, i]() mutable -> std::optional<Stat> {
+                if (!started) {
+                    started = true;
+                    return Row(SpellStats::ManaCost, "MANA_COST", self->manaCost);
+                }
+                if (!ownRowsRead) {
+                    ownRowsRead = true;
+                    *rows = self->GetAdditionsStats();
+                }
+                if (i >= rows->size()) return std::nullopt;
+                return (*rows)[i++];
+            });
     });
 }
 
@@ -36,8 +39,8 @@ AbstractSpellUpgrade::Stat AbstractSpellUpgrade::Row(SpellStats type, const char
     return Stat{type, framework::Localizer::Localize(key), value};
 }
 
-AbstractSpellUpgrade::Stat AbstractSpellUpgrade::Row(SpellStats type, const char* key, const std::string& suffix,
-                                                     float value) {
+AbstractSpellUpgrade::Stat AbstractSpellUpgrade::Row(SpellStats type, const char* key,
+                                                     const std::string& suffix, float value) {
     return Stat{type, framework::Localizer::Localize(key) + suffix, value};
 }
 

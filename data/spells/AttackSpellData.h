@@ -2,6 +2,7 @@
 // The attack every hero card carries; its damage is also the base of the card's damage stat.
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct AttackSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::Damage, "DAMAGE", damage)};
     }
     float GetPowerEfficiency() const override { return damage * 0.4f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage)
 };

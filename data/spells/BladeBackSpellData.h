@@ -2,6 +2,7 @@
 // Returns a percent of the damage its card takes to the attacker (hero Grodah).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct BladeBackSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::ReturnDamage, "RETURN_DAMAGE_%", percentReturnDamage)};
     }
     float GetPowerEfficiency() const override { return percentReturnDamage * 0.0008f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("percentReturnDamage", percentReturnDamage, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentReturnDamage)
 };

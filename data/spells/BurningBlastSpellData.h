@@ -1,8 +1,10 @@
 #pragma once
-// A burn that damages its target at each turn start for lifeTimeTurnes turn starts (hero Dionl, spell card FireBall).
+// A burn that damages its target at each turn start for lifeTimeTurnes turn starts (hero Dionl, spell card
+// FireBall).
 #include <cmath>
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,7 +18,17 @@ struct BurningBlastSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::Damage, "DAMAGE", damage),
                 Row(SpellStats::LifeTime, "ACTION_TIME", static_cast<float>(lifeTimeTurnes))};
     }
-    float GetPowerEfficiency() const override { return (damage * static_cast<float>(lifeTimeTurnes)) * 0.4f * std::pow(0.99f, static_cast<float>(lifeTimeTurnes)); }
+    float GetPowerEfficiency() const override {
+        return (damage * static_cast<float>(lifeTimeTurnes)) * 0.4f *
+               std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
+    }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
+        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage, lifeTimeTurnes)
 };

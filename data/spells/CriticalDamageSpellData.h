@@ -2,6 +2,7 @@
 // Gives its card a chance of extra damage at each attack (hero Daheim).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -15,7 +16,16 @@ struct CriticalDamageSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::DropPercent, "DROP_PERCENT", " %", percentDropCriticalDamage),
                 Row(SpellStats::AdditionDamage, "ADDITION_DAMAGE", " %", additionDamagePercent)};
     }
-    float GetPowerEfficiency() const override { return percentDropCriticalDamage * (additionDamagePercent * 0.4f / 100); }
+    float GetPowerEfficiency() const override {
+        return percentDropCriticalDamage * (additionDamagePercent * 0.4f / 100);
+    }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("percentDropCriticalDamage", percentDropCriticalDamage, ValueUpgradeTypeAttribute::Types::Increase);
+        v("additionDamagePercent", additionDamagePercent, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentDropCriticalDamage, additionDamagePercent)
 };

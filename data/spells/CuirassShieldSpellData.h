@@ -2,6 +2,7 @@
 // Takes a percent off the damage its card takes (hero Aldero).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct CuirassShieldSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::PercentResistDamage, "PERCENT_RESIST", percentResist)};
     }
     float GetPowerEfficiency() const override { return percentResist * (percentResist * 0.001f); }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("percentResist", percentResist, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentResist)
 };

@@ -2,6 +2,7 @@
 // Lowers the damage stat of an enemy card (spell card FogOfWar).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct DamageDecreaseSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::AdditionDamage, "DECREASED_DAMAGE", decreaseDamage)};
     }
     float GetPowerEfficiency() const override { return decreaseDamage * 3 * 0.1f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("decreaseDamage", decreaseDamage, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, decreaseDamage)
 };

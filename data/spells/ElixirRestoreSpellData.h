@@ -1,7 +1,9 @@
 #pragma once
-// Gives elixir back to the target's team, with a chance of one more (spell card ElixirBottle); the chance has no row.
+// Gives elixir back to the target's team, with a chance of one more (spell card ElixirBottle); the chance has
+// no row.
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -15,6 +17,14 @@ struct ElixirRestoreSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::HealtRestore, "ELIXIR_RESTORE", static_cast<float>(elixirRestore))};
     }
     float GetPowerEfficiency() const override { return static_cast<float>(elixirRestore) * 0.7f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("elixirRestore", elixirRestore, ValueUpgradeTypeAttribute::Types::Increase);
+        v("percentRestoreAdditionElixir", percentRestoreAdditionElixir,
+          ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, elixirRestore, percentRestoreAdditionElixir)
 };

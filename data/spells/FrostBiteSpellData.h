@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,7 +17,17 @@ struct FrostBiteSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::Damage, "DAMAGE", damage),
                 Row(SpellStats::LifeTime, "ACTION_TIME", static_cast<float>(lifeTimeTurnes))};
     }
-    float GetPowerEfficiency() const override { return damage * 0.4f + (static_cast<float>(lifeTimeTurnes) * 0.6f) * std::pow(0.99f, static_cast<float>(lifeTimeTurnes)); }
+    float GetPowerEfficiency() const override {
+        return damage * 0.4f + (static_cast<float>(lifeTimeTurnes) * 0.6f) *
+                                   std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
+    }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
+        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage, lifeTimeTurnes)
 };
@@ -32,7 +43,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy, SpellResultEffects::SilenceEnemy};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy,
+                                                             SpellResultEffects::SilenceEnemy};
         return effects;
     }
 };

@@ -2,6 +2,7 @@
 // An aura that adds damage to its card and its allies on the battle area (hero Vulunis).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct FuryDamageSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::AdditionDamage, "ADDITION_DAMAGE", additionDamage)};
     }
     float GetPowerEfficiency() const override { return additionDamage * 3 * 0.1f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("additionDamage", additionDamage, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, additionDamage)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::IncreaseStatDamageMe, SpellResultEffects::IncreaseStatDamageAllied};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::IncreaseStatDamageMe,
+                                                             SpellResultEffects::IncreaseStatDamageAllied};
         return effects;
     }
 };

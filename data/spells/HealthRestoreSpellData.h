@@ -2,6 +2,7 @@
 // Restores HP of an own card (hero Vatuoka).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct HealthRestoreSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::HealtRestore, "HEALTH_RESTORE", healthRestore)};
     }
     float GetPowerEfficiency() const override { return healthRestore * 0.2f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("healthRestore", healthRestore, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healthRestore)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreHpMe, SpellResultEffects::RestoreHpAllied};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreHpMe,
+                                                             SpellResultEffects::RestoreHpAllied};
         return effects;
     }
 };

@@ -2,6 +2,7 @@
 // Drains HP from an enemy card to its caster (hero SpiritGrave).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct HealthStealSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::HealtSteal, "HEALTH_STEAL", healthSteal)};
     }
     float GetPowerEfficiency() const override { return healthSteal * 0.4f + healthSteal * 0.2f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("healthSteal", healthSteal, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healthSteal)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy, SpellResultEffects::RestoreHpMe};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy,
+                                                             SpellResultEffects::RestoreHpMe};
         return effects;
     }
 };

@@ -2,6 +2,7 @@
 // An aura that heals its card and its allies at each turn start (hero Grotaon).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct LifeAuraSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::HealingHP, "HEALING", healingHP)};
     }
     float GetPowerEfficiency() const override { return (healingHP + healingHP) * 0.2f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("healingHP", healingHP, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healingHP)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreHpMe, SpellResultEffects::RestoreHpAllied};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreHpMe,
+                                                             SpellResultEffects::RestoreHpAllied};
         return effects;
     }
 };

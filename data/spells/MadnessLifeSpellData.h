@@ -2,6 +2,7 @@
 // Heals its card at each of its attacks (hero Sihetius).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct MadnessLifeSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::HealingHP, "HEALING", healingHP)};
     }
     float GetPowerEfficiency() const override { return (healingHP * 0.2f) * 0.5f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("healingHP", healingHP, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healingHP)
 };

@@ -2,6 +2,7 @@
 // Each attack of its card takes mana from the attacked card (hero Avesy).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct ManaLeakSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::ManaLeak, "MANA_LEAK", manaLeak)};
     }
     float GetPowerEfficiency() const override { return manaLeak * 0.004f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("manaLeak", manaLeak, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, manaLeak)
 };

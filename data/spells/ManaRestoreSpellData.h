@@ -2,6 +2,7 @@
 // Restores mana of an own card (hero Letusio).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct ManaRestoreSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::ManaRestore, "MANA_RESTORE", static_cast<float>(manaRestore))};
     }
     float GetPowerEfficiency() const override { return static_cast<float>(manaRestore) * 0.001f; }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("manaRestore", manaRestore, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, manaRestore)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreManaMe, SpellResultEffects::RestoreManaAllied};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreManaMe,
+                                                             SpellResultEffects::RestoreManaAllied};
         return effects;
     }
 };

@@ -2,6 +2,7 @@
 // Drains mana from an enemy card to its caster and turns a percent of it into a loss of HP (hero Omurus).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -15,7 +16,18 @@ struct ManaStealToDamageSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::ManaSteal, "MANA_STEAL", manaSteal),
                 Row(SpellStats::Damage, "DAMAGE", "%", percentManaStealToDamageEnemy)};
     }
-    float GetPowerEfficiency() const override { return (manaSteal * 0.004f + manaSteal * 0.001f) + (manaSteal * percentManaStealToDamageEnemy / 100) * 0.4f; }
+    float GetPowerEfficiency() const override {
+        return (manaSteal * 0.004f + manaSteal * 0.001f) +
+               (manaSteal * percentManaStealToDamageEnemy / 100) * 0.4f;
+    }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("percentManaStealToDamageEnemy", percentManaStealToDamageEnemy,
+          ValueUpgradeTypeAttribute::Types::Increase);
+        v("manaSteal", manaSteal, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentManaStealToDamageEnemy, manaSteal)
 };
@@ -31,7 +43,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DecreaseManaEnemy, SpellResultEffects::RestoreManaMe};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DecreaseManaEnemy,
+                                                             SpellResultEffects::RestoreManaMe};
         return effects;
     }
 };

@@ -2,6 +2,7 @@
 // An aura that shields its card and its allies (hero Tiada).
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,6 +15,12 @@ struct ShieldAuraSpellUpgrade : AbstractSpellUpgrade {
         return {Row(SpellStats::PercentResistDamage, "PERCENT_RESIST", percentResist)};
     }
     float GetPowerEfficiency() const override { return percentResist * (percentResist * 0.003f); }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("percentResist", percentResist, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentResist)
 };
@@ -29,7 +36,8 @@ public:
         return targets;
     }
     const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::ShieldMe, SpellResultEffects::ShieldAllied};
+        static const std::vector<SpellResultEffects> effects{SpellResultEffects::ShieldMe,
+                                                             SpellResultEffects::ShieldAllied};
         return effects;
     }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -14,7 +15,16 @@ struct SilenceSpellUpgrade : AbstractSpellUpgrade {
     std::vector<Stat> GetAdditionsStats() const override {
         return {Row(SpellStats::LifeTime, "ACTION_TIME", static_cast<float>(lifeTimeTurnes))};
     }
-    float GetPowerEfficiency() const override { return (static_cast<float>(lifeTimeTurnes) * 0.6f) * std::pow(0.99f, static_cast<float>(lifeTimeTurnes)); }
+    float GetPowerEfficiency() const override {
+        return (static_cast<float>(lifeTimeTurnes) * 0.6f) *
+               std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
+    }
+
+    // Every number of the spell grows with the tier.
+    template <class V>
+    void VisitUpgradeValues(V&& v) const {
+        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
+    }
 
     ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, lifeTimeTurnes)
 };

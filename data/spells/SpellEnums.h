@@ -29,9 +29,10 @@ enum class SpellResultEffects {
     RestoreElixir = 500,
     SilenceEnemy = 1000,
 };
-ENGINE_ENUM(SpellResultEffects, "SpellResultEffects", DamageEnemy, RestoreHpMe, RestoreHpAllied, DecreaseManaEnemy,
-            RestoreManaMe, RestoreManaAllied, IncreaseStatDamageMe, IncreaseStatDamageAllied, DecreaseStatDamageEnemy,
-            ShieldMe, ShieldAllied, RestoreElixir, SilenceEnemy)
+ENGINE_ENUM(SpellResultEffects, "SpellResultEffects", DamageEnemy, RestoreHpMe, RestoreHpAllied,
+            DecreaseManaEnemy, RestoreManaMe, RestoreManaAllied, IncreaseStatDamageMe,
+            IncreaseStatDamageAllied, DecreaseStatDamageEnemy, ShieldMe, ShieldAllied, RestoreElixir,
+            SilenceEnemy)
 
 // The kind of one displayed number of a spell upgrade.
 enum class SpellStats {

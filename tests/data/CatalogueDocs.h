@@ -11,16 +11,19 @@ namespace datatest {
 // The stored field of each hero with its class name, in the order of the Cards enum.
 inline const std::vector<std::pair<std::string, std::string>>& HeroFields() {
     static const std::vector<std::pair<std::string, std::string>> fields{
-        {"aldero", "Aldero"},     {"dionl", "Dionl"},       {"spiritGrave", "SpiritGrave"}, {"grodah", "Grodah"},
-        {"vatuoka", "Vatuoka"},   {"omurus", "Omurus"},     {"grotaon", "Grotaon"},         {"avesy", "Avesy"},
-        {"auloka", "Auloka"},     {"sihetius", "Sihetius"}, {"vulunis", "Vulunis"},         {"letusio", "Letusio"},
-        {"regutis", "Regutis"},   {"tiada", "Tiada"},       {"daheim", "Daheim"}};
+        {"aldero", "Aldero"},     {"dionl", "Dionl"},     {"spiritGrave", "SpiritGrave"},
+        {"grodah", "Grodah"},     {"vatuoka", "Vatuoka"}, {"omurus", "Omurus"},
+        {"grotaon", "Grotaon"},   {"avesy", "Avesy"},     {"auloka", "Auloka"},
+        {"sihetius", "Sihetius"}, {"vulunis", "Vulunis"}, {"letusio", "Letusio"},
+        {"regutis", "Regutis"},   {"tiada", "Tiada"},     {"daheim", "Daheim"}};
     return fields;
 }
 
 inline const std::vector<std::pair<std::string, std::string>>& SpellCardFields() {
-    static const std::vector<std::pair<std::string, std::string>> fields{
-        {"_elixirBottle", "ElixirBottle"}, {"_battleCry", "BattleCry"}, {"_fogOfWar", "FogOfWar"}, {"_fireBall", "FireBall"}};
+    static const std::vector<std::pair<std::string, std::string>> fields{{"_elixirBottle", "ElixirBottle"},
+                                                                         {"_battleCry", "BattleCry"},
+                                                                         {"_fogOfWar", "FogOfWar"},
+                                                                         {"_fireBall", "FireBall"}};
     return fields;
 }
 

@@ -50,7 +50,9 @@ protected:
         std::ofstream(_root / "DataSets" / (assetName + ".json")) << text;
     }
     void Write(const std::string& assetName, const nlohmann::json& doc) { Write(assetName, doc.dump()); }
-    void Remove(const std::string& assetName) { std::filesystem::remove(_root / "DataSets" / (assetName + ".json")); }
+    void Remove(const std::string& assetName) {
+        std::filesystem::remove(_root / "DataSets" / (assetName + ".json"));
+    }
 
     static void UnloadAll() {
         data::GameResourcesConfig::Unload();

@@ -20,7 +20,8 @@ std::vector<std::string> Captions(const framework::Sequence<const IBaseCardData*
 
 class CardCatalogue : public DataSetsFixture {
 protected:
-    void WriteCatalogues(const nlohmann::json& heroes = HeroesDoc(), const nlohmann::json& spells = SpellCardsDoc()) {
+    void WriteCatalogues(const nlohmann::json& heroes = HeroesDoc(),
+                         const nlohmann::json& spells = SpellCardsDoc()) {
         Write("HeroesCardsConfig", heroes);
         Write("SpellCardsConfig", spells);
     }
@@ -29,12 +30,14 @@ protected:
 TEST_F(CardCatalogue, DefinitionsComeInTheirFixedOrder) {
     WriteCatalogues();
     EXPECT_EQ(Captions(HeroesCardsConfig::Instance().AllCards()),
-              (std::vector<std::string>{"Daheim", "Tiada", "Aldero", "Dionl", "Grodah", "Vatuoka", "Omurus", "Grotaon",
-                                        "Avesy", "Auloka", "Sihetius", "Vulunis", "Letusio", "Regutis", "SpiritGrave"}));
+              (std::vector<std::string>{"Daheim", "Tiada", "Aldero", "Dionl", "Grodah", "Vatuoka", "Omurus",
+                                        "Grotaon", "Avesy", "Auloka", "Sihetius", "Vulunis", "Letusio",
+                                        "Regutis", "SpiritGrave"}));
     EXPECT_EQ(Captions(SpellCardsConfig::Instance().AllCards()),
               (std::vector<std::string>{"FogOfWar", "ElixirBottle", "BattleCry", "FireBall"}));
     for (const IHeroCardData* hero : HeroesCardsConfig::Instance().AllCardsTyped())
-        EXPECT_EQ(hero->Caption(), engine::Enum<Cards>::Name(hero->Type())) << "each class answers its own card";
+        EXPECT_EQ(hero->Caption(), engine::Enum<Cards>::Name(hero->Type()))
+            << "each class answers its own card";
     for (const ISpellCardData* card : SpellCardsConfig::Instance().AllCardsTyped())
         EXPECT_EQ(card->Caption(), engine::Enum<SpellsCards>::Name(card->Type()));
 }
@@ -44,7 +47,8 @@ TEST_F(CardCatalogue, LookupsByEnumValueAndTheirFailures) {
     const auto& heroes = HeroesCardsConfig::Instance();
     const auto& spells = SpellCardsConfig::Instance();
     EXPECT_EQ(&heroes.Get(Cards::Regutis), &heroes.regutis);
-    EXPECT_EQ(&heroes.Get(framework::EnumValue::Of(Cards::Regutis)), static_cast<const IBaseCardData*>(&heroes.regutis));
+    EXPECT_EQ(&heroes.Get(framework::EnumValue::Of(Cards::Regutis)),
+              static_cast<const IBaseCardData*>(&heroes.regutis));
     EXPECT_EQ(&spells.Get(SpellsCards::FireBall), &spells._fireBall);
     EXPECT_TRUE(spells.Get(SpellsCards::FireBall).CardType() == SpellsCards::FireBall);
 
@@ -56,13 +60,14 @@ TEST_F(CardCatalogue, LookupsByEnumValueAndTheirFailures) {
     const ICardsConfig& spellsView = spells;
     const ICardsConfig& heroesView = heroes;
     const Case cases[] = {
-        {"a hero value the catalogue lacks", [&] { (void)heroes.Get(static_cast<Cards>(99)); }, "Not Finded type: 99"},
+        {"a hero value the catalogue lacks", [&] { (void)heroes.Get(static_cast<Cards>(99)); },
+         "Not Finded type: 99"},
         {"a spell card value the catalogue lacks", [&] { (void)spells.Get(static_cast<SpellsCards>(9)); },
          "Card type: <color=#FF0000>9</color> not exist in config: <color=#FF0000>SpellCardsConfig</color>"},
         {"a hero value asked of the spell catalogue",
          [&] { (void)spellsView.Get(framework::EnumValue::Of(Cards::Regutis)); }, "Undefined type: Regutis"},
-        {"a chest asked of the hero catalogue", [&] { (void)heroesView.Get(framework::EnumValue::Of(Chests::Ruby)); },
-         "Undefined type: Ruby"},
+        {"a chest asked of the hero catalogue",
+         [&] { (void)heroesView.Get(framework::EnumValue::Of(Chests::Ruby)); }, "Undefined type: Ruby"},
         {"no value at all", [&] { (void)heroesView.Get(framework::EnumValue{}); }, "Undefined type: "},
     };
     for (const Case& c : cases) {
@@ -88,7 +93,8 @@ TEST_F(CardCatalogue, CardsByPlayerLevelAreThoseThatBecomeObtainableExactlyThere
     heroes["letusio"]["_minPlayerLevelToDrop"] = 4;
     HeroesCardsConfig::Unload();
     Write("HeroesCardsConfig", heroes);
-    EXPECT_EQ(Captions(HeroesCardsConfig::Instance().GetCardsByPlayerLevel(3)), (std::vector<std::string>{"Grodah"}));
+    EXPECT_EQ(Captions(HeroesCardsConfig::Instance().GetCardsByPlayerLevel(3)),
+              (std::vector<std::string>{"Grodah"}));
 }
 
 TEST_F(CardCatalogue, ADefinitionsSpellsAreItsAttackThenItsFurtherSpell) {
@@ -110,9 +116,10 @@ TEST_F(CardCatalogue, ADefinitionsSpellsAreItsAttackThenItsFurtherSpell) {
         Cards hero;
         int furtherSpellId;
     };
-    const Case cases[] = {{Cards::Dionl, 2},    {Cards::SpiritGrave, 4}, {Cards::Grodah, 8},   {Cards::Vatuoka, 5},
-                          {Cards::Omurus, 16},  {Cards::Grotaon, 19},    {Cards::Avesy, 20},   {Cards::Auloka, 6},
-                          {Cards::Sihetius, 18}, {Cards::Vulunis, 12},   {Cards::Letusio, 13}, {Cards::Regutis, 3},
+    const Case cases[] = {{Cards::Dionl, 2},    {Cards::SpiritGrave, 4}, {Cards::Grodah, 8},
+                          {Cards::Vatuoka, 5},  {Cards::Omurus, 16},     {Cards::Grotaon, 19},
+                          {Cards::Avesy, 20},   {Cards::Auloka, 6},      {Cards::Sihetius, 18},
+                          {Cards::Vulunis, 12}, {Cards::Letusio, 13},    {Cards::Regutis, 3},
                           {Cards::Tiada, 41},   {Cards::Daheim, 42},     {Cards::Aldero, 9}};
     for (const Case& c : cases) {
         auto further = HeroesCardsConfig::Instance().Get(c.hero).GetAdditionsSpells().ToVector();
@@ -123,9 +130,11 @@ TEST_F(CardCatalogue, ADefinitionsSpellsAreItsAttackThenItsFurtherSpell) {
 
 TEST_F(CardCatalogue, UpgradeStepsAreReadByTierMinusOne) {
     auto heroes = HeroesDoc();
-    heroes["tiada"]["_upgrades"] = {
-        {{"_hp", 100}, {"_mana", 50}, {"_needCardsToUpgrade", 2}, {"_priceUpgrade", Pair("GameResources", 1, 100)}},
-        {{"_hp", 130}, {"_mana", 60}}};
+    heroes["tiada"]["_upgrades"] = {{{"_hp", 100},
+                                     {"_mana", 50},
+                                     {"_needCardsToUpgrade", 2},
+                                     {"_priceUpgrade", Pair("GameResources", 1, 100)}},
+                                    {{"_hp", 130}, {"_mana", 60}}};
     heroes["tiada"]["_attackSpell"] = {{"_upgrades", {{{"manaCost", 1}, {"damage", 12}}, {{"damage", 15}}}}};
     WriteCatalogues(heroes);
     const IHeroCardData& tiada = HeroesCardsConfig::Instance().Get(Cards::Tiada);
@@ -181,7 +190,8 @@ TEST_F(CardCatalogue, UndrawnCardRewardsHaveTheirIcons) {
                                  {"RandomByRarity", {{"ico", "Sprites/Icons/Cards/ByRarity"}}}});
     WriteCatalogues(heroes);
     EXPECT_EQ(HeroesCardsConfig::Instance().Get(CardsTypes::RandomByRarity), "Sprites/Icons/Cards/ByRarity");
-    EXPECT_THROW((void)HeroesCardsConfig::Instance().Get(CardsTypes::RandomByPercentsDropsRarity), std::out_of_range);
+    EXPECT_THROW((void)HeroesCardsConfig::Instance().Get(CardsTypes::RandomByPercentsDropsRarity),
+                 std::out_of_range);
 }
 
 }  // namespace

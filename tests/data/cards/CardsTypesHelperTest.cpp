@@ -55,8 +55,9 @@ protected:
 };
 
 TEST_F(CardKinds, TheTwoKindsInRegistryOrder) {
-    EXPECT_EQ(CardsTypesHelper::AllTypes(),
-              (std::vector<const engine::EnumType*>{&engine::EnumInfo<Cards>(), &engine::EnumInfo<SpellsCards>()}));
+    EXPECT_EQ(
+        CardsTypesHelper::AllTypes(),
+        (std::vector<const engine::EnumType*>{&engine::EnumInfo<Cards>(), &engine::EnumInfo<SpellsCards>()}));
     EXPECT_EQ(CardsTypesHelper::Get(&engine::EnumInfo<Cards>()).maxCardsInDeck(), 4);
     EXPECT_EQ(CardsTypesHelper::Get(&engine::EnumInfo<SpellsCards>()).maxCardsInDeck(), 2);
     EXPECT_EQ(CardsTypesHelper::Get(&engine::EnumInfo<SpellsCards>()).cardModelType(), "SpellCardModel");
@@ -67,10 +68,12 @@ TEST_F(CardKinds, TheTwoKindsInRegistryOrder) {
         const engine::EnumType* type;
         bool isCard;
     };
-    const Case cases[] = {{&engine::EnumInfo<Cards>(), true},          {&engine::EnumInfo<SpellsCards>(), true},
-                          {&engine::EnumInfo<GameResources>(), false}, {&engine::EnumInfo<Chests>(), false},
-                          {&engine::EnumInfo<CardsTypes>(), false},    {nullptr, false}};
-    for (const Case& c : cases) EXPECT_EQ(CardsTypesHelper::Containts(c.type), c.isCard) << (c.type ? c.type->FullName() : "none");
+    const Case cases[] = {
+        {&engine::EnumInfo<Cards>(), true},          {&engine::EnumInfo<SpellsCards>(), true},
+        {&engine::EnumInfo<GameResources>(), false}, {&engine::EnumInfo<Chests>(), false},
+        {&engine::EnumInfo<CardsTypes>(), false},    {nullptr, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CardsTypesHelper::Containts(c.type), c.isCard) << (c.type ? c.type->FullName() : "none");
 }
 
 TEST_F(CardKinds, AllCardsAreTheHeroesThenTheSpellCardsEachInCatalogueOrder) {
@@ -122,9 +125,8 @@ TEST_F(CardKinds, ARewardCardArrivesOnALaterFrameSetUpAndIsHandedOverOnce) {
 }
 
 TEST_F(CardKinds, ARewardCardOfAValueThatIsNoCardFailsAtOnceAndMakesNothing) {
-    EXPECT_THROW(CardsTypesHelper::CreateRewardCard(framework::EnumValue::Of(Chests::Golden), [&](ICard*) {
-        transcript.push_back("handed over");
-    }),
+    EXPECT_THROW(CardsTypesHelper::CreateRewardCard(framework::EnumValue::Of(Chests::Golden),
+                                                    [&](ICard*) { transcript.push_back("handed over"); }),
                  std::out_of_range);
     world.RunFrames(3);
     EXPECT_TRUE(transcript.empty());

@@ -13,7 +13,9 @@ using data::Ranks;
 using data::RanksConfig;
 
 nlohmann::json RanksDoc(int rank1MinMMR) {
-    return {{"_ranks", {{"_keyValuePairs", {{{"_key", "Rank1"}, {"_value", {{"_caption", "Bronze"}, {"_minMMR", rank1MinMMR}}}}}}}}};
+    return {{"_ranks",
+             {{"_keyValuePairs",
+               {{{"_key", "Rank1"}, {"_value", {{"_caption", "Bronze"}, {"_minMMR", rank1MinMMR}}}}}}}}};
 }
 
 class DataSetLoading : public DataSetsFixture {};
@@ -61,7 +63,8 @@ TEST_F(DataSetLoading, AMalformedAssetFailsNamingTheFieldAndIsTriedAgainAtTheNex
     const Case cases[] = {
         {R"({"_ranks": {"_keyValuePairs": [{"_key": "Rank1", "_value": {"_minMMR": "high"}}]}})",
          "_ranks._keyValuePairs[0]._value._minMMR: expected an integer"},
-        {R"({"_ranks": {"_keyValuePairs": [{"_key": "Rank42", "_value": {}}]}})", "_ranks._keyValuePairs[0]._key"},
+        {R"({"_ranks": {"_keyValuePairs": [{"_key": "Rank42", "_value": {}}]}})",
+         "_ranks._keyValuePairs[0]._key"},
         {R"({"_ranks": )", "DataSets/RanksConfig: "},
     };
     for (const Case& c : cases) {

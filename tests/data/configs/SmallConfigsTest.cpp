@@ -37,7 +37,10 @@ TEST_F(SmallDataSets, RankOfARatingIsTheLastRankWhoseMinimumLiesBelowIt) {
         {"at Rank2's minimum stays below", rising, 200, Ranks::Rank1},
         {"just above Rank2's minimum", rising, 201, Ranks::Rank2},
         {"above the highest minimum", rising, 5000, Ranks::Rank9},
-        {"Rank0's own minimum is never read", {10000, 100, 200, 300, 400, 500, 600, 700, 800, 900}, 50, Ranks::Rank0},
+        {"Rank0's own minimum is never read",
+         {10000, 100, 200, 300, 400, 500, 600, 700, 800, 900},
+         50,
+         Ranks::Rank0},
         {"out of order: the last in enum order below wins", outOfOrder, 600, Ranks::Rank2},
         {"out of order: not the highest minimum", outOfOrder, 300, Ranks::Rank2},
     };
@@ -52,7 +55,8 @@ TEST_F(SmallDataSets, RankOfARatingIsTheLastRankWhoseMinimumLiesBelowIt) {
 TEST_F(SmallDataSets, PlayerLevelsCountFromOne) {
     nlohmann::json levels = nlohmann::json::array();
     for (int i = 1; i <= 5; ++i)
-        levels.push_back({{"needExperience", i * 100}, {"complexityRange", {{"min", 0.1 * i}, {"max", 0.2 * i}}}});
+        levels.push_back(
+            {{"needExperience", i * 100}, {"complexityRange", {{"min", 0.1 * i}, {"max", 0.2 * i}}}});
     Write("PlayerConfig", nlohmann::json{{"data", {{"levels", levels}}}});
     const auto& data = PlayerConfig::Instance().data;
     EXPECT_EQ(data.GetMaxLevel(), 5);
@@ -67,11 +71,12 @@ TEST_F(SmallDataSets, SeasonStagesDefaultToAHundredPointsAndEmptyRewardsOfTheSta
     const SeasonsConfig::SeasonData::Stage fresh;
     EXPECT_EQ(fresh.NeedPointsToUnlock(), 100);
     EXPECT_EQ(fresh.BaseReward().value.quantity, 0);
-    EXPECT_EQ(fresh.BaseReward().Enums().TypesEnums(), (framework::EnumTypesOf<GameResources, Chests, Cards, SpellsCards>()));
+    EXPECT_EQ(fresh.BaseReward().Enums().TypesEnums(),
+              (framework::EnumTypesOf<GameResources, Chests, Cards, SpellsCards>()));
 
     nlohmann::json stageDoc{{"_needPointsToUnlock", 50},
-                         {"_baseReward", Pair("GameResources", 1, {{"quantity", 30}})},
-                         {"_vipReward", Pair("Chests", 2, {{"quantity", 1}})}};
+                            {"_baseReward", Pair("GameResources", 1, {{"quantity", 30}})},
+                            {"_vipReward", Pair("Chests", 2, {{"quantity", 1}})}};
     nlohmann::json seasonDoc{{"_id", 7}, {"_caption", "SEASON_1"}};
     seasonDoc["_stages"] = nlohmann::json::array({stageDoc, nlohmann::json::object()});
     nlohmann::json doc{{"tokenIco", "Sprites/Icons/SeasonPoint"}};
@@ -88,7 +93,8 @@ TEST_F(SmallDataSets, SeasonStagesDefaultToAHundredPointsAndEmptyRewardsOfTheSta
     EXPECT_TRUE(stage.GetReward(SeasonStagePlaces::Base).Current() == GameResources::Coins);
     EXPECT_EQ(stage.GetReward(SeasonStagePlaces::Base).value.quantity, 30);
     EXPECT_TRUE(stage.GetReward(SeasonStagePlaces::VIP).Current() == Chests::Ruby);
-    EXPECT_EQ(season->Stages()[1].NeedPointsToUnlock(), 100) << "a stage the designer left empty keeps its defaults";
+    EXPECT_EQ(season->Stages()[1].NeedPointsToUnlock(), 100)
+        << "a stage the designer left empty keeps its defaults";
     try {
         (void)stage.GetReward(static_cast<SeasonStagePlaces>(5));
         FAIL();
@@ -98,9 +104,10 @@ TEST_F(SmallDataSets, SeasonStagesDefaultToAHundredPointsAndEmptyRewardsOfTheSta
 }
 
 TEST_F(SmallDataSets, LookupsByIdTakeTheFirstMatchAndSayWhatIsMissing) {
-    Write("UsersIconsConfig", nlohmann::json{{"_datas", {{{"_id", 0}, {"ico", "Sprites/Avatars/A"}},
-                                                         {{"_id", 3}, {"ico", "Sprites/Avatars/B"}},
-                                                         {{"_id", 3}, {"ico", "Sprites/Avatars/C"}}}}});
+    Write("UsersIconsConfig", nlohmann::json{{"_datas",
+                                              {{{"_id", 0}, {"ico", "Sprites/Avatars/A"}},
+                                               {{"_id", 3}, {"ico", "Sprites/Avatars/B"}},
+                                               {{"_id", 3}, {"ico", "Sprites/Avatars/C"}}}}});
     const auto& icons = UsersIconsConfig::Instance();
     EXPECT_EQ(icons.GetById(3).ico, "Sprites/Avatars/B");
     EXPECT_TRUE(icons.IsExist(0));
@@ -112,13 +119,16 @@ TEST_F(SmallDataSets, LookupsByIdTakeTheFirstMatchAndSayWhatIsMissing) {
         EXPECT_STREQ(e.what(), "Undefined Id: 4");
     }
 
-    Write("SpellsConfig", nlohmann::json{{"_spells", {{{"id", 1}, {"caption", "ATTACK"}, {"useSpellSFX", "SpellAttack"}},
-                                                      {{"id", 2}, {"caption", "BURNING_BLAST"}, {"useSpellSFX", "SpellFire"}}}}});
+    Write("SpellsConfig",
+          nlohmann::json{{"_spells",
+                          {{{"id", 1}, {"caption", "ATTACK"}, {"useSpellSFX", "SpellAttack"}},
+                           {{"id", 2}, {"caption", "BURNING_BLAST"}, {"useSpellSFX", "SpellFire"}}}}});
     ASSERT_NE(SpellsConfig::Instance().GetSpellById(2), nullptr);
     EXPECT_EQ(SpellsConfig::Instance().GetSpellById(2)->useSpellSFX, framework::SFXs::SpellFire);
     EXPECT_EQ(SpellsConfig::Instance().GetSpellById(7), nullptr);
 
-    Write("FakeUsersConfig", nlohmann::json{{"_users", {{{"_id", 1}, {"_login", "Rogue"}}, {{"_id", 2}, {"_login", "Mage"}}}}});
+    Write("FakeUsersConfig",
+          nlohmann::json{{"_users", {{{"_id", 1}, {"_login", "Rogue"}}, {{"_id", 2}, {"_login", "Mage"}}}}});
     const IUsersDatabase& users = FakeUsersConfig::Instance();
     ASSERT_EQ(users.GetUsers().size(), 2u);
     EXPECT_EQ(users.GetUserById(2)->Login(), "Mage");
@@ -126,14 +136,18 @@ TEST_F(SmallDataSets, LookupsByIdTakeTheFirstMatchAndSayWhatIsMissing) {
 }
 
 TEST_F(SmallDataSets, EnumMapsAndColoursReadTheirStoredForm) {
-    Write("RarityConfig", nlohmann::json{{"_rarities", Map({{"Epic", {{"caption", "EPIC"}, {"color", {{"r", 0.5}, {"g", 0}, {"b", 1}}}}}})}});
+    Write("RarityConfig",
+          nlohmann::json{
+              {"_rarities",
+               Map({{"Epic", {{"caption", "EPIC"}, {"color", {{"r", 0.5}, {"g", 0}, {"b", 1}}}}}})}});
     const auto epic = RarityConfig::Instance().Get(Rarity::Epic);
     EXPECT_EQ(epic.caption, "EPIC");
     EXPECT_EQ(epic.color, engine::Color(0.5f, 0, 1, 1)) << "a channel left out keeps 1";
     EXPECT_THROW((void)RarityConfig::Instance().Get(Rarity::Common), std::out_of_range);
 
-    Write("GameResourcesConfig",
-          nlohmann::json{{"_datas", Map({{"Coins", {{"ico", "Sprites/Icons/Coins"}, {"caption", "COINS"}}}})}});
+    Write(
+        "GameResourcesConfig",
+        nlohmann::json{{"_datas", Map({{"Coins", {{"ico", "Sprites/Icons/Coins"}, {"caption", "COINS"}}}})}});
     EXPECT_EQ(GameResourcesConfig::Instance().Get(GameResources::Coins).ico, "Sprites/Icons/Coins");
 
     Write("LanguagesConfig", nlohmann::json{{"_datas", Map({{"UA", {{"caption", "Українська"}}}})}});
@@ -149,7 +163,8 @@ TEST_F(SmallDataSets, EnumMapsAndColoursReadTheirStoredForm) {
         (void)RarityConfig::Instance();
         FAIL();
     } catch (const DataSetError& e) {
-        EXPECT_NE(std::string(e.what()).find("_rarities._keyValuePairs[0]._value.color: expected an object"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("_rarities._keyValuePairs[0]._value.color: expected an object"),
+                  std::string::npos)
             << e.what();
     }
 }
@@ -161,10 +176,14 @@ TEST(SharedEnums, AreRegisteredUnderTheNamesStoredDataUses) {
         int count;
     };
     const Case cases[] = {
-        {"GameResources", &engine::EnumInfo<GameResources>(), 3}, {"Cards", &engine::EnumInfo<Cards>(), 15},
-        {"SpellsCards", &engine::EnumInfo<SpellsCards>(), 4},     {"Rarity", &engine::EnumInfo<Rarity>(), 7},
-        {"Chests", &engine::EnumInfo<Chests>(), 5},               {"CardsTypes", &engine::EnumInfo<CardsTypes>(), 3},
-        {"SeasonPoints", &engine::EnumInfo<SeasonPoints>(), 1},   {"Ranks", &engine::EnumInfo<Ranks>(), 10},
+        {"GameResources", &engine::EnumInfo<GameResources>(), 3},
+        {"Cards", &engine::EnumInfo<Cards>(), 15},
+        {"SpellsCards", &engine::EnumInfo<SpellsCards>(), 4},
+        {"Rarity", &engine::EnumInfo<Rarity>(), 7},
+        {"Chests", &engine::EnumInfo<Chests>(), 5},
+        {"CardsTypes", &engine::EnumInfo<CardsTypes>(), 3},
+        {"SeasonPoints", &engine::EnumInfo<SeasonPoints>(), 1},
+        {"Ranks", &engine::EnumInfo<Ranks>(), 10},
         {"SeasonStagePlaces", &engine::EnumInfo<SeasonStagePlaces>(), 2},
         {"Teams", &engine::EnumInfo<Teams>(), 3},
     };
@@ -181,7 +200,8 @@ TEST(GameConstantsTest, DefaultCardsAndCardTypes) {
     EXPECT_EQ(GameConstants::DEFAULT_CARDS(), (std::vector<Cards>{Cards::Dionl, Cards::Aldero}));
     auto first = GameConstants::CardsData::AllTypes();
     auto second = GameConstants::CardsData::AllTypes();
-    EXPECT_EQ(first, (std::vector<const engine::EnumType*>{&engine::EnumInfo<Cards>(), &engine::EnumInfo<SpellsCards>()}));
+    EXPECT_EQ(first, (std::vector<const engine::EnumType*>{&engine::EnumInfo<Cards>(),
+                                                           &engine::EnumInfo<SpellsCards>()}));
     first.clear();
     EXPECT_EQ(second.size(), 2u) << "each read gives a list of its own";
 }
