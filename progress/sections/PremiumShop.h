@@ -34,7 +34,7 @@ public:
             bool isEnable = true;
             framework::DateTime dateTimeEnd;
 
-            // A Default offer always; a Temporary one while enabled and not past its end on the server clock.
+            // A Default offer always; a Temporary one while enabled and with a whole second left on the server clock.
             bool IsActive() const;
 
             ENGINE_FIELDS(id, type, isDiscount, isPopular, isNeedVisualizeOnLobbyLoad, isEnable, dateTimeEnd)

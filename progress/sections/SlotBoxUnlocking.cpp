@@ -4,7 +4,7 @@
 
 #include "data/economy/ChestsConfig.h"
 #include "engine/core/Log.h"
-#include "framework/services/ServerTime.h"
+#include "framework/services/ServerClock.h"
 #include "progress/Progress.h"
 
 namespace progress {
@@ -41,7 +41,7 @@ void SlotBoxUnlocking::StartUnlocking() {
         return;
     }
     unlockingState = UnlockingStates::Unlocking;
-    const auto now = framework::ServerTime::DateTime();
+    const auto now = framework::ServerClock::Now();
     progressRangeTime.from = now;
     progressRangeTime.to = now.AddTicks(static_cast<std::int64_t>(SecondsToUnlock(*progress, chest->type)) * engine::DateTime::TICKS_PER_SECOND);
     ++progress->slotsBoxUnlocking.quantityStartedUnlocking;
