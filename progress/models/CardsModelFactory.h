@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "data/cards/IBaseCardData.h"
+#include "data/cards/IHeroCardData.h"
+#include "data/cards/ISpellCardData.h"
 #include "data/enums/Cards.h"
 #include "data/enums/SpellsCards.h"
 #include "framework/containers/EnumValue.h"

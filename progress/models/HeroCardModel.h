@@ -2,7 +2,8 @@
 // A free-standing hero card: a hero definition at a tier of its own with nothing saved behind it (the
 // computer's decks, reward and shop offer cards, the tutorial opponent). It holds one copy, needs none and
 // cannot be upgraded.
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/IHeroCardData.h"
+#include "data/cards/IHeroCardUpgradeData.h"
 #include "progress/models/AbstractCardModel.h"
 
 namespace progress {

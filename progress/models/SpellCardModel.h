@@ -1,7 +1,8 @@
 #pragma once
 // A free-standing spell card: a spell card definition at a tier of its own with nothing saved behind it.
 // It holds one copy, needs none and cannot be upgraded.
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/ISpellCardData.h"
+#include "data/cards/ISpellCardUpgradeData.h"
 #include "progress/models/AbstractCardModel.h"
 
 namespace progress {
