@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/IHeroCardData.h"
 #include "data/spells/AttackSpellData.h"
 #include "engine/core/Record.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A hero card's upgrade step: its maximum HP and mana at the tier, and the cost of the next tier.
 #include "data/GameConstants.h"
-#include "data/cards/IBaseCardUpgradeData.h"
+#include "data/cards/IHeroCardUpgradeData.h"
 #include "data/cards/TestUpgrades.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Record.h"

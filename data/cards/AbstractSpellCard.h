@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/ISpellCardData.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Record.h"
 #include "framework/containers/EnumElementPair.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/cards/IBaseCardData.h"
+#include "data/cards/IHeroCardData.h"
 #include "framework/utils/Sequence.h"
 
 namespace data {

@@ -6,13 +6,8 @@
 #include <vector>
 
 #include "data/cards/IBaseCardUpgradeData.h"
-#include "data/enums/Cards.h"
 #include "data/enums/Rarity.h"
-#include "data/enums/SpellsCards.h"
-#include "data/spells/AttackSpellData.h"
-#include "data/spells/ISpellData.h"
 #include "framework/containers/EnumValue.h"
-#include "framework/utils/Sequence.h"
 
 namespace data {
 
@@ -31,38 +26,6 @@ public:
     virtual int GetUpdradesCount() const = 0;
     std::vector<const IBaseCardUpgradeData*> GetUpdrades() const {
         std::vector<const IBaseCardUpgradeData*> out;
-        for (int i = 0; i < GetUpdradesCount(); ++i) out.push_back(&GetUpdradeByIndex(i));
-        return out;
-    }
-};
-
-class ICardDataWithSpells {
-public:
-    virtual ~ICardDataWithSpells() = default;
-    // Lazily: a hero's attack spell then its further spell; a spell card's one spell.
-    virtual framework::Sequence<const ISpellData*> AllSpells() const = 0;
-};
-
-class IHeroCardData : public IBaseCardData, public ICardDataWithSpells {
-public:
-    virtual Cards Type() const = 0;
-    virtual const AttackSpellData& AttackSpell() const = 0;
-    virtual framework::Sequence<const ISpellData*> GetAdditionsSpells() const = 0;
-    const IHeroCardUpgradeData& GetUpdradeByIndex(int index) const override = 0;
-    std::vector<const IHeroCardUpgradeData*> GetUpdrades() const {
-        std::vector<const IHeroCardUpgradeData*> out;
-        for (int i = 0; i < GetUpdradesCount(); ++i) out.push_back(&GetUpdradeByIndex(i));
-        return out;
-    }
-};
-
-class ISpellCardData : public IBaseCardData, public ICardDataWithSpells {
-public:
-    virtual const ISpellData& SpellData() const = 0;
-    virtual SpellsCards Type() const = 0;
-    const ISpellCardUpgradeData& GetUpdradeByIndex(int index) const override = 0;
-    std::vector<const ISpellCardUpgradeData*> GetUpdrades() const {
-        std::vector<const ISpellCardUpgradeData*> out;
         for (int i = 0; i < GetUpdradesCount(); ++i) out.push_back(&GetUpdradeByIndex(i));
         return out;
     }

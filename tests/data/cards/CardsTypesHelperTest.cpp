@@ -124,6 +124,18 @@ TEST_F(CardKinds, ARewardCardArrivesOnALaterFrameSetUpAndIsHandedOverOnce) {
     EXPECT_TRUE(received[0]->shadowShown);
 }
 
+TEST_F(CardKinds, WithoutTheBattlesSetUpARewardCardIsHandedOverAsMadeAndTheGapIsLogged) {
+    CardsTypesHelper::SetRewardCardSetUp({});
+    engine::LogCapture log;
+    StandInCard* received = nullptr;
+    CardsTypesHelper::CreateRewardCard(framework::EnumValue::Of(Cards::Aldero),
+                                       [&](ICard* card) { received = dynamic_cast<StandInCard*>(card); });
+    world.RunFrames(2);
+    ASSERT_NE(received, nullptr);
+    EXPECT_FALSE(received->shadowShown);
+    EXPECT_TRUE(log.ContainsError("no reward card set-up is plugged in"));
+}
+
 TEST_F(CardKinds, ARewardCardOfAValueThatIsNoCardFailsAtOnceAndMakesNothing) {
     EXPECT_THROW(CardsTypesHelper::CreateRewardCard(framework::EnumValue::Of(Chests::Golden),
                                                     [&](ICard*) { transcript.push_back("handed over"); }),
