@@ -1,0 +1,62 @@
+#pragma once
+// The bench behind the lobby's merge panel: three slots for saved hero card records of one hero and one tier,
+// and the price of merging them. Merging is switched off: no price model is ever attached, so no merge takes
+// place, and every placement writes "DISABLED" to the error log. The slots, their checks and the events work.
+//
+// The events belong to the class, not to one bench: the lobby subscribes when it is made and unsubscribes
+// when it goes. Placing takes nothing out of the collection; the records stay in the progress's cards.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
+#include "framework/containers/EnumElementPair.h"
+#include "progress/Progress.h"
+
+namespace progress {
+
+class MergeSystem {
+public:
+    using Card = Progress::Card;
+
+    // The price of a merge: resource prices and whether the player can pay them all.
+    class IPricesModel {
+    public:
+        virtual ~IPricesModel() = default;
+        virtual const std::vector<framework::EnumElementPair<int>>& prices() const = 0;
+        virtual bool IsEnought() const = 0;
+    };
+
+    static constexpr int NEED_ITEMS_TO_MERGE = 3;
+
+    // Puts the record into the slot, replacing what was there. With a slot already taken the record must have
+    // the tier ("Tiers not equals") and the hero ("Cards type not equals") of the first taken slot's record.
+    void Place(Card& card, int index);
+    // Empties every slot in index order, telling each one (its record, or none) before it is emptied.
+    void Clear();
+    // Some taken slot holds the record with the id.
+    bool IsExist(int id) const;
+    // The first taken slot's record, or none.
+    Card* GetBaseCardToMerge() const;
+    // A price model is attached, every slot is taken and the price can be paid.
+    bool IsCanMerge() const;
+    // Fails with "Can not Merge" unless IsCanMerge.
+    void Merge();
+
+    const IPricesModel* PricesModel() const { return _pricesModel.get(); }
+
+    static engine::EventView<Card&, int> OnPlaced() { return engine::EventView<Card&, int>(onPlaced()); }
+    static engine::EventView<Card*, int> OnRemoveFromMerge() { return engine::EventView<Card*, int>(onRemoveFromMerge()); }
+    static engine::EventView<Card&> OnCompletedMerge() { return engine::EventView<Card&>(onCompletedMerge()); }
+
+private:
+    static engine::Event<Card&, int>& onPlaced();
+    static engine::Event<Card*, int>& onRemoveFromMerge();
+    static engine::Event<Card&>& onCompletedMerge();
+
+    std::array<Card*, NEED_ITEMS_TO_MERGE> _cardsToMerge{};
+    std::unique_ptr<IPricesModel> _pricesModel;
+};
+
+}  // namespace progress
