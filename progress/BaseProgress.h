@@ -27,12 +27,14 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Record.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/platform/SettingsStore.h"
@@ -65,8 +67,8 @@ public:
         try {
             t->Load();
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Progress: the saved progress could not be loaded and will not be saved: ") +
-                               e.what());
+            engine::Log::Error("Progress: the saved progress could not be loaded and will not be saved: " +
+                               engine::ShortTypeName(typeid(e)) + ": " + e.what());
         }
         return t;
     }
