@@ -4,6 +4,7 @@
 // save engine (BaseProgress) writes each section under its own key as one XML text.
 #include <vector>
 
+#include "framework/containers/EnumValue.h"
 #include "progress/BaseProgress.h"
 #include "progress/SavedList.h"
 #include "progress/sections/BaseCard.h"
@@ -72,6 +73,16 @@ public:
     IconUser* GetIconUserById(int id);
     // The first season record with that id, or none.
     Season* GetById(int id);
+
+    // Start-up reconciliation and the one entry of every reward (ProgressReconciliation.h and
+    // ProgressRewards.h say what each step does).
+    void ModifyByConfigs();
+    void ModifySlotsUnlocking();
+    void ModifyCardsByConfig();
+    void ModifySeasonsByConfig();
+    void ModifyIconsUsersByConfig();
+    void ModifyPremiumShopByConfig();
+    void EnrollToProgress(const framework::EnumValue& typeEnum, int quantity = 1);
 
     // The saved fields: the sections in order, then the profile number.
     template <class V>

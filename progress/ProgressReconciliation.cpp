@@ -112,4 +112,14 @@ void ModifyByConfig(DailyMissions& dailyMissions) {
     if (removed > 0) dailyMissions.dateTimeEndToReset = framework::DateTime::MinValue();
 }
 
+void Progress::ModifyByConfigs() { progress::ModifyByConfigs(*this); }
+void Progress::ModifySlotsUnlocking() { progress::ModifySlotsUnlocking(*this); }
+void Progress::ModifyCardsByConfig() { progress::ModifyCardsByConfig(*this); }
+void Progress::ModifySeasonsByConfig() { progress::ModifySeasonsByConfig(*this); }
+void Progress::ModifyIconsUsersByConfig() { progress::ModifyIconsUsersByConfig(*this); }
+void Progress::ModifyPremiumShopByConfig() { progress::ModifyPremiumShopByConfig(*this); }
+void BattleDeck::ModifyByConfig() { progress::ModifyByConfig(*this); }
+void Tutorial::ModifyByConfig() { progress::ModifyByConfig(*this); }
+void DailyMissions::ModifyByConfig() { progress::ModifyByConfig(*this); }
+
 }  // namespace progress

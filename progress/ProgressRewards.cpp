@@ -40,4 +40,8 @@ void EnrollToProgress(Progress& progress, const framework::EnumValue& typeEnum, 
     }
 }
 
+void Progress::EnrollToProgress(const framework::EnumValue& typeEnum, int quantity) {
+    progress::EnrollToProgress(*this, typeEnum, quantity);
+}
+
 }  // namespace progress

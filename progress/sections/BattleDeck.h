@@ -57,6 +57,8 @@ public:
     // The first place holding that card record id (-1 finds the first free place), or none.
     PlaceCard* Find(int cardId);
     bool IsExist(int cardId) { return Find(cardId) != nullptr; }
+    // Start-up reconciliation: as many places as Capacity (free places appended, or the last removed).
+    void ModifyByConfig();
 
     SavedList<PlaceCard> _cardPlaces;
 

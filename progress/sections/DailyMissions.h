@@ -11,6 +11,9 @@ class DailyMissions {
 public:
     static constexpr int UNDEFINED_ID = -1;
 
+    // Start-up reconciliation: removes the missions that are no longer configured.
+    void ModifyByConfig();
+
     class MainMission {
     public:
         int indexMainReward = 0;

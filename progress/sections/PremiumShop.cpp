@@ -1,8 +1,3 @@
-// g++ 12 at -O3 reports a false -Wrestrict in the shop catalogue's inline caption texts (string
-// concatenation); the catalogue is made in this file, so the warning is silenced for it here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 #include "progress/sections/PremiumShop.h"
 
 #include "framework/services/ServerClock.h"

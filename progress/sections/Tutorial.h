@@ -17,6 +17,9 @@ public:
 
     SavedList<Pattern> patterns;
 
+    // Start-up reconciliation: one record per tutorial lesson, in the lessons' order.
+    void ModifyByConfig();
+
     // The first record of that lesson, or none.
     Pattern* Get(TutorialsPatterns type) {
         for (auto& pattern : patterns)

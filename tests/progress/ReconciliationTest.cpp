@@ -34,11 +34,11 @@ TEST_F(Reconciliation, ANewPlayersSaveGetsEveryRecordTheDataSetsDictate) {
     auto& p = P();
     std::vector<std::pair<int, int>> placed;
     // Places are made by the reconciliation itself, so listen on the first two once they exist.
-    ModifyByConfig(p.battleDeck);
+    p.battleDeck.ModifyByConfig();
     auto first = p.battleDeck._cardPlaces.At(0).OnPlaced().Subscribe([&](int id) { placed.emplace_back(0, id); });
     auto second = p.battleDeck._cardPlaces.At(1).OnPlaced().Subscribe([&](int id) { placed.emplace_back(1, id); });
 
-    ModifyByConfigs(p);
+    p.ModifyByConfigs();
 
     EXPECT_EQ(SlotIds(), (std::vector<int>{0, 1, 2, 3}));
     for (const auto& slot : p.slotsBoxUnlocking.Items()) EXPECT_FALSE(slot.IsBusy());

@@ -22,7 +22,7 @@ TEST_F(Rewards, ResourcesGrowAndTellWhichResourceChanged) {
     std::vector<data::GameResources> changed;
     auto sub = p.game.OnChangeResources().Subscribe([&](data::GameResources r) { changed.push_back(r); });
     EnrollToProgress(p, EnumValue::Of(data::GameResources::Coins), 5);
-    EnrollToProgress(p, EnumValue::Of(data::GameResources::Crystals));
+    p.EnrollToProgress(EnumValue::Of(data::GameResources::Crystals));
     EXPECT_EQ(p.game.coins, 9);
     EXPECT_EQ(p.game.crystals, 1);
     EXPECT_EQ(changed, (std::vector<data::GameResources>{data::GameResources::Coins, data::GameResources::Crystals}));
