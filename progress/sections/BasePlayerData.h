@@ -3,29 +3,36 @@
 // rules of the player data set (levels 1 to MaxLevel, the experience the next level needs).
 #include <string>
 
+#include "data/enums/Ranks.h"
+#include "progress/sections/IPlayerData.h"
+
 namespace progress {
 
-class BasePlayerData {
+class BasePlayerData : public IPlayerData {
 public:
     virtual ~BasePlayerData() = default;
 
-    virtual int IcoId() const { return _icoId; }
+    int IcoId() const override { return _icoId; }
     virtual void SetIcoId(int value) { _icoId = value; }
-    virtual int Level() const { return _level; }
+    int Level() const override { return _level; }
     virtual void SetLevel(int value) { _level = value; }
-    virtual std::string Login() const { return _login; }
+    std::string Login() const override { return _login; }
     virtual void SetLogin(std::string value) { _login = std::move(value); }
-    virtual int Experience() const { return _experience; }
+    int Experience() const override { return _experience; }
     virtual void SetExperience(int value) { _experience = value; }
-    virtual int MMR() const { return _mmr; }
+    int MMR() const override { return _mmr; }
     virtual void SetMMR(int value) { _mmr = value; }
-    virtual int CardsCollected() const { return 0; }
+    int CardsCollected() const override { return 0; }
 
     // The number of levels of the player data set.
     static int MaxLevel();
     bool IsMaxLevel() const { return Level() == MaxLevel(); }
     // The experience from this level to the next; 0 at the maximum level.
-    int NeedExperienceToNextLevel() const;
+    int NeedExperienceToNextLevel() const override;
+    // The rank of the rating in the ranks data set.
+    data::Ranks Rank() const override;
+    // The sprite path of the avatar icon in the user-icons data set; an id it lacks fails there.
+    std::string Ico() const override;
 
 protected:
     BasePlayerData() = default;

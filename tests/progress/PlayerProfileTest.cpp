@@ -7,7 +7,6 @@
 
 #include "engine/core/Random.h"
 #include "progress/player/FakePlayerData.h"
-#include "progress/player/PlayerProfile.h"
 #include "progress/sections/Player.h"
 #include "tests/progress/ModelsFixture.h"
 
@@ -47,16 +46,16 @@ TEST_F(PlayerProfiles, RankAndAvatarAreReadFromTheDataSetsOnEveryRead) {
     Write("RanksConfig", nlohmann::json{{"_ranks", {{"_keyValuePairs", ranks}}}});
     WriteIcons({0, 3});
     progress::Player profile;
-    EXPECT_EQ(progress::PlayerProfile::Ico(profile), "Avatars/0");
+    EXPECT_EQ(profile.Ico(), "Avatars/0");
     profile.SetIcoId(3);
-    EXPECT_EQ(progress::PlayerProfile::Ico(profile), "Avatars/3");
+    EXPECT_EQ(profile.Ico(), "Avatars/3");
     profile.SetIcoId(7);
-    EXPECT_THROW((void)progress::PlayerProfile::Ico(profile), std::invalid_argument);
-    EXPECT_EQ(progress::PlayerProfile::Rank(profile), data::Ranks::Rank0) << "a new player's 100 is at Rank1's minimum";
+    EXPECT_THROW((void)profile.Ico(), std::invalid_argument);
+    EXPECT_EQ(profile.Rank(), data::Ranks::Rank0) << "a new player's 100 is at Rank1's minimum";
     profile.SetMMR(250);
-    EXPECT_EQ(progress::PlayerProfile::Rank(profile), data::Ranks::Rank2);
+    EXPECT_EQ(profile.Rank(), data::Ranks::Rank2);
     profile.SetMMR(50);
-    EXPECT_EQ(progress::PlayerProfile::Rank(profile), data::Ranks::Rank0);
+    EXPECT_EQ(profile.Rank(), data::Ranks::Rank0);
 }
 
 TEST_F(PlayerProfiles, ExperienceGainsEveryLevelItPaysForInOrder) {
