@@ -5,13 +5,6 @@
 using namespace engine;
 
 namespace {
-// "a" + std::to_string(1), written so that g++ 12's -Wrestrict false positive on inlined string
-// concatenation does not fire in optimised builds.
-std::string Tagged(std::string tag, int value) {
-    tag += std::to_string(value);
-    return tag;
-}
-
 struct Listener {
     std::vector<std::string>* log;
     std::string name;
@@ -24,12 +17,12 @@ TEST(Events, RaiseInSubscriptionOrderOnASnapshot) {
     std::vector<std::string> log;
     EventToken second;
     (void)e.Subscribe([&](int v) {
-        log.push_back(Tagged("a", v));
+        log.push_back("a" + std::to_string(v));
         second.Remove();                                                    // removed during the raise: not called
-        (void)e.Subscribe([&](int x) { log.push_back(Tagged("late", x)); });  // added: waits for the next raise
+        (void)e.Subscribe([&](int x) { log.push_back("late" + std::to_string(x)); });  // added: waits for the next raise
     });
-    second = e.Subscribe([&](int v) { log.push_back(Tagged("b", v)); });
-    (void)e.Subscribe([&](int v) { log.push_back(Tagged("c", v)); });
+    second = e.Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    (void)e.Subscribe([&](int v) { log.push_back("c" + std::to_string(v)); });
     e.Invoke(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "c1"}));
 }

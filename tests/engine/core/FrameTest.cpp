@@ -290,11 +290,7 @@ TEST_F(FrameRules, StartCoroutineOnADyingObjectIsRefused) {
 
 TEST_F(FrameRules, PerFrameCallsKeepCreationOrderAcrossDestroys) {
     std::vector<Recorder*> r;
-    for (int i = 0; i < 8; ++i) {
-        std::string name = "r";
-        name += std::to_string(i);  // not "r" + ...: g++ 12 warns falsely about it in optimised builds
-        r.push_back(GameObject::Create("R")->AddComponent<Recorder>(name));
-    }
+    for (int i = 0; i < 8; ++i) r.push_back(GameObject::Create("R")->AddComponent<Recorder>("r" + std::to_string(i)));
     world.RunFrame();
     auto updates = [] {
         Lines out;

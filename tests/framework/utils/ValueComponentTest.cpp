@@ -21,12 +21,7 @@ struct Transcript {
     explicit Transcript(ValueComponent& v) {
         auto num = [](float f) { return std::to_string(static_cast<int>(f)); };
         auto record = [this, num](const char* what) {
-            return [this, num, what](float f) {
-                std::string line = what;
-                line += " ";
-                line += num(f);
-                lines.push_back(line);
-            };
+            return [this, num, what](float f) { lines.push_back(what + (" " + num(f))); };
         };
         subscriptions.emplace_back(v.OnChangeCurrent() += record("current"));
         subscriptions.emplace_back(v.OnChangeMin() += record("min"));
