@@ -49,7 +49,7 @@ public:
     virtual IReadOnlyStat& DamageStat() = 0;
 };
 
-class ICardWithSpells : public ICard {
+class ICardWithSpells : public virtual ICard {
 public:
     // The data of the card's spells in play, in the card's spell order (the attack first).
     virtual std::vector<const ISpellData*> GetSpellsData() const = 0;
