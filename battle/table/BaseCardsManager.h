@@ -33,8 +33,8 @@ protected:
 private:
     struct Entry {
         engine::Ref<AbstractCard> card;
-        engine::EventToken down;
-        engine::EventToken up;
+        engine::ScopedSubscription down;
+        engine::ScopedSubscription up;
     };
 
     engine::Event<AbstractCard*> onPointerDown;

@@ -22,11 +22,14 @@ public:
     // Designer wiring.
     framework::InspectorDictionary<battle::Teams, TeamCards>& EditTeams() { return _teams; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     framework::InspectorDictionary<battle::Teams, TeamCards> _teams;
     struct KilledListener {
         engine::Ref<AbstractCard> card;
-        engine::EventToken token;
+        engine::ScopedSubscription token;
     };
     std::vector<KilledListener> _killedListeners;
 };

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "battle/cards/ICard.h"
+#include "battle/table/BattleCardsManager.h"
+#include "battle/table/TeamPlacedCardsInHand.h"
+#include "battle/turns/PlayerTurnHandler.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace battle {
-
-class BattleCardsManager;
-class PlayerTurnHandler;
-class TeamPlacedCardsInHand;
 
 class PlayerTurnCardsHandler {
 public:
@@ -37,9 +36,9 @@ private:
     void OnEndTurn();
     void UnsubscribeAll();
 
-    BattleCardsManager* _battleCardsManager;
-    TeamPlacedCardsInHand* _teamPlacedCardsInHand;
-    PlayerTurnHandler* _playerTurnHandler;
+    engine::Ref<BattleCardsManager> _battleCardsManager;
+    engine::Ref<TeamPlacedCardsInHand> _teamPlacedCardsInHand;
+    engine::Ref<PlayerTurnHandler> _playerTurnHandler;
     std::vector<engine::Ref<ICardWithSpells>> _cardsUsedSpellInTurns;
     std::vector<Listened> _subscribesCardsInTurns;
     std::vector<engine::ScopedSubscription> _subscriptions;
