@@ -18,14 +18,7 @@ AbstractCard* CardsFactory::Generate(std::shared_ptr<progress::AbstractCardModel
     if (!_creator) throw std::logic_error("CardsFactory: Generate before Init");
     AbstractCard* card = _creator->Create(cardModel->Data().CardType());
     _items.push_back({card, {}});
-    try {
-        card->Init(std::move(cardModel), _battleCardsManager.TryGet(), _funcGetElixir);
-    } catch (...) {
-        // A card that cannot be set up (a model of the other kind) does not stay half-made in the scene.
-        _items.pop_back();
-        engine::Destroy(card->gameObject());
-        throw;
-    }
+    card->Init(std::move(cardModel), _battleCardsManager.TryGet(), _funcGetElixir);
     _items.back().killed = card->OnKilled().Subscribe([this](AbstractCard* c) { OnKilled(c); });
     onGenerated.Invoke(card);
     return card;

@@ -6,10 +6,12 @@
 
 #include "tests/battle/BattleFixture.h"
 #include "battle/table/BattleCardsManager.h"
+#include "battle/table/CardsFactory.h"
 #include "battle/table/TeamPlacedCardsInHand.h"
 #include "battle/turns/PlayerTurnHandler.h"
 #include "data/spells/SilenceSpellData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace battletest {
 
@@ -35,6 +37,34 @@ protected:
         }
     }
 
+    // The battle's card factory over the test card templates, putting new cards under "Deck".
+    battle::CardsFactory* MakeFactory() {
+        RegisterCardTemplate<battle::HeroCard>(HERO_TEMPLATE);
+        RegisterCardTemplate<battle::SpellCard>(SPELL_TEMPLATE);
+        deck = engine::GameObject::Create("Deck");
+        auto* factory = engine::GameObject::Create("CardsFactory")->AddComponent<battle::CardsFactory>();
+        factory->SetCardTemplates(HERO_TEMPLATE, SPELL_TEMPLATE);
+        factory->SetPlaceHolder(deck);
+        factory->Init(area, ElixirGetter());
+        return factory;
+    }
+    // A card the factory makes for the team, as the level deals it.
+    battle::AbstractCard* Generate(battle::CardsFactory& factory, const data::IHeroCardData& hero, Teams team) {
+        return Dealt(factory.Generate(std::make_shared<progress::HeroCardModel>(hero, 1)), team);
+    }
+    battle::AbstractCard* Generate(battle::CardsFactory& factory, const data::ISpellCardData& spellCard, Teams team) {
+        return Dealt(factory.Generate(std::make_shared<progress::SpellCardModel>(spellCard, 1)), team);
+    }
+
+    template <class TCard>
+    static void RegisterCardTemplate(const std::string& name) {
+        engine::TemplateRegistry::Register(name, [](engine::GameObject* parent) {
+            auto* object = engine::GameObject::Create("Card", parent);
+            object->AddComponent<TCard>();
+            return object;
+        });
+    }
+
     engine::GameObject* Slot(Teams team) const { return area->Teams()[team].placeHolder.Get(); }
 
     // A hero of the team placed on the battle area.
@@ -44,10 +74,20 @@ protected:
         return card;
     }
 
+    static constexpr const char* HERO_TEMPLATE = "TestHeroCard";
+    static constexpr const char* SPELL_TEMPLATE = "TestSpellCard";
+
     battle::BattleCardsManager* area = nullptr;
+    engine::GameObject* deck = nullptr;
     std::map<Teams, battle::TeamPlacedCardsInHand*> hand;
     std::map<Teams, battle::PlayerTurnHandler*> turn;
     std::vector<std::string> calls;
+
+private:
+    battle::AbstractCard* Dealt(battle::AbstractCard* card, Teams team) {
+        card->SetCurrentTeam(team);
+        return card;
+    }
 };
 
 }  // namespace battletest
