@@ -18,7 +18,8 @@ public:
     engine::EventView<AbstractCard*> OnAdded() { return engine::EventView<AbstractCard*>(onAdded); }
     engine::EventView<AbstractCard*> OnRemoved() { return engine::EventView<AbstractCard*>(onRemoved); }
 
-    // Stops forwarding the card's pointer events, takes it out of the list, then onRemoved.
+    // Stops forwarding the card's pointer events, takes it out of the list, then onRemoved; a card that is
+    // not held changes nothing and raises nothing.
     virtual void Remove(AbstractCard* card);
     // Forwards the card's pointer events, appends it, then onAdded.
     virtual void Add(AbstractCard* card);

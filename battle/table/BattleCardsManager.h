@@ -15,7 +15,14 @@ public:
 
     // False for a spell card; otherwise true while the card's team has fewer than 3 cards on the area.
     bool IsCanAddCard(const AbstractCard* card) const;
+    // Puts the card under its team's slot (its local placement kept) at the slot scale, unturned, shows its
+    // shadow, listens to its death, enables its spells and uses the passive ones on the card itself, names
+    // it "Card_<team>_<cards on the area before it>", then lists it. A team without a slot throws
+    // (std::out_of_range) before anything changes.
     void Add(AbstractCard* card) override;
+    // Stops listening to its death, takes it off its slot (its local placement kept; an object already
+    // being destroyed stays where it is and goes with it), then unlists it. A card that is not on the area
+    // is left alone.
     void Remove(AbstractCard* card) override;
 
     const framework::InspectorDictionary<battle::Teams, TeamCards>& Teams() const { return _teams; }
