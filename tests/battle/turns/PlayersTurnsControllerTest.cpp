@@ -43,6 +43,8 @@ struct HandOverCase {
     Calls expected;
 };
 
+void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.what; }
+
 class HandingTheTurnOver : public TurnFlow, public ::testing::WithParamInterface<HandOverCase> {};
 
 TEST_P(HandingTheTurnOver, EndsTheRunningTurnFirstThenStartsOnlyTheTeamAsked) {

@@ -109,6 +109,9 @@ protected:
         return {};
     }
 
+    // Keeps a subscription for the test's length.
+    void Own(engine::EventToken token) { _subscriptions.emplace_back(std::move(token)); }
+
     std::shared_ptr<framework::ManualServerClock> serverClock = std::make_shared<framework::ManualServerClock>();
     TestLevel* level = nullptr;
     std::map<Teams, engine::Text*> texts;
@@ -128,7 +131,6 @@ private:
         turnHandler->Init(team, [] { return std::vector<battle::AbstractCard*>{}; });
         level->records[team] = std::move(record);
     }
-    void Own(engine::EventToken token) { _subscriptions.emplace_back(std::move(token)); }
 
     std::vector<engine::ScopedSubscription> _subscriptions;
 };
