@@ -48,22 +48,23 @@ public:
                                              const framework::Sequence<T>& items) {
         using Next = typename framework::Sequence<T>::Next;
         return framework::Sequence<T>([targets, self, items] {
-            return Next([kinds = std::make_shared<typename framework::Sequence<TTargets>::iterator>(targets.begin()),
-                         current = std::shared_ptr<typename framework::Sequence<T>::iterator>(), self,
-                         items]() mutable -> std::optional<T> {
-                while (true) {
-                    if (current && *current != std::default_sentinel) {
-                        T member = **current;
-                        ++*current;
-                        return member;
+            return Next(
+                [kinds = std::make_shared<typename framework::Sequence<TTargets>::iterator>(targets.begin()),
+                 current = std::shared_ptr<typename framework::Sequence<T>::iterator>(), self,
+                 items]() mutable -> std::optional<T> {
+                    while (true) {
+                        if (current && *current != std::default_sentinel) {
+                            T member = **current;
+                            ++*current;
+                            return member;
+                        }
+                        if (*kinds == std::default_sentinel) return std::nullopt;
+                        const TTargets kind = **kinds;
+                        ++*kinds;
+                        current = std::make_shared<typename framework::Sequence<T>::iterator>(
+                            TargetsOfKind(kind, self, items).begin());
                     }
-                    if (*kinds == std::default_sentinel) return std::nullopt;
-                    const TTargets kind = **kinds;
-                    ++*kinds;
-                    current = std::make_shared<typename framework::Sequence<T>::iterator>(
-                        TargetsOfKind(kind, self, items).begin());
-                }
-            });
+                });
         });
     }
     // The aura form: a read-only list of kinds.
@@ -83,7 +84,8 @@ private:
     }
 
     template <class TTargets, class T>
-    static framework::Sequence<T> TargetsOfKind(TTargets kind, const T& self, const framework::Sequence<T>& items) {
+    static framework::Sequence<T> TargetsOfKind(TTargets kind, const T& self,
+                                                const framework::Sequence<T>& items) {
         switch (kind) {
             case TTargets::Self:
                 return framework::Sequence<T>::From({self});

@@ -11,8 +11,10 @@ void PlayersTurnsController::Init(const LevelTeamsData& levelTeamsData) {
     _levelTeamsData = levelTeamsData;
     for (const auto& [team, teamData] : _levelTeamsData) {
         PlayerTurnHandler& turnHandler = teamData->TurnHandler();
-        _subscriptions.emplace_back(turnHandler.OnStartTurn().Subscribe([this, t = team] { OnStartTurnTeam(t); }));
-        _subscriptions.emplace_back(turnHandler.OnEndTurn().Subscribe([this, t = team] { OnEndTurnTeam(t); }));
+        _subscriptions.emplace_back(
+            turnHandler.OnStartTurn().Subscribe([this, t = team] { OnStartTurnTeam(t); }));
+        _subscriptions.emplace_back(
+            turnHandler.OnEndTurn().Subscribe([this, t = team] { OnEndTurnTeam(t); }));
     }
 }
 
@@ -22,7 +24,8 @@ void PlayersTurnsController::SetTurnTeam(data::Teams team) {
         return;
     }
     // Ending a turn here must not hand it to the opponent as well: the turn goes to `team` below. Otherwise
-    // each running switch that ends would start its opponent's turn, and the loop would then end that one too.
+    // each running switch that ends would start its opponent's turn, and the loop would then end that one
+    // too.
     {
         struct EndingTurns {
             bool& flag;

@@ -1,9 +1,8 @@
-#include "battle/team/TeamsHelper.h"
-
 #include <string>
 #include <vector>
 
 #include "../BattleFixture.h"
+#include "battle/team/TeamsHelper.h"
 
 namespace battletest {
 
@@ -79,24 +78,41 @@ TEST(TeamFilters, TargetsAreYieldedKindByKindInTheOrderGiven) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"enemies first, then self", &caster, area, {SpellTargets::Enemy, SpellTargets::Self},
+        {"enemies first, then self",
+         &caster,
+         area,
+         {SpellTargets::Enemy, SpellTargets::Self},
          {"foe1", "foe2", "caster"}},
-        {"self once, never again as an ally", &caster, area, {SpellTargets::Self, SpellTargets::Allied},
+        {"self once, never again as an ally",
+         &caster,
+         area,
+         {SpellTargets::Self, SpellTargets::Allied},
          {"caster", "ally"}},
         {"self even when not among the items", &outsider, area, {SpellTargets::Self}, {"outsider"}},
         {"allies of a card not among the items", &outsider, area, {SpellTargets::Allied}, {"caster", "ally"}},
         {"no kinds, nothing", &caster, area, {}, {}},
-        {"allied alone with no other card of the team", &lonely, {&lonely, &caster}, {SpellTargets::Allied}, {}},
+        {"allied alone with no other card of the team",
+         &lonely,
+         {&lonely, &caster},
+         {SpellTargets::Allied},
+         {}},
         {"allied alone among no items", &caster, {}, {SpellTargets::Allied}, {}},
-        {"a kind listed twice yields twice", &foe1, area, {SpellTargets::Enemy, SpellTargets::Enemy},
+        {"a kind listed twice yields twice",
+         &foe1,
+         area,
+         {SpellTargets::Enemy, SpellTargets::Enemy},
          {"caster", "ally", "caster", "ally"}},
-        {"an unknown kind yields nothing", &caster, area, {static_cast<SpellTargets>(7), SpellTargets::Self},
+        {"an unknown kind yields nothing",
+         &caster,
+         area,
+         {static_cast<SpellTargets>(7), SpellTargets::Self},
          {"caster"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Names(TeamsHelper::GetTargets(Sequence<SpellTargets>::From(c.targets), c.self, Over(c.items))),
-                  c.expected);
+        EXPECT_EQ(
+            Names(TeamsHelper::GetTargets(Sequence<SpellTargets>::From(c.targets), c.self, Over(c.items))),
+            c.expected);
     }
 }
 
@@ -105,10 +121,11 @@ TEST(TeamFilters, TargetsAreReadWhenWalkedAndAnEnemyOfNoTeamFailsThen) {
     std::vector<SpellTargets> kinds{SpellTargets::Enemy};
     // The kinds as they are when walked.
     const Sequence<SpellTargets> targets([&kinds] {
-        return Sequence<SpellTargets>::Next([&kinds, i = std::size_t{0}]() mutable -> std::optional<SpellTargets> {
-            if (i >= kinds.size()) return std::nullopt;
-            return kinds[i++];
-        });
+        return Sequence<SpellTargets>::Next(
+            [&kinds, i = std::size_t{0}]() mutable -> std::optional<SpellTargets> {
+                if (i >= kinds.size()) return std::nullopt;
+                return kinds[i++];
+            });
     });
     const auto enemies = TeamsHelper::GetTargets(targets, &caster, Over({&caster, &foe}));
     EXPECT_EQ(Names(enemies), (std::vector<std::string>{"foe"}));
@@ -119,8 +136,8 @@ TEST(TeamFilters, TargetsAreReadWhenWalkedAndAnEnemyOfNoTeamFailsThen) {
     EXPECT_EQ(Names(enemies), (std::vector<std::string>{"caster"}));
 
     caster.team = Teams::Undefined;
-    const auto selfOnly = TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Self}), &caster,
-                                                  Over({&foe}));
+    const auto selfOnly =
+        TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Self}), &caster, Over({&foe}));
     EXPECT_EQ(Names(selfOnly), (std::vector<std::string>{"caster"}));
     EXPECT_EQ(ThrownText([&] { (void)Names(enemies); }), "Undefine");
 }
@@ -140,11 +157,12 @@ TEST_F(TeamTargetsOfCards, CardObjectsOnTheAreaAreTargetedByTheirTeams) {
     battle::AbstractCard* ally = MakeHeroCard(hero, Teams::Team_1);
     battle::AbstractCard* foe = MakeHeroCard(hero, Teams::Team_2);
     const auto area = Sequence<battle::AbstractCard*>::From({foe, ally, caster});
-    EXPECT_EQ(TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Enemy, SpellTargets::Self}), caster,
-                                      area)
+    EXPECT_EQ(TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Enemy, SpellTargets::Self}),
+                                      caster, area)
                   .ToVector(),
               (std::vector<battle::AbstractCard*>{foe, caster}));
-    EXPECT_EQ(TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Allied}), caster, area).ToVector(),
+    EXPECT_EQ(TeamsHelper::GetTargets(Sequence<SpellTargets>::From({SpellTargets::Allied}), caster, area)
+                  .ToVector(),
               (std::vector<battle::AbstractCard*>{ally}));
 }
 

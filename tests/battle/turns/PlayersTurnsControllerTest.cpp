@@ -11,18 +11,21 @@ protected:
 
 TEST_F(TurnFlow, TurnStartAndEndListenersRunInTheLevelsOrderAndTheEndHandsTheTurnOnInsideEndTurn) {
     turns().SetTurnTeam(Teams::Team_1);
-    EXPECT_EQ(TakeCalls(), (Calls{"Team_1 spell uses reset", "Team_1 elixir 1", "level start Team_1 (current Team_1)"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"Team_1 spell uses reset", "Team_1 elixir 1", "level start Team_1 (current Team_1)"}));
 
     Switch(Teams::Team_1).EndTurn();
-    EXPECT_EQ(TakeCalls(), (Calls{"Team_1 spell shading removed", "level end Team_1", "Team_2 spell uses reset",
-                                  "Team_2 elixir 1", "level start Team_2 (current Team_2)", "computer start"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"Team_1 spell shading removed", "level end Team_1", "Team_2 spell uses reset",
+                     "Team_2 elixir 1", "level start Team_2 (current Team_2)", "computer start"}));
     EXPECT_FALSE(Switch(Teams::Team_1).IsActiveTurn());
     EXPECT_TRUE(Switch(Teams::Team_2).IsActiveTurn());
 
     // The computer player hears its own end last, after the opponent's whole turn start.
     Switch(Teams::Team_2).EndTurn();
-    EXPECT_EQ(TakeCalls(), (Calls{"Team_2 spell shading removed", "level end Team_2", "Team_1 spell uses reset",
-                                  "Team_1 elixir 2", "level start Team_1 (current Team_1)", "computer end"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"Team_2 spell shading removed", "level end Team_2", "Team_1 spell uses reset",
+                     "Team_1 elixir 2", "level start Team_1 (current Team_1)", "computer end"}));
     EXPECT_EQ(turns().CurrentTurn(), Teams::Team_1);
     EXPECT_TRUE(Switch(Teams::Team_1).IsActiveTurn());
     EXPECT_FALSE(Switch(Teams::Team_2).IsActiveTurn());
@@ -75,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"FromTheComputerToThePlayer",
                      Teams::Team_2,
                      Teams::Team_1,
-                     {"Team_2 spell shading removed", "level end Team_2", "computer end", "Team_1 spell uses reset",
-                      "Team_1 elixir 1", "level start Team_1 (current Team_1)"}}),
+                     {"Team_2 spell shading removed", "level end Team_2", "computer end",
+                      "Team_1 spell uses reset", "Team_1 elixir 1", "level start Team_1 (current Team_1)"}}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.what); });
 
 TEST_F(TurnFlow, StopEndsNoTurnStartsNoneKeepsTheCurrentTeamAndLeavesSetTurnTeamOnlyLogging) {
@@ -130,7 +133,8 @@ TEST_F(TurnFlow, TheSwitchsOwnTimerEndsTheTurnAfterNinePointNineSecondsUnlessEnd
     Switch(Teams::Team_1).StartTimerToAutoEndTurn();
     EXPECT_TRUE(Switch(Teams::Team_1).IsStartedTimerToAutoEndTurn());
     EXPECT_EQ(Switch(Teams::Team_1).DateTimeStartTurn(), serverClock->Now());
-    EXPECT_EQ(framework::Difference(Switch(Teams::Team_1).DateTimeStartTurn(), Switch(Teams::Team_1).DateTimeAutoEndTurn()),
+    EXPECT_EQ(framework::Difference(Switch(Teams::Team_1).DateTimeStartTurn(),
+                                    Switch(Teams::Team_1).DateTimeAutoEndTurn()),
               framework::TimeSpan::FromMilliseconds(9900));
     const auto start = engine::Time::frameCount();
     ASSERT_TRUE(world.RunUntil([&] { return !Switch(Teams::Team_1).IsActiveTurn(); }, 1000));

@@ -16,8 +16,12 @@ protected:
     }
 
     // Runs frames up to and including frame `frame`.
-    void RunToFrame(std::int64_t frame) { world.RunFrames(static_cast<int>(frame - engine::Time::frameCount())); }
-    void Stamp(const std::string& what) { stamps.push_back(what + " @" + std::to_string(engine::Time::frameCount())); }
+    void RunToFrame(std::int64_t frame) {
+        world.RunFrames(static_cast<int>(frame - engine::Time::frameCount()));
+    }
+    void Stamp(const std::string& what) {
+        stamps.push_back(what + " @" + std::to_string(engine::Time::frameCount()));
+    }
     std::vector<std::string> TakeStamps() { return std::exchange(stamps, {}); }
 
     battle::TimerAutoEndTurn& timer;
@@ -60,7 +64,8 @@ TEST_F(TurnTimer, NotesTheServerClockAtTheStartOfEveryTurn) {
     turns().SetTurnTeam(Teams::Team_1);
     const framework::DateTime firstStart = serverClock->Now();
     EXPECT_EQ(timer.DateTimeStartTurn(), firstStart);
-    EXPECT_EQ(framework::Difference(timer.DateTimeStartTurn(), timer.DateTimeAutoEndTurn()), TimeSpan(0, 0, 0, 20));
+    EXPECT_EQ(framework::Difference(timer.DateTimeStartTurn(), timer.DateTimeAutoEndTurn()),
+              TimeSpan(0, 0, 0, 20));
 
     serverClock->Advance(TimeSpan(0, 0, 0, 7));
     Switch(Teams::Team_1).EndTurn();
@@ -104,13 +109,14 @@ TEST_P(TurnTimerCheck, EndsTheTurnOnlyWhenNoWholeSecondIsLeft) {
     EXPECT_EQ(texts.at(Teams::Team_1)->text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TurnTimerCheck,
-                         ::testing::Values(TimeLeftCase{"NoTimePassed", TimeSpan(0, 0, 0, 0), false, "20s"},
-                                           TimeLeftCase{"OneSecondLeft", TimeSpan(0, 0, 0, 19), false, "1s"},
-                                           TimeLeftCase{"HalfASecondLeft", TimeSpan(0, 0, 0, 19, 500), true, ""},
-                                           TimeLeftCase{"ExactlyAtTheEnd", TimeSpan(0, 0, 0, 20), true, ""},
-                                           TimeLeftCase{"LongPast", TimeSpan(0, 1, 0, 0), true, ""}),
-                         [](const ::testing::TestParamInfo<TimeLeftCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnTimerCheck,
+    ::testing::Values(TimeLeftCase{"NoTimePassed", TimeSpan(0, 0, 0, 0), false, "20s"},
+                      TimeLeftCase{"OneSecondLeft", TimeSpan(0, 0, 0, 19), false, "1s"},
+                      TimeLeftCase{"HalfASecondLeft", TimeSpan(0, 0, 0, 19, 500), true, ""},
+                      TimeLeftCase{"ExactlyAtTheEnd", TimeSpan(0, 0, 0, 20), true, ""},
+                      TimeLeftCase{"LongPast", TimeSpan(0, 1, 0, 0), true, ""}),
+    [](const ::testing::TestParamInfo<TimeLeftCase>& info) { return std::string(info.param.what); });
 
 TEST_F(TurnTimer, ShowsTheTimeLeftInTheTextOfTheTeamWhoseTurnRunsAndSkipsATeamWithoutOne) {
     RunToFrame(3);

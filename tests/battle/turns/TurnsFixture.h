@@ -46,7 +46,9 @@ protected:
 class TestLevel : public engine::Behaviour, public battle::ITurnsLevelController {
 public:
     battle::PlayersTurnsController& GetPlayersTurnsController() override { return turns; }
-    const battle::IReadOnlyLevelTeamData& GetLevelTeamData(Teams team) const override { return *records.at(team); }
+    const battle::IReadOnlyLevelTeamData& GetLevelTeamData(Teams team) const override {
+        return *records.at(team);
+    }
 
     battle::PlayersTurnsController turns;
     std::map<Teams, std::unique_ptr<TestTeamRecord>> records;
@@ -112,7 +114,8 @@ protected:
     // Keeps a subscription for the test's length.
     void Own(engine::EventToken token) { _subscriptions.emplace_back(std::move(token)); }
 
-    std::shared_ptr<framework::ManualServerClock> serverClock = std::make_shared<framework::ManualServerClock>();
+    std::shared_ptr<framework::ManualServerClock> serverClock =
+        std::make_shared<framework::ManualServerClock>();
     TestLevel* level = nullptr;
     std::map<Teams, engine::Text*> texts;
     std::vector<std::string> calls;
@@ -120,10 +123,12 @@ protected:
 private:
     void BuildRecord(Teams team) {
         auto record = std::make_unique<TestTeamRecord>(team);
-        auto* turnHandler = engine::GameObject::Create("Switch " + Name(team))->AddComponent<battle::PlayerTurnHandler>();
+        auto* turnHandler =
+            engine::GameObject::Create("Switch " + Name(team))->AddComponent<battle::PlayerTurnHandler>();
         record->turnHandler = turnHandler;
         Own(turnHandler->OnStartTurn().Subscribe([this, team] { Write(Name(team) + " spell uses reset"); }));
-        Own(turnHandler->OnEndTurn().Subscribe([this, team] { Write(Name(team) + " spell shading removed"); }));
+        Own(turnHandler->OnEndTurn().Subscribe(
+            [this, team] { Write(Name(team) + " spell shading removed"); }));
         record->elixirManager = std::make_unique<battle::LevelElixirManager>(*turnHandler);
         Own(record->elixirManager->elixir().OnIncrease().Subscribe([this, team](float) {
             Write(Name(team) + " elixir " + engine::NumberText(Elixir(team).Current()));
