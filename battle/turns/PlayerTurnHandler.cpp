@@ -2,18 +2,9 @@
 
 #include <stdexcept>
 
-#include "framework/services/ServerTime.h"
+#include "framework/services/ServerClock.h"
 
 namespace battle {
-
-namespace {
-
-engine::Coroutine EndTurnAfter(PlayerTurnHandler* handler, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    if (handler->IsActiveTurn()) handler->EndTurn();
-}
-
-}  // namespace
 
 void PlayerTurnHandler::Init(data::Teams team, FuncGetAllCardsAtBattle funcGetAllCardsAtBattle) {
     _team = team;
@@ -48,12 +39,21 @@ bool PlayerTurnHandler::TryEndTurn() {
 
 void PlayerTurnHandler::StartTimerToAutoEndTurn() {
     _isStartedTimerToAutoEndTurn = true;
-    _dateTimeStartTurn = framework::ServerTime::DateTime();
-    _dateTimeAutoEndTurn = framework::Add(_dateTimeStartTurn, framework::TimeSpan::FromSeconds(TIME_TO_AUTO_END_TURN));
+    _dateTimeStartTurn = framework::ServerClock::Now();
+    _dateTimeAutoEndTurn = framework::Add(
+        _dateTimeStartTurn, framework::TimeSpan::FromSeconds(static_cast<double>(TIME_TO_AUTO_END_TURN)));
     StopOwnTimer();
-    _corotineToAutoEndTurn = StartCoroutine(EndTurnAfter(this, TIME_TO_AUTO_END_TURN));
+    _corotineToAutoEndTurn = StartCoroutine(AutoEndTurnAfterTime());
 }
 
-void PlayerTurnHandler::StopOwnTimer() { StopCoroutine(_corotineToAutoEndTurn); }
+engine::Coroutine PlayerTurnHandler::AutoEndTurnAfterTime() {
+    co_await engine::WaitForSeconds(TIME_TO_AUTO_END_TURN);
+    if (_isActiveTurn) EndTurn();
+}
+
+void PlayerTurnHandler::StopOwnTimer() {
+    StopCoroutine(_corotineToAutoEndTurn);
+    _corotineToAutoEndTurn.Reset();
+}
 
 }  // namespace battle

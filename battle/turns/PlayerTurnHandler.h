@@ -50,6 +50,7 @@ protected:
     engine::Event<> onEndTurn;
 
 private:
+    engine::Coroutine AutoEndTurnAfterTime();
     void StopOwnTimer();
 
     bool _isActiveTurn = false;
