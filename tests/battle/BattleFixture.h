@@ -63,7 +63,7 @@ protected:
     template <class TSpellCard>
     TSpellCard& MakeSpellCardData(int elixirCost = 1, int tiers = 1) {
         auto card = std::make_unique<TSpellCard>();
-        card->_name = "Spell";
+        card->_caption = "Spell";
         card->_elixirCost = elixirCost;
         for (int i = 0; i < tiers; ++i) card->_upgrades.emplace_back();
         DefaultUpgrades(&card->SpellData(), static_cast<std::size_t>(tiers));
