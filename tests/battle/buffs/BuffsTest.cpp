@@ -229,6 +229,24 @@ TEST_F(BuffsTest, BuffsThatFollowTheAttackActAfterItsDamageInTheOrderTheyWereMad
     EXPECT_EQ(transcript, Transcript{"target loses 10 HP"});
 }
 
+TEST_F(BuffsTest, ACardDestroyedWithBuffsThatFollowItsAttackLeavesNothingBehind) {
+    auto* attacker = Hero(Teams::Team_1);
+    auto* target = Hero(Teams::Team_2);
+    Give<battle::CriticalDamageBuff>(attacker, 100.f, 50.f);
+    Give<battle::MadnessLifeBuff>(attacker, 3.f);
+    Give<battle::ManaLeakBuff>(attacker, 4.f);
+    Give<battle::DamageIncreaseBuff>(attacker, 1.f);
+    // A silence the attacker cast lies in the target's buffs and outlives its caster.
+    auto silence = std::make_shared<battle::SilenceDeBuff>(attacker);
+    target->BuffsHandler().Add(silence);
+    target->BuffsHandler().RemoveBuffAfterTurns(silence, 1);
+    world.Destroy(attacker->gameObject());
+    world.RunFrames(2);
+    target->BuffsHandler().NextTurn();
+    EXPECT_FALSE(target->IsSilenced());
+    EXPECT_FLOAT_EQ(target->HP().Current(), 100);
+}
+
 TEST_F(BuffsTest, CriticalStrikeRoll) {
     struct Case {
         float percent, draw;
