@@ -1,7 +1,6 @@
 #include "battle/buffs/CriticalDamageBuff.h"
 
 #include "battle/cards/AbstractCard.h"
-
 #include "battle/spells/SpellModel.h"
 #include "framework/utils/Randomizer.h"
 

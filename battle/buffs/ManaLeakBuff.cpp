@@ -1,7 +1,6 @@
 #include "battle/buffs/ManaLeakBuff.h"
 
 #include "battle/cards/AbstractCard.h"
-
 #include "battle/spells/SpellModel.h"
 
 namespace battle {
