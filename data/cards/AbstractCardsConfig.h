@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/cards/ICardsConfig.h"
+#include "data/cards/SpellNumbersCheck.h"
 #include "data/configs/AbstractConfig.h"
 #include "framework/objects/AddressablesUtility.h"
 
@@ -36,6 +37,11 @@ public:
     // The definitions in catalogue order, read from the stored fields on every walk.
     virtual framework::Sequence<const TInterfaceCardData*> AllCardsTyped() const = 0;
     virtual const TInterfaceCardData& Get(TEnum type) const = 0;
+
+    // After the load: every spell number of every card is checked (a bad one fails the load).
+    void OnAfterLoad() const {
+        SpellNumbersCheck::Check(static_cast<const TClass&>(*this), AbstractConfig<TClass>::AssetPath());
+    }
 
     // The object template (by its registered name) of the card object that shows a won card.
     const std::string& RewardCard() const { return _rewardCard; }

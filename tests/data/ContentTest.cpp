@@ -121,7 +121,8 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"a negative spell number",
          Edit("HeroesCardsConfig",
               [](json& d) { d["spiritGrave"]["_healthSteal"]["_upgrades"][0]["healthSteal"] = -2; }),
-         {"HeroesCardsConfig.spiritGrave._healthSteal._upgrades[0].healthSteal: -2, below 0"}},
+         // The catalogue itself refuses to load it.
+         {"DataSets/HeroesCardsConfig: SpiritGrave._healthSteal._upgrades[0].healthSteal = -2: must be 0 or more"}},
         {"an attack that does not hurt",
          Edit("HeroesCardsConfig",
               [](json& d) { d["vatuoka"]["_attackSpell"]["_upgrades"][0]["damage"] = 0; }),
