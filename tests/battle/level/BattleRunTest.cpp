@@ -6,6 +6,8 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/buffs/BurnDeBuff.h"
+#include "battle/buffs/CriticalDamageBuff.h"
+#include "battle/buffs/MadnessLifeBuff.h"
 #include "battle/table/PlayerTurnCardsHandler.h"
 
 namespace battletest {
@@ -282,6 +284,46 @@ TEST_F(BattleRun, ASpellCardActsThenIsPaidForThenCountsAsTheTurnsUse) {
                                                     "paid, elixir " + std::to_string(before - 2) + ", not recorded"}));
     EXPECT_TRUE(team1.TurnCardsHandler().IsUsedSpellInTurn(card));
     EXPECT_EQ(card->Status(), CardAliveStates::Killing);
+}
+
+}  // namespace battletest
+
+namespace battletest {
+
+TEST_F(BattleRun, AnAttackLandsBeforeTheAttackersBuffsInTheOrderTheyWereMadeThenCountsAsTheTurnsUse) {
+    auto& hero = Dionl(50, 5, 10);
+    SetUpBattle({Hero(hero)}, {Hero(hero)});
+    if (Begin() == Teams::Team_1) EndTurn();
+    ASSERT_TRUE(Place(HandCard(Teams::Team_2, 0)));
+    EndTurn();
+    // The attack-listening buffs come with the card onto the area, as its passive spells make them there
+    // before it is listed.
+    auto* mine = dynamic_cast<HeroCard*>(HandCard(Teams::Team_1, 0));
+    ASSERT_TRUE(mine);
+    mine->BuffsHandler().Add(std::make_shared<MadnessLifeBuff>(mine, 3));
+    mine->BuffsHandler().Add(std::make_shared<CriticalDamageBuff>(mine, 50, 50));
+    ASSERT_TRUE(Place(mine));
+    HeroCard* theirs = AreaHero(Teams::Team_2, 0);
+    mine->HP().SetCurrent(40);
+    auto& record = level->GetLevelTeamData(Teams::Team_1).TurnCardsHandler();
+    auto recorded = [&] { return record.IsUsedSpellInTurn(mine) ? "recorded" : "not recorded"; };
+
+    fwtest::ScriptedRandom random;
+    random.Floats({0});  // the critical strike hits
+    std::vector<std::string> transcript;
+    std::vector<engine::ScopedSubscription> subs;
+    subs.emplace_back(mine->Mana().OnDecrease().Subscribe([&](float) { transcript.push_back("mana paid"); }));
+    subs.emplace_back(theirs->HP().OnDecrease().Subscribe([&](float amount) {
+        transcript.push_back("their HP -" + std::to_string(static_cast<int>(amount)) + ", " + recorded());
+    }));
+    subs.emplace_back(mine->HP().OnIncrease().Subscribe([&](float amount) {
+        transcript.push_back("my HP +" + std::to_string(static_cast<int>(amount)) + ", " + recorded());
+    }));
+
+    ASSERT_TRUE(mine->AttackSpellModel()->Use(theirs));
+    EXPECT_EQ(transcript, (std::vector<std::string>{"mana paid", "their HP -10, not recorded", "my HP +3, not recorded",
+                                                    "their HP -5, not recorded"}));
+    EXPECT_TRUE(record.IsUsedSpellInTurn(mine));
 }
 
 }  // namespace battletest
