@@ -1,0 +1,19 @@
+#pragma once
+// The object templates of the two kinds of card object, "Cards/HeroCard" and "Cards/SpellCard": a framed
+// card of 200 x 280 design units (one world unit is 200 design units on the battle board) with the picture,
+// the name, the elixir cost, the tier badge coloured by rarity, and for hero cards the HP, mana and damage.
+namespace scenes {
+
+class CardTemplates {
+public:
+    static constexpr const char* HERO_CARD = "Cards/HeroCard";
+    static constexpr const char* SPELL_CARD = "Cards/SpellCard";
+    static constexpr float WIDTH = 200;
+    static constexpr float HEIGHT = 280;
+
+    CardTemplates() = delete;
+    // Registers both templates (again: the same builders).
+    static void Register();
+};
+
+}  // namespace scenes
