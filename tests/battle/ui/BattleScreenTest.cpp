@@ -10,6 +10,8 @@
 #include "battle/ui/LevelResultUI.h"
 #include "battle/ui/LevelUI.h"
 #include "battle/ui/TurnsVisualizer.h"
+#include "battle/ui/VisualEndGame.h"
+#include "battle/ui/VisualStartLevel.h"
 #include "battle/ui/WarningsUI.h"
 #include "data/enums/Chests.h"
 #include "data/enums/GameResources.h"
@@ -334,6 +336,64 @@ TEST_F(BattleScreenTest, TheTurnVisualStartsInvisibleAndFadesInTheCurrentTeamOnl
     EXPECT_EQ(images[Teams::Team_1]->color(), blue);
     EXPECT_EQ(images[Teams::Team_2]->color(), (engine::Color{1, 0, 0, 0}));
     EXPECT_TRUE(animator->GetBool(battle::TurnsVisualizer::IsYourTurnHash()));
+}
+
+// ---- the opening and the end
+
+TEST_F(BattleScreenTest, TheOpeningFillsBothPlatesAndStartsItsAnimation) {
+    battle::VisualStartLevel* opening = nullptr;
+    std::vector<engine::Text*> names, ratings;
+    {
+        engine::World::BuildScope scope;
+        auto* go = MakeRect("Opening", canvas);
+        opening = go->AddComponent<battle::VisualStartLevel>();
+        std::vector<battle::LevelItemTeam*> plates;
+        for (const char* name : {"Plate1", "Plate2"}) {
+            auto* p = MakeRect(name, go);
+            auto* plate = p->AddComponent<battle::LevelItemTeam>();
+            names.push_back(MakeRect("Name", p)->AddComponent<engine::Text>());
+            ratings.push_back(MakeRect("MMR", p)->AddComponent<engine::Text>());
+            plate->Configure(MakeRect("Ico", p)->AddComponent<engine::Image>(), names.back(),
+                             MakeRect("Rank", p)->AddComponent<engine::Image>(), ratings.back());
+            plates.push_back(plate);
+        }
+        opening->Configure(MakeAnimator(go), plates[0], plates[1]);
+    }
+    battle::VisualStartLevel::Model model;
+    model.modelTeam1.login = "Hero";
+    model.modelTeam1.mmr = 1200;
+    model.modelTeam2.login = "Rival";
+    model.modelTeam2.mmr = 35;
+    opening->Run(model);
+    EXPECT_EQ(names[0]->text(), "Hero");
+    EXPECT_EQ(ratings[0]->text(), "<color=#7AE2FF>1200</color> MMR");
+    EXPECT_EQ(names[1]->text(), "Rival");
+    EXPECT_EQ(ratings[1]->text(), "<color=#7AE2FF>35</color> MMR");
+    EXPECT_TRUE(opening->GetComponent<engine::Animator>()->IsTriggerSet(framework::AnimatorsConstants::Start()));
+}
+
+TEST_F(BattleScreenTest, TheEndVisualShowsItsPanelAndFadesFromOneColourToTheOther) {
+    battle::VisualEndGame* end = nullptr;
+    engine::Image* image = nullptr;
+    framework::Panel* panel = nullptr;
+    {
+        engine::World::BuildScope scope;
+        auto* go = MakeRect("End", canvas);
+        image = go->AddComponent<engine::Image>();
+        auto* manager = go->AddComponent<framework::ImageColorManager>();
+        manager->SetImage(image);
+        panel = MakePanel("Shade", go);
+        end = go->AddComponent<battle::VisualEndGame>();
+        end->Configure(manager, panel, {0, 0, 0, 0}, {0, 0, 0, 0.8f}, 1);
+    }
+    end->Active();
+    EXPECT_TRUE(panel->IsShowed());
+    EXPECT_EQ(image->color(), (engine::Color{0, 0, 0, 0}));
+    RunSeconds(0.5);
+    EXPECT_GT(image->color().a, 0.1f);
+    EXPECT_LT(image->color().a, 0.7f);
+    RunSeconds(0.6);
+    EXPECT_EQ(image->color(), (engine::Color{0, 0, 0, 0.8f}));
 }
 
 }  // namespace

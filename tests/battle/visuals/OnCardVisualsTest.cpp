@@ -233,6 +233,21 @@ TEST_F(BuffIconsTest, AnIconFollowsItsBuffsTurnsLeftAndShrinksAwayWhenTheLimitRu
     EXPECT_EQ(visuals.buffs->Buffs().Items()[0], unlimited);
 }
 
+TEST_F(BuffIconsTest, ALimitOfZeroShowsAnEmptyBar) {
+    auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>();
+    CardVisuals visuals;
+    battle::HeroCard* card = MakeVisualHeroCard(hero, visuals, canvas, false, true, false);
+    auto silence = std::make_shared<battle::SilenceDeBuff>(card);
+    card->BuffsHandler().Add(silence);
+    card->BuffsHandler().RemoveBuffAfterTurns(silence, 0);
+    world.RunFrame();
+    battle::BuffItemUI* item = visuals.buffs->FindBy(silence->instatiateId);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->AmountBarUI()->IsShowed());
+    EXPECT_FLOAT_EQ(Fill(item), 0) << "not a division by zero";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(BuffIconsTest, BuffsAlreadyHeldAreShownWhenTheRowIsBoundAndAKillTakesEveryIcon) {
     auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>();
     battle::HeroCard* card = MakeHeroCard(hero, Teams::Team_1);
