@@ -32,6 +32,7 @@ public:
         ENGINE_FIELDS(txtColorWinLoose, textWinLoose)
     };
 
+    using framework::AbstractPanel::SwitchTo;  // showing and hiding the panel
     // With the outcome's colour c: caption c, its outline and shadow (0.1 c, alpha 0.5), both gradients
     // (0.5 c, alpha 1); the caption reads the outcome's text in the current language.
     void SwitchTo(LevelEnds levelEnds);
