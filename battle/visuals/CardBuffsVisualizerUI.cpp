@@ -1,5 +1,6 @@
 #include "battle/visuals/CardBuffsVisualizerUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 
 namespace battle {
@@ -38,7 +39,14 @@ BuffItemUI* CardBuffsVisualizerUI::Add(const BuffsConfig::BuffData& buffData, in
     return item;
 }
 
-void CardBuffsVisualizerUI::DestroyBy(int instatiateId) { StartCoroutine(DestroyRoutine(instatiateId)); }
+void CardBuffsVisualizerUI::DestroyBy(int instatiateId) {
+    if (gameObject()->activeInHierarchy()) {
+        StartCoroutine(DestroyRoutine(instatiateId));
+        return;
+    }
+    // Off screen there is no shrink to play, and a timed removal could not run: the icon goes at once.
+    if (BuffItemUI* item = FindBy(instatiateId)) _buffs.DestroyAt(_buffs.IndexOf(item));
+}
 
 BuffItemUI* CardBuffsVisualizerUI::FindBy(int instatiateId) const {
     for (BuffItemUI* item : _buffs.Items())

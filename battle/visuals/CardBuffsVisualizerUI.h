@@ -23,7 +23,7 @@ public:
     void Init(BuffsHandler& buffsHandler, engine::Object* owner = nullptr);
     // Makes one icon for the buff with that id.
     BuffItemUI* Add(const BuffsConfig::BuffData& buffData, int instatiateId);
-    // Removes that buff's icon with its shrink.
+    // Removes that buff's icon with its shrink (at once while the row is off screen).
     void DestroyBy(int instatiateId);
 
     framework::IerarchyItems<BuffItemUI>& Buffs() { return _buffs; }

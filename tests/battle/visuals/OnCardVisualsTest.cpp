@@ -233,6 +233,18 @@ TEST_F(BuffIconsTest, AnIconFollowsItsBuffsTurnsLeftAndShrinksAwayWhenTheLimitRu
     EXPECT_EQ(visuals.buffs->Buffs().Items()[0], unlimited);
 }
 
+TEST_F(BuffIconsTest, ABuffRemovedWhileTheRowIsOffScreenTakesItsIconAtOnce) {
+    auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>();
+    CardVisuals visuals;
+    battle::HeroCard* card = MakeVisualHeroCard(hero, visuals, canvas, false, true, false);
+    auto silence = std::make_shared<battle::SilenceDeBuff>(card);
+    card->BuffsHandler().Add(silence);
+    visuals.buffs->gameObject()->SetActive(false);
+    card->BuffsHandler().Remove(silence.get());
+    EXPECT_EQ(visuals.buffs->Buffs().Count(), 0);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(BuffIconsTest, ALimitOfZeroShowsAnEmptyBar) {
     auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>();
     CardVisuals visuals;
