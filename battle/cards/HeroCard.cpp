@@ -4,6 +4,9 @@
 
 #include "battle/buffs/SilenceDeBuff.h"
 #include "battle/spells/SpellFactory.h"
+#include "battle/visuals/CardBuffsVisualizerUI.h"
+#include "battle/visuals/CardSpellsVisualizerUI.h"
+#include "battle/visuals/CardStatsVisualizerUI.h"
 #include "framework/utils/CustomDebug.h"
 
 namespace battle {
@@ -27,6 +30,9 @@ void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Base
     AbstractCard::Init(std::move(cardModel), battleCardsManager, std::move(funcGetElixir));
 
     _damageStat = std::make_unique<Stat>(_data->AttackSpell().GetUpdradeByIndex(upgradeIndex).damage);
+    if (auto* stats = _statsVisualizer.TryGet()) stats->Init(*this);
+    if (auto* buffs = _buffsVisualizer.TryGet()) buffs->Init(_buffsHandler, this);
+    if (auto* spells = _spellsVisualizer.TryGet()) spells->Init(*this);
     _subscriptions.emplace_back(_hp.OnCurrentIsOver().Subscribe([this] { Kill(); }));
     _hp.SetMax(_upgradeData->HP());
     _hp.SetCurrent(_upgradeData->HP());
@@ -39,6 +45,7 @@ void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Base
     AddSpell(std::move(attack));
     for (const data::ISpellData* spell : _data->GetAdditionsSpells())
         AddSpell(std::make_unique<SpellModel>(*spell, upgradeIndex));
+    if (auto* stats = _statsVisualizer.TryGet()) stats->UpdateVisual();
 
     SetInited();
 }
@@ -53,6 +60,14 @@ void HeroCard::AddSpell(std::unique_ptr<SpellModel> spellModel) {
     _spellModels.push_back(std::move(spellModel));
     onAddedSpell.Invoke(&model.Data(), &model);
 }
+
+CardSpellsVisualizerUI* HeroCard::SpellsVisualizer() const { return _spellsVisualizer.TryGet(); }
+
+void HeroCard::SetBuffsVisualizer(CardBuffsVisualizerUI* visualizer) { _buffsVisualizer = visualizer; }
+
+void HeroCard::SetStatsVisualizer(CardStatsVisualizerUI* visualizer) { _statsVisualizer = visualizer; }
+
+void HeroCard::SetSpellsVisualizer(CardSpellsVisualizerUI* visualizer) { _spellsVisualizer = visualizer; }
 
 bool HeroCard::CanPay(const SpellModel& model, bool logRefusal) const {
     if (_mana.Current() >= model.Upgrade().manaCost) return true;
@@ -86,6 +101,7 @@ bool HeroCard::IsSilenced() const {
 
 void HeroCard::Kill() {
     if (Status() != CardAliveStates::Alive) return;
+    if (auto* stats = _statsVisualizer.TryGet()) stats->Hide();
     _buffsHandler.RemoveAll();
     AbstractCard::Kill();
 }

@@ -16,6 +16,10 @@
 
 namespace battle {
 
+class CardBuffsVisualizerUI;
+class CardSpellsVisualizerUI;
+class CardStatsVisualizerUI;
+
 class HeroCard : public AbstractCard,
                  public virtual IContaintsBuffsHandler,
                  public virtual ICardWithSpells,
@@ -57,6 +61,13 @@ public:
     void AddSpell(std::unique_ptr<SpellModel> spellModel);
 
     const data::IHeroCardData* HeroData() const { return _data; }
+    // The card's spell row; none on a card built without one.
+    CardSpellsVisualizerUI* SpellsVisualizer() const;
+
+    // Designer wiring of the on-card visuals; each is optional (tests and previews build cards without).
+    void SetBuffsVisualizer(CardBuffsVisualizerUI* visualizer);
+    void SetStatsVisualizer(CardStatsVisualizerUI* visualizer);
+    void SetSpellsVisualizer(CardSpellsVisualizerUI* visualizer);
 
 private:
     bool CanPay(const SpellModel& model, bool logRefusal) const;
@@ -75,6 +86,9 @@ private:
     // After the models: the effects let go of their models first.
     std::vector<std::unique_ptr<ISpellPrefab>> _spellPrefabs;
     std::vector<engine::ScopedSubscription> _subscriptions;
+    engine::Ref<CardBuffsVisualizerUI> _buffsVisualizer;
+    engine::Ref<CardStatsVisualizerUI> _statsVisualizer;
+    engine::Ref<CardSpellsVisualizerUI> _spellsVisualizer;
 };
 
 }  // namespace battle

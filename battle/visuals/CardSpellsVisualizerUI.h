@@ -36,6 +36,8 @@ public:
     framework::IerarchyItems<PassiveSpellButton>& PassiveSpells() { return _passiveSpells; }
 
 private:
+    void OnAddedSpell(SpellModel& model);
+
     engine::Event<PassiveSpellButton*> onPointerDownPassiveSpell;
     engine::Event<ActiveToTargetSpellButton*> onPointerDownActiveToTargetSpell;
     engine::Event<ActiveToTargetSpellButton*> onPointerUpActiveToTargetSpell;
@@ -44,6 +46,7 @@ private:
     engine::Event<ActiveToTargetSpellButton*> onDraggingActiveToTargetSpell;
     framework::IerarchyItems<ActiveToTargetSpellButton> _activeToTargetSpells;
     framework::IerarchyItems<PassiveSpellButton> _passiveSpells;
+    engine::ScopedSubscription _onAddedSpell;
 };
 
 }  // namespace battle
