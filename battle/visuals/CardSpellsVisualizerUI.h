@@ -12,6 +12,7 @@
 namespace battle {
 
 class HeroCard;
+class CardSpellsVisualizerUITestHook;
 
 class CardSpellsVisualizerUI : public engine::Behaviour {
 public:
@@ -36,6 +37,9 @@ public:
     framework::IerarchyItems<PassiveSpellButton>& PassiveSpells() { return _passiveSpells; }
 
 private:
+    // Tests raise the row's events through it.
+    friend class CardSpellsVisualizerUITestHook;
+
     engine::Event<PassiveSpellButton*> onPointerDownPassiveSpell;
     engine::Event<ActiveToTargetSpellButton*> onPointerDownActiveToTargetSpell;
     engine::Event<ActiveToTargetSpellButton*> onPointerUpActiveToTargetSpell;
