@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/spells/SpellModel.h"
+#include "battle/targeting/CardShaderingSelect.h"
 #include "battle/targeting/CardSpellsHandler.h"
 #include "battle/targeting/EffectLinkToTargetUI.h"
 #include "battle/targeting/ShadersingSpellTargetHandler.h"
@@ -301,6 +302,37 @@ TEST_F(SpellTargeting, ADragAcrossCardsSelectsEachOnceAndTheLinkFollowsTheButton
                                                "use on " + second->gameObject()->name()}));
     EXPECT_FLOAT_EQ(Button()->transform()->localScale().x, 1);
     EXPECT_FALSE(link->IsShowed());
+}
+
+}  // namespace battletest
+
+namespace battletest {
+
+TEST_F(SpellTargeting, ASpellOfAnUnknownActionTypeIsLoggedAtATurnsStart) {
+    TargetsSpellData odd({SpellTargets::Enemy}, static_cast<data::SpellActions>(7));
+    MakeCaster(odd);
+    turns.SetTurnTeam(Teams::Team_2);
+    EXPECT_TRUE(log.ContainsError("Undefine type: "));
+    EXPECT_EQ(log.CountErrors(), 1);
+}
+
+TEST_F(SpellTargeting, TheSpellCardHighlightTakesOneCardAtATime) {
+    auto* a = PlaceAt(hero, Teams::Team_2, {0, 1, 0});
+    auto* b = PlaceAt(hero, Teams::Team_2, {2, 1, 0});
+    battle::CardShaderingSelect select;
+    EXPECT_TRUE(select.TryShadering(a, {1, 0, 0, 1}));
+    RunSeconds(0.3);
+    EXPECT_FALSE(select.TryShadering(a, {1, 0, 0, 1}));
+    EXPECT_TRUE(select.TryShadering(b, {0, 1, 0, 1}));
+    RunSeconds(0.25);
+    // a fades out over 0.5 s, b fades in over 0.2 s
+    EXPECT_NEAR(a->ShadersManager()->select.Interpolate.Value(), 0.5f, 0.05f);
+    EXPECT_EQ(Glow(b), "green");
+    select.UnShadering();
+    EXPECT_EQ(select.Current(), nullptr);
+    RunSeconds(0.6);
+    EXPECT_EQ(Glow(a), "none");
+    EXPECT_EQ(Glow(b), "none");
 }
 
 }  // namespace battletest

@@ -16,6 +16,7 @@ bool ActiveToTargetSpellButton::IsDragging() const {
     return drag && drag->IsDragging();
 }
 void ActiveToTargetSpellButton::StartDrag() {
+    _prevSiblingIndex = transform()->GetSiblingIndex();
     if (auto* drag = _drag.TryGet()) drag->StartDrag();
 }
 void ActiveToTargetSpellButton::EndDrag() {
