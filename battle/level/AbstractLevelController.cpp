@@ -20,7 +20,13 @@ void AbstractLevelController::Awake() {
 
 void AbstractLevelController::Init(Data data) {
     _data = std::move(data);
+    engine::Ref<battle::BattleCardsManager> area = _battleCardsManager;
     _spellCardLevelIniter = std::make_unique<SpellCardLevelIniter>(
+        Canvas(), _cardDragger.TryGet(),
+        [area] {
+            auto* a = area.TryGet();
+            return a ? a->GetCards() : std::vector<AbstractCard*>{};
+        },
         [this](Teams team) -> const IReadOnlyLevelTeamData& { return GetLevelTeamData(team); });
     _endGameChecker = std::make_unique<EndGameChecker>(*_cardsFactory);
     _subscriptions.emplace_back(_endGameChecker->OnFail().Subscribe([this](Teams team) { EndGameChecker_DefeatTeam(team); }));

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/drag/CardDragger.h"
 #include "battle/level/ILevelPlayer.h"
 #include "battle/table/BattleCardsManager.h"
 #include "battle/table/CardsFactory.h"
@@ -56,7 +57,12 @@ public:
     // Deals the player's deck into the team's hand: each model made into a card of the team.
     void InitPlayerCards(IReadOnlyLevelTeamData& levelTeamData, const ILevelPlayer& levelPlayer);
 
+    // The battle canvas, the one the cards lie on (spell targeting measures its reach there); none here.
+    virtual engine::Canvas* Canvas() const { return nullptr; }
+    CardDragger* GetCardDragger() const { return _cardDragger.TryGet(); }
+
     // Designer wiring.
+    void SetCardDragger(CardDragger* cardDragger) { _cardDragger = cardDragger; }
     void SetCardsFactory(CardsFactory* cardsFactory) { _cardsFactory = cardsFactory; }
     void SetBattleCardsManager(battle::BattleCardsManager* battleCardsManager) { _battleCardsManager = battleCardsManager; }
 
@@ -77,6 +83,7 @@ protected:
 
 private:
     std::unique_ptr<battle::PlayersTurnsController> _playersTurnsController;
+    engine::Ref<CardDragger> _cardDragger;
     engine::Ref<CardsFactory> _cardsFactory;
     engine::Ref<battle::BattleCardsManager> _battleCardsManager;
     Data _data;

@@ -1,6 +1,7 @@
 #include "battle/table/BattleCardsManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "battle/spells/SpellModel.h"
@@ -20,11 +21,14 @@ bool BattleCardsManager::IsCanAddCard(const AbstractCard* card) const {
 
 void BattleCardsManager::Add(AbstractCard* card) {
     const battle::Teams team = card->CurrentTeam();
-    const TeamCards& slot = _teams[team];
+    const TeamCards* slot = _teams[team].TryGet();
+    engine::Transform* placeHolder = slot ? slot->PlaceHolder() : nullptr;
+    if (!placeHolder) throw std::out_of_range("The battle area has no place for the cards of " +
+                                              std::string(engine::Enum<battle::Teams>::Name(team)));
 
     engine::GameObject* object = card->gameObject();
-    object->SetParent(slot.placeHolder.TryGet(), false);
-    object->transform()->SetLocalScale({TeamCards::SCALE, TeamCards::SCALE, TeamCards::SCALE});
+    object->SetParent(placeHolder->gameObject(), false);
+    object->transform()->SetLocalScale(TeamCards::SCALE);
     object->transform()->SetLocalRotation(0);
     if (auto* art = card->ArtSystem(); art && art->Shadow()) art->Shadow()->Show();
 

@@ -18,22 +18,22 @@ public:
     // Puts the card under its team's slot (its local placement kept) at the slot scale, unturned, shows its
     // shadow, listens to its death, enables its spells and uses the passive ones on the card itself, names
     // it "Card_<team>_<cards on the area before it>", then lists it. A team without a slot throws
-    // (std::out_of_range) before anything changes.
+    // (std::out_of_range) before anything changes, and so does a slot that is gone or has no place-holder.
     void Add(AbstractCard* card) override;
     // Stops listening to its death, takes it off its slot (its local placement kept; an object already
     // being destroyed stays where it is and goes with it), then unlists it. A card that is not on the area
     // is left alone.
     void Remove(AbstractCard* card) override;
 
-    const framework::InspectorDictionary<battle::Teams, TeamCards>& Teams() const { return _teams; }
+    const framework::InspectorDictionary<battle::Teams, engine::Ref<TeamCards>>& Teams() const { return _teams; }
     // Designer wiring.
-    framework::InspectorDictionary<battle::Teams, TeamCards>& EditTeams() { return _teams; }
+    framework::InspectorDictionary<battle::Teams, engine::Ref<TeamCards>>& EditTeams() { return _teams; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    framework::InspectorDictionary<battle::Teams, TeamCards> _teams;
+    framework::InspectorDictionary<battle::Teams, engine::Ref<TeamCards>> _teams;
     struct KilledListener {
         engine::Ref<AbstractCard> card;
         engine::ScopedSubscription token;

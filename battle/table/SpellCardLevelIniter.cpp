@@ -14,8 +14,24 @@
 
 namespace battle {
 
-SpellCardLevelIniter::SpellCardLevelIniter(FuncGetLevelTeamData funcGetLevelTeamData)
-    : _funcGetLevelTeamData(std::move(funcGetLevelTeamData)) {}
+SpellCardLevelIniter::SpellCardLevelIniter(engine::Canvas* canvas, CardDragger* cardDragger, FuncGetCards funcGetCards,
+                                           FuncGetLevelTeamData funcGetLevelTeamData)
+    : _canvas(canvas),
+      _cardDragger(cardDragger),
+      _funcGetCards(std::move(funcGetCards)),
+      _funcGetLevelTeamData(std::move(funcGetLevelTeamData)) {}
+
+SpellCardHandler* SpellCardLevelIniter::GetSpellCardHandler(const SpellCard* spellCard) const {
+    if (!spellCard) return nullptr;
+    auto it = _datas.find(spellCard->GetInstanceID());
+    return it == _datas.end() ? nullptr : it->second.spellCardHandler.get();
+}
+
+CardShaderingSelect* SpellCardLevelIniter::GetCardShaderingSelect(const SpellCard* spellCard) const {
+    if (!spellCard) return nullptr;
+    auto it = _datas.find(spellCard->GetInstanceID());
+    return it == _datas.end() ? nullptr : it->second.cardShaderingSelect.get();
+}
 
 void SpellCardLevelIniter::Init(SpellCard* spellCard) {
     const int id = spellCard->GetInstanceID();
@@ -25,14 +41,31 @@ void SpellCardLevelIniter::Init(SpellCard* spellCard) {
     }
     Data& data = _datas[id];
     data.card = spellCard;
+    data.spellCardHandler = std::make_unique<SpellCardHandler>(_canvas.TryGet(), spellCard, _cardDragger.TryGet(), _funcGetCards);
+    data.cardShaderingSelect = std::make_unique<CardShaderingSelect>();
     // The listener of the death only lets go of itself; the entry stays.
     data.killed = spellCard->OnKilled().Subscribe([this, id](AbstractCard*) { _datas[id].killed.Reset(); });
     for (SpellModel* model : spellCard->SpellModels())
         data.uses.emplace_back(model->OnUse().Subscribe([this, spellCard](AbstractCard*) { OnUse(spellCard); }));
+    data.selecting = data.spellCardHandler->OnSelecting().Subscribe(
+        [this, spellCard](AbstractCard* target) { OnSelecting(spellCard, target); });
+    data.spellCardHandler->onNoTargetSpell = [this, spellCard] { OnNoTargetSpell(spellCard); };
+}
+
+void SpellCardLevelIniter::OnSelecting(SpellCard* card, AbstractCard* target) {
+    CardShaderingSelect* shadering = Shadering(card);
+    if (!shadering || !target) return;
+    const bool ownTeam = target->CurrentTeam() == card->CurrentTeam();
+    shadering->TryShadering(target, ownTeam ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
+}
+
+void SpellCardLevelIniter::OnNoTargetSpell(SpellCard* card) {
+    if (CardShaderingSelect* shadering = Shadering(card)) shadering->UnShadering();
 }
 
 void SpellCardLevelIniter::OnUse(SpellCard* card) {
     framework::CustomDebug::Log(framework::TextDecorator::TagColor("Use SpellCard", engine::Color(0, 1, 0, 1)));
+    OnNoTargetSpell(card);
     const data::Teams team = card->CurrentTeam();
     framework::ValueComponent& elixir = _funcGetLevelTeamData(team).ElixirManager().elixir();
     const float cost = static_cast<float>(card->ElixirCost());

@@ -12,6 +12,7 @@
 namespace battle {
 
 class HeroCard;
+class CardSpellsVisualizerUITestHook;
 
 class CardSpellsVisualizerUI : public engine::Behaviour {
 public:
@@ -37,6 +38,8 @@ public:
 
 private:
     void OnAddedSpell(SpellModel& model);
+    // Tests raise the row's events through it.
+    friend class CardSpellsVisualizerUITestHook;
 
     engine::Event<PassiveSpellButton*> onPointerDownPassiveSpell;
     engine::Event<ActiveToTargetSpellButton*> onPointerDownActiveToTargetSpell;

@@ -44,9 +44,10 @@ protected:
         auto* scene = engine::GameObject::Create("Battle");
         area = engine::GameObject::Create("BattleArea", scene)->AddComponent<BattleCardsManager>();
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
-            TeamCards slot;
-            slot.placeHolder = engine::GameObject::Create("Slot_" + engine::Enum<Teams>::Name(team), scene);
-            area->EditTeams().AddEntry(team, slot);
+            auto* slot = engine::GameObject::Create("Slot_" + engine::Enum<Teams>::Name(team), scene);
+            auto* teamCards = slot->AddComponent<TeamCards>();
+            teamCards->SetPlaceHolder(slot->transform());
+            area->EditTeams().AddEntry(team, teamCards);
         }
         hand1 = engine::GameObject::Create("Hand_1", scene)->AddComponent<TeamPlacedCardsInHand>();
         hand2 = engine::GameObject::Create("Hand_2", scene)->AddComponent<TeamPlacedCardsInHand>();

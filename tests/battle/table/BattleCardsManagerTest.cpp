@@ -46,8 +46,10 @@ TEST_F(BattleArea, ACardLiesInItsTeamsSlotAtTheSlotScaleWithItsShadowShown) {
     // Its local placement is kept: it moves with the slot.
     EXPECT_FLOAT_EQ(t->localPosition().x, 0.5f);
     EXPECT_FLOAT_EQ(t->position().y, 2);
-    EXPECT_FLOAT_EQ(t->localScale().x, battle::TeamCards::SCALE);
-    EXPECT_FLOAT_EQ(t->localScale().y, battle::TeamCards::SCALE);
+    // The slot scale: (0.9, 0.9, 1).
+    EXPECT_FLOAT_EQ(t->localScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(t->localScale().y, 0.9f);
+    EXPECT_FLOAT_EQ(t->localScale().z, 1);
     EXPECT_FLOAT_EQ(t->localRotation(), 0);
     EXPECT_TRUE(shadow->IsShowed());
 }
@@ -107,7 +109,7 @@ TEST_F(BattleArea, ADyingCardLeavesWhenItsDeathCompletesNotWhenItBegins) {
     EXPECT_EQ(area->GetCards(), std::vector<battle::AbstractCard*>{other});
     // Taken off its slot, its local placement kept.
     EXPECT_EQ(card->gameObject()->parent(), nullptr);
-    EXPECT_FLOAT_EQ(card->transform()->localScale().x, battle::TeamCards::SCALE);
+    EXPECT_FLOAT_EQ(card->transform()->localScale().x, 0.9f);
 }
 
 TEST_F(BattleArea, ACardTakenOffNoLongerLeavesAtItsDeath) {

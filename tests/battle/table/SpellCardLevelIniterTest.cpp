@@ -6,7 +6,7 @@ namespace battletest {
 
 class SpellCardPlay : public TableFixture {
 protected:
-    SpellCardPlay() : initer([this](Teams team) -> const battle::IReadOnlyLevelTeamData& { return *teams.at(team); }) {
+    SpellCardPlay() : initer(nullptr, nullptr, [this] { return area->GetCards(); }, [this](Teams team) -> const battle::IReadOnlyLevelTeamData& { return *teams.at(team); }) {
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
             auto data = std::make_unique<battle::LevelTeamData>(team, *area);
             data->turnHandler = turn[team];

@@ -30,7 +30,9 @@ protected:
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
             auto* slot = engine::GameObject::Create(std::string(engine::Enum<Teams>::Name(team)), areaObject);
             slot->transform()->SetLocalPosition(team == Teams::Team_1 ? engine::Vector3{0, -2, 0} : engine::Vector3{0, 2, 0});
-            area->EditTeams().AddEntry(team, battle::TeamCards{slot, {}});
+            auto* teamCards = slot->AddComponent<battle::TeamCards>();
+            teamCards->SetPlaceHolder(slot->transform());
+            area->EditTeams().AddEntry(team, teamCards);
             hand[team] = engine::GameObject::Create("Hand")->AddComponent<battle::TeamPlacedCardsInHand>();
             turn[team] = engine::GameObject::Create("Turn")->AddComponent<battle::PlayerTurnHandler>();
             turn[team]->Init(team, [this] { return area->GetCards(); });
@@ -65,7 +67,7 @@ protected:
         });
     }
 
-    engine::GameObject* Slot(Teams team) const { return area->Teams()[team].placeHolder.Get(); }
+    engine::GameObject* Slot(Teams team) const { return area->Teams()[team]->PlaceHolder()->gameObject(); }
 
     // A hero of the team placed on the battle area.
     battle::HeroCard* Place(const data::IHeroCardData& hero, Teams team) {
