@@ -21,13 +21,14 @@ bool ActiveToTargetSpellButton::IsDragging() const { return _drag->IsDragging();
 framework::IOnlyEventsDragElementUI& ActiveToTargetSpellButton::DragEvents() const { return *_drag.Get(); }
 
 void ActiveToTargetSpellButton::StartDrag() {
-    _drag->StartDrag();
     engine::GameObject* self = gameObject();
     _prevParent = self->parent();
     _prevSiblingIndex = self->GetSiblingIndex();
-    // Under the root canvas the button is drawn above the whole screen while it follows the finger.
+    // Under the root canvas the button is drawn above the whole screen while it follows the finger. It moves
+    // there before the drag begins, so that what the drag's listeners set (its scale) holds under the canvas.
     if (engine::Canvas* root = framework::GameFuncs::FindRootCanvasInParents(transform()))
         self->SetParent(root->gameObject());
+    _drag->StartDrag();
 }
 
 void ActiveToTargetSpellButton::EndDrag() {
