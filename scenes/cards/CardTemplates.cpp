@@ -4,6 +4,21 @@
 
 #include "battle/cards/HeroCard.h"
 #include "battle/cards/SpellCard.h"
+#include "battle/ui/ActiveToTargetSpellButton.h"
+#include "battle/ui/BuffItemAnimsUI.h"
+#include "battle/ui/BuffItemUI.h"
+#include "battle/ui/PassiveSpellButton.h"
+#include "battle/visuals/CardBuffsVisualizerUI.h"
+#include "battle/visuals/CardSpellsVisualizerUI.h"
+#include "battle/visuals/CardStat.h"
+#include "battle/visuals/CardStatsVisualizerUI.h"
+#include "data/configs/RarityConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "framework/ui/AmountBarUI.h"
+#include "framework/ui/DragElementUI.h"
+#include "framework/ui/SmoothBarUI.h"
 #include "engine/core/Engine.h"
 #include "engine/materials/CardEffects.h"
 #include "engine/ui/Image.h"
@@ -121,13 +136,147 @@ GameObject* BuildCard(GameObject* parent, const char* name) {
     art->AddPart(part);
     card->SetArtSystem(art);
     card->SetMarkers(root->AddComponent<battle::CardMarkers>());
+    // The frame takes the colour of the card's rarity.
+    engine::Ref<Image> rarityFrame(rarity);
+    card->Own(card->OnInited().Subscribe([rarityFrame](battle::AbstractCard* c) {
+        if (auto* frame = rarityFrame.TryGet())
+            frame->SetColor(data::RarityConfig::Instance().Get(c->Model()->Data().Rarity()).color);
+    }));
     return root;
+}
+
+constexpr Color HP_COLOR{0.78f, 0.16f, 0.2f, 1};
+constexpr Color MANA_COLOR{0.2f, 0.42f, 0.9f, 1};
+constexpr Color DAMAGE_COLOR{0.9f, 0.55f, 0.12f, 1};
+
+// One number of a hero card's face: a coloured badge with the number on it.
+battle::CardStat* StatBadge(const std::string& name, GameObject* parent, float x, Color color) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
+    RT(go)->Place({0.5f, 0}, {x, 6}, {60, 40});
+    auto* badge = go->AddComponent<Image>();
+    badge->SetColor(color);
+    badge->SetRaycastTarget(false);
+    auto* stat = go->AddComponent<battle::CardStat>();
+    stat->SetText(Label("Value", go, {0.5f, 0.5f}, {0, 0}, {60, 40}, 26));
+    return stat;
+}
+
+// A row laid out from the left (buffs) or centred (spells).
+GameObject* Row(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                TextAnchor alignment) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
+    RT(go)->Place(anchor, position, size);
+    auto* layout = go->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(6);
+    layout->SetChildAlignment(alignment);
+    return go;
+}
+
+GameObject* BuildHeroCard(GameObject* parent) {
+    auto* root = BuildCard<battle::HeroCard>(parent, "HeroCard");
+    auto* card = root->GetComponent<battle::HeroCard>();
+
+    auto* statsGo = GameObject::CreateWith<RectTransform>("Stats", root);
+    RT(statsGo)->Stretch();
+    auto* stats = statsGo->AddComponent<battle::CardStatsVisualizerUI>();
+    using Stats = battle::CardStatsVisualizerUI::Stats;
+    stats->SetCardStat(Stats::Health, StatBadge("Health", statsGo, -64, HP_COLOR));
+    stats->SetCardStat(Stats::Mana, StatBadge("Mana", statsGo, 0, MANA_COLOR));
+    stats->SetCardStat(Stats::Damage, StatBadge("Damage", statsGo, 64, DAMAGE_COLOR));
+    card->SetStatsVisualizer(stats);
+
+    auto* buffsGo = GameObject::CreateWith<RectTransform>("Buffs", root);
+    RT(buffsGo)->Place({0, 1}, {6, -64}, {40, 180});
+    auto* column = buffsGo->AddComponent<VerticalLayoutGroup>();
+    column->SetSpacing(4);
+    column->SetChildAlignment(TextAnchor::UpperLeft);
+    auto* buffs = buffsGo->AddComponent<battle::CardBuffsVisualizerUI>();
+    buffs->Buffs().Configure(buffsGo->transform(), CardTemplates::BUFF_ITEM);
+    card->SetBuffsVisualizer(buffs);
+
+    auto* spellsGo = GameObject::CreateWith<RectTransform>("Spells", root);
+    RT(spellsGo)->Place({0.5f, 0}, {0, -70}, {200, 64});
+    auto* spells = spellsGo->AddComponent<battle::CardSpellsVisualizerUI>();
+    spells->ActiveToTargetSpells().Configure(
+        Row("Active", spellsGo, {0.5f, 0.5f}, {-34, 0}, {130, 64}, TextAnchor::MiddleRight)->transform(),
+        CardTemplates::ACTIVE_SPELL_BUTTON);
+    spells->PassiveSpells().Configure(
+        Row("Passive", spellsGo, {0.5f, 0.5f}, {68, 0}, {64, 64}, TextAnchor::MiddleLeft)->transform(),
+        CardTemplates::PASSIVE_SPELL_BUTTON);
+    card->SetSpellsVisualizer(spells);
+    return root;
+}
+
+// A spell button: the spell's icon in a round frame; the active one is dragged and shows its mana cost.
+template <class TButton>
+TButton* SpellButton(GameObject* go) {
+    RT(go)->SetSizeDelta({60, 60});
+    auto* frame = go->AddComponent<Image>();
+    frame->SetColor({0.95f, 0.85f, 0.55f, 1});
+    auto* panel = go->AddComponent<framework::Panel>();
+    auto* icon = Picture("Ico", go, {0.5f, 0.5f}, {0, 0}, {54, 54}, Color::White());
+    auto* button = go->AddComponent<TButton>();
+    button->SetIco(icon);
+    button->SetButton(go->AddComponent<Button>());
+    button->SetPanel(panel);
+    return button;
+}
+
+GameObject* BuildActiveSpellButton(GameObject* parent) {
+    auto* go = GameObject::CreateWith<RectTransform>("ActiveToTargetSpellButton", parent);
+    auto* button = SpellButton<battle::ActiveToTargetSpellButton>(go);
+    button->SetDrag(go->AddComponent<framework::DragElementUI>());
+    auto* costGo = GameObject::CreateWith<RectTransform>("ManaCost", go);
+    RT(costGo)->Place({1, 0}, {6, -6}, {30, 30});
+    costGo->AddComponent<Image>()->SetColor(MANA_COLOR);
+    auto* cost = Label("Txt", costGo, {0.5f, 0.5f}, {0, 0}, {30, 30}, 18);
+    button->SetManaCost(PanelOf(costGo, false), cost);
+    return go;
+}
+
+GameObject* BuildPassiveSpellButton(GameObject* parent) {
+    auto* go = GameObject::CreateWith<RectTransform>("PassiveSpellButton", parent);
+    SpellButton<battle::PassiveSpellButton>(go);
+    go->GetComponent<Image>()->SetColor({0.6f, 0.62f, 0.7f, 1});
+    return go;
+}
+
+GameObject* BuildBuffItem(GameObject* parent) {
+    auto* go = GameObject::CreateWith<RectTransform>("BuffItem", parent);
+    RT(go)->SetSizeDelta({36, 42});
+    auto* item = go->AddComponent<battle::BuffItemUI>();
+    auto* ico = Picture("Ico", go, {0.5f, 1}, {0, 0}, {36, 36}, Color::White());
+    auto* barGo = GameObject::CreateWith<RectTransform>("Turns", go);
+    RT(barGo)->Place({0.5f, 0}, {0, 0}, {36, 5});
+    barGo->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+    auto* fill = Fill("Fill", barGo, 0, {1, 0.85f, 0.3f, 1});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    auto* smooth = barGo->AddComponent<framework::SmoothBarUI>();
+    smooth->Configure(fill, 0, 100);
+    auto* bar = barGo->AddComponent<framework::AmountBarUI>();
+    bar->Configure(smooth, fill);
+    auto* anims = go->AddComponent<battle::BuffItemAnimsUI>();
+    auto* animator = go->AddComponent<Animator>();
+    static const auto controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddTrigger("ScalingUpBlink").AddTrigger("ScalingToZero");
+        c->AddState("Idle", 1);
+        return c;
+    }();
+    animator->SetController(controller);
+    anims->SetAnimator(animator);
+    item->Configure(bar, ico, anims);
+    return go;
 }
 
 }  // namespace
 
 void CardTemplates::Register() {
-    World::RegisterTemplate(HERO_CARD, [](GameObject* parent) { return BuildCard<battle::HeroCard>(parent, "HeroCard"); });
+    World::RegisterTemplate(HERO_CARD, BuildHeroCard);
+    World::RegisterTemplate(BUFF_ITEM, BuildBuffItem);
+    World::RegisterTemplate(ACTIVE_SPELL_BUTTON, BuildActiveSpellButton);
+    World::RegisterTemplate(PASSIVE_SPELL_BUTTON, BuildPassiveSpellButton);
     World::RegisterTemplate(SPELL_CARD, [](GameObject* parent) { return BuildCard<battle::SpellCard>(parent, "SpellCard"); });
 }
 

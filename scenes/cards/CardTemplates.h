@@ -8,6 +8,10 @@ class CardTemplates {
 public:
     static constexpr const char* HERO_CARD = "Cards/HeroCard";
     static constexpr const char* SPELL_CARD = "Cards/SpellCard";
+    // The items of a hero card's rows: a buff icon with its bar of turns left, and the two spell buttons.
+    static constexpr const char* BUFF_ITEM = "Cards/BuffItem";
+    static constexpr const char* ACTIVE_SPELL_BUTTON = "Cards/ActiveToTargetSpellButton";
+    static constexpr const char* PASSIVE_SPELL_BUTTON = "Cards/PassiveSpellButton";
     static constexpr float WIDTH = 200;
     static constexpr float HEIGHT = 280;
 

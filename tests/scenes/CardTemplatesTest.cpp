@@ -68,7 +68,7 @@ TEST(CardTemplatesPicture, TheCatalogueDrawn) {
         for (auto hero : {data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka})
             place(scenes::CardTemplates::HERO_CARD, progress::CardsModelFactory::CreateHeroCardModel(hero, tier));
     place(scenes::CardTemplates::SPELL_CARD, progress::CardsModelFactory::CreateSpellCardModel(data::SpellsCards::FireBall, 1));
-    world.RunFrame();
+    world.RunFrames(30);  // the numbers count up to their values
     const auto dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "scenes";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(renderer->SaveScreenshot(dir / "cards.png"));
