@@ -1,7 +1,5 @@
 #include "battle/level/LevelDebug.h"
 
-#include "battle/level/AIBattleLevel.h"
-#include "battle/level/LevelController.h"
 
 namespace battle {
 

@@ -1,15 +1,14 @@
 #pragma once
 // Developer aid on the battle scene (it ships in every build): two buttons that end the running battle as
 // won or lost by Team_1. The two complexity texts are left for the designer; no code fills them.
+#include "battle/level/AIBattleLevel.h"
+#include "battle/level/LevelController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CustomButton.h"
 
 namespace battle {
-
-class AIBattleLevel;
-class LevelController;
 
 class LevelDebug : public engine::Behaviour {
 public:
