@@ -80,7 +80,8 @@ void AIBattleLevel::LogDecks(const ILevelPlayer& opponent) const {
     std::string line;
     for (const auto& model : opponent.GetCardsModels()) {
         if (!line.empty()) line += ", ";
-        line += framework::TextDecorator::TagColor(engine::ShortTypeName(typeid(model->Data())), color);
+        const data::IBaseCardData& definition = model->Data();
+        line += framework::TextDecorator::TagColor(engine::ShortTypeName(typeid(definition)), color);
     }
     line += " - AI: " + framework::TextDecorator::TagColor(_computerPlayer ? _computerPlayer->TypeAI() : "none", color);
     framework::CustomDebug::Log(line);
