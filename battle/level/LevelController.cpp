@@ -96,8 +96,9 @@ void LevelController::EndGameChecker_DefeatTeam(Teams teamFail) {
     if (_isEndGame) return;
     _isEndGame = true;
     PlayersTurnsController().Stop();
-    onFinishBattle.Invoke(TeamsHelper::GetOpponentTeamType(teamFail));
+    // The outcome is known before the winner is announced, so no listener can read a stale one.
     _levelEnds = teamFail == Teams::Team_1 ? LevelEnds::Defeat : LevelEnds::Victory;
+    onFinishBattle.Invoke(TeamsHelper::GetOpponentTeamType(teamFail));
     framework::CustomDebug::Log("Fail team: " + engine::Enum<Teams>::Name(teamFail));
 }
 

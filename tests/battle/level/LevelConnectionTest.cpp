@@ -98,4 +98,19 @@ TEST_F(TutorialLostConnection, IsIgnoredAndTheWatcherGoesOn) {
     EXPECT_EQ(Transcript(), (std::vector<std::string>{"made 3000", "Run"}));
 }
 
+// The rating as the rating service has it when the level is made.
+struct RatingSlot {
+    RatingSlot() {
+        BattleServices::currentRating = [this] { return rating; };
+    }
+    int rating = 321;
+};
+
+class StartRating : protected RatingSlot, public LevelFixture {};
+
+TEST_F(StartRating, IsTheRatingWhenTheLevelWasMadeAndStaysSo) {
+    rating = 400;  // the rating changes later (its own listener of the battle's end, for example)
+    EXPECT_EQ(level->StartMMR(), 321);
+}
+
 }  // namespace battletest
