@@ -2,16 +2,34 @@
 // The playable battle of two teams: at every turn start the buffs of every card on the battle area tick and
 // every card there gains 1 mana; a team that ends its turn with no card on the area is penalised (its hand's
 // hero cards lose 1 HP, its spell cards are destroyed); the battle ends exactly once, when a team has no card
-// left, and the winner is announced on the static onFinishBattle.
+// left, and the winner is announced on the static onFinishBattle. The result enters the rewards of the
+// outcome into the saved progress (EnrollRewards). While the battle is played a connection watcher runs; a
+// lost connection returns to the lobby 2 s later.
+#include <memory>
+#include <vector>
+
 #include "battle/level/AbstractTwoPlayersLevelController.h"
+#include "battle/level/IConnectionWatcher.h"
+#include "battle/level/LevelEnds.h"
+#include "battle/level/LevelReward.h"
 #include "battle/team/TeamsHelper.h"
+#include "data/configs/BattleLevelConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
+#include "framework/containers/EnumElementPair.h"
 
 namespace battle {
 
 class LevelController : public AbstractTwoPlayersLevelController {
 public:
+    static constexpr int MILLISECONDS_TO_CHECK_CONNECTION = 3000;
+    static constexpr float SECONDS_TO_LOBBY_AFTER_LOST_CONNECTION = 2.0f;
+    static constexpr const char* LOBBY_SCENE = "Lobby";
+
+    // Makes the connection watcher (BattleServices::makeConnectionWatcher).
+    LevelController();
+    ~LevelController() override;
+
     // The winning team, once per battle; listeners run in the order they subscribed.
     static engine::EventView<Teams> OnFinishBattle() { return engine::EventView<Teams>(onFinishBattle); }
 
@@ -19,8 +37,30 @@ public:
     void Victory() { EndGameChecker_DefeatTeam(Teams::Team_2); }
     void Defeat() { EndGameChecker_DefeatTeam(Teams::Team_1); }
     bool IsEndGame() const { return _isEndGame; }
+    // The outcome for Team_1; set when the battle ends.
+    LevelEnds LevelEnd() const { return _levelEnds; }
+    // The rating when the battle scene was set up.
+    int StartMMR() const { return _startMMR; }
+    IConnectionWatcher& InternetConectionChecker() const { return *_internetConectionChecker; }
+
+    // The quantity of one battle reward: a uniform draw from its range, both ends included; a Coins reward
+    // is 1.5 times that, truncated, while the saved game has VIP active.
+    static int CalcQuantity(const framework::EnumElementPair<data::BattleLevelConfig::RewardData>& reward);
+    // The result's entry into the saved progress: every reward of the outcome is computed first (in list
+    // order); then each is entered with EnrollToProgress, in order, and the outcome's experience is added.
+    // A reward that comes to less than 1 (a data set range from 0) would be refused half-way by the
+    // progress: then nothing at all is entered, an error is logged and no reward is returned.
+    static std::vector<LevelReward> EnrollRewards(LevelEnds outcome);
+    static std::vector<LevelReward> EnrollRewards(const data::BattleLevelConfig::LevelEndData& levelEndData);
 
 protected:
+    // The set-up hook: multi-touch off, the rating kept, the watcher listened to.
+    void Awake() override;
+    // The Keypad1 developer aid: kills Team_1's first card on the battle area.
+    void Update() override;
+    void OnDestroy() override;
+    // Error log, the watcher stopped, and the lobby 2 s later (once, and only while this scene lives).
+    virtual void OnNoInternetConection();
     engine::Coroutine Opening() override;
     engine::Coroutine Starting() override;
     void OnStartTurn(Teams currentTeamTurn) override;
@@ -32,6 +72,10 @@ protected:
 private:
     static inline engine::Event<Teams> onFinishBattle;
     bool _isEndGame = false;
+    LevelEnds _levelEnds = LevelEnds::Victory;
+    int _startMMR = 0;
+    bool _isLeavingToLobby = false;
+    std::unique_ptr<IConnectionWatcher> _internetConectionChecker;
 };
 
 }  // namespace battle

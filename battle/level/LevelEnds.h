@@ -1,13 +1,10 @@
 #pragma once
-// How a battle ended, always seen from Team_1 (the player).
-#include "engine/core/Enum.h"
+// How a battle ended, always seen from Team_1 (the player): Victory or Defeat. The enum keys the battle
+// rewards data set and is defined with the data.
+#include "data/enums/LevelEnds.h"
 
 namespace battle {
 
-enum class LevelEnds {
-    Victory = 0,
-    Defeat = 1,
-};
-ENGINE_ENUM(LevelEnds, "LevelEnds", Victory, Defeat)
+using data::LevelEnds;
 
 }  // namespace battle

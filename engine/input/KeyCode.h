@@ -68,6 +68,7 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    Keypad1,
     Count
 };
 

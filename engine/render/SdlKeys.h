@@ -18,6 +18,8 @@ inline KeyCode KeyFromSdl(SDL_Keycode k) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return KeyCode::Return;
+        case SDLK_KP_1:
+            return KeyCode::Keypad1;
         case SDLK_ESCAPE:
             return KeyCode::Escape;
         case SDLK_BACKSPACE:

@@ -19,6 +19,7 @@
 #include "data/cards/HeroesCardsConfig.h"
 #include "data/cards/SpellCardsConfig.h"
 #include "data/cards/TestUpgrades.h"
+#include "data/configs/BattleLevelConfig.h"
 #include "data/configs/FakeUsersConfig.h"
 #include "data/configs/GameResourcesConfig.h"
 #include "data/configs/ImagesConfig.h"
@@ -156,6 +157,7 @@ public:
         if (const auto* c = Load<data::FortuneWheelConfig>()) CheckFortuneWheel(*c);
         if (const auto* c = Load<data::EventsToShowOffersConfig>()) CheckOfferEvents(*c);
         Load<data::BalanceConfig>();
+        if (const auto* c = Load<data::BattleLevelConfig>()) CheckBattleLevelConfig(*c);
         if (player) CheckPlayerLevels(*player);
         if (spells) CheckSpells(*spells);
         const int maxLevel = player ? player->data.GetMaxLevel() : 0;
@@ -163,7 +165,6 @@ public:
         if (spellCards) CheckCatalogue(*spellCards, maxLevel, spells);
         if (heroes) CheckStarterCards(*heroes);
         if (heroes) CheckBattleLength(*heroes);
-        CheckBattleLevelConfig();
         CheckBuffsConfig();
         CheckNoStrayDataSets();
         return _problems.Take();
@@ -645,28 +646,13 @@ private:
             if (!out.contains(name)) _problems.Add(path + ": missing key " + name);
         return out;
     }
-    void CheckBattleLevelConfig() {
-        nlohmann::json doc;
-        if (!ReadRaw("BattleLevelConfig", doc)) return;
-        static const std::set<std::string> rewardTypes{"GameResources", "Cards", "Chests", "SeasonPoints"};
-        const auto ends = RawEnumMap("BattleLevelConfig.levelEndsDatas", Member(doc, "levelEndsDatas"),
-                                     {"Victory", "Defeat"});
-        for (const auto& [end, value] : ends) {
+    void CheckBattleLevelConfig(const data::BattleLevelConfig& c) {
+        ForEachEntry(c.levelEndsDatas, [&](const std::string& end, const data::BattleLevelConfig::LevelEndData& d) {
             const std::string path = "BattleLevelConfig.levelEndsDatas[" + end + "]";
-            if (value->value("experience", 0) < 0) _problems.Add(path + ".experience: below 0");
-            const auto& rewards = Member(Member(*value, "rewards"), "_array");
-            if (!rewards.is_array()) continue;
-            for (std::size_t i = 0; i < rewards.size(); ++i) {
-                const std::string at = path + ".rewards[" + std::to_string(i) + "]";
-                const auto& type =
-                    Member(Member(Member(rewards[i], "_multyEnums"), "_current"), "serializedType");
-                const std::string typeName = type.value("strType", std::string());
-                if (!rewardTypes.contains(typeName))
-                    _problems.Add(at + ": '" + typeName + "' is not a battle reward type");
-                const auto& range = Member(Member(rewards[i], "value"), "rangeValue");
-                CheckRange(at + ".rangeValue", {range.value("min", 0), range.value("max", 0)});
-            }
-        }
+            if (d.experience < 0) _problems.Add(path + ".experience: below 0");
+            for (int i = 0; i < d.rewards.Count(); ++i)
+                CheckRange(path + ".rewards[" + std::to_string(i) + "].rangeValue", d.rewards.Item(i).value.rangeValue);
+        });
     }
     void CheckBuffsConfig() {
         nlohmann::json doc;

@@ -2,7 +2,7 @@
 // A whole battle scene built in code for the level's tests: the shared battle area with a slot per team, the
 // two hands and turn switches, the card factory over two registered card templates, the level controller and
 // the 20-second turn timer. Two scripted sides play it: a test places cards as the computer player does and
-// ends turns through the switches.
+// ends turns through the switches. TLevel is the level controller's class (the tutorial's one, for example).
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +26,10 @@ namespace battletest {
 
 using namespace battle;
 
-class BattleSceneFixture : public BattleFixture {
+template <class TLevel = LevelController>
+class BattleSceneFixtureOf : public BattleFixture {
 protected:
-    BattleSceneFixture() {
+    BattleSceneFixtureOf() {
         framework::SoundManagerTemplate::Register();
         framework::ServerClock::Set(serverClock);  // the turn timer's clock stands still unless a test moves it
         engine::TemplateRegistry::Register("Test/HeroCard", [](engine::GameObject* parent) {
@@ -41,7 +42,7 @@ protected:
             go->AddComponent<SpellCard>();
             return go;
         });
-        auto* scene = engine::GameObject::Create("Battle");
+        scene = engine::GameObject::Create("Battle");
         area = engine::GameObject::Create("BattleArea", scene)->AddComponent<BattleCardsManager>();
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
             auto* slot = engine::GameObject::Create("Slot_" + engine::Enum<Teams>::Name(team), scene);
@@ -57,7 +58,7 @@ protected:
         factory->SetCardTemplates("Test/HeroCard", "Test/SpellCard");
         factory->SetPlaceHolder(engine::GameObject::Create("Cards", scene));
         auto* levelObject = engine::GameObject::Create("Level", scene);
-        level = levelObject->AddComponent<LevelController>();
+        level = levelObject->AddComponent<TLevel>();
         level->SetCardsFactory(factory);
         level->SetBattleCardsManager(area);
         level->SetHands(hand1, hand2);
@@ -70,7 +71,7 @@ protected:
         timer->SetLevelController(engine::Ref<ITurnsLevelController>(level));
     }
 
-    ~BattleSceneFixture() override { framework::ServerClock::Reset(); }
+    ~BattleSceneFixtureOf() override { framework::ServerClock::Reset(); }
 
     // Deals the two decks and initialises the level; the opening starts on the next frame.
     void SetUpBattle(std::vector<std::shared_ptr<progress::AbstractCardModel>> deck1,
@@ -81,8 +82,10 @@ protected:
         data.playerTeam_2 = std::make_shared<LevelPlayer>(profile, std::move(deck2));
         data.delayToStart = delayToStart;
         level->Init(std::move(data));
-        _timerObject->SetActive(true);
+        StartTimer();
     }
+    // The turn timer begins to listen (after the level was initialised).
+    void StartTimer() { _timerObject->SetActive(true); }
 
     std::shared_ptr<progress::AbstractCardModel> Hero(const data::IHeroCardData& hero, int tier = 1) {
         return std::make_shared<progress::HeroCardModel>(hero, tier);
@@ -112,17 +115,20 @@ protected:
     PlayerTurnHandler& Switch(Teams team) const { return level->GetLevelTeamData(team).TurnHandler(); }
 
     std::shared_ptr<framework::ManualServerClock> serverClock = std::make_shared<framework::ManualServerClock>();
+    engine::GameObject* scene = nullptr;
     BattleCardsManager* area = nullptr;
     TeamPlacedCardsInHand* hand1 = nullptr;
     TeamPlacedCardsInHand* hand2 = nullptr;
     PlayerTurnHandler* turn1 = nullptr;
     PlayerTurnHandler* turn2 = nullptr;
     CardsFactory* factory = nullptr;
-    LevelController* level = nullptr;
+    LevelController* level = nullptr;  // of class TLevel
     TimerAutoEndTurn* timer = nullptr;
 
 private:
     engine::GameObject* _timerObject = nullptr;
 };
+
+using BattleSceneFixture = BattleSceneFixtureOf<>;
 
 }  // namespace battletest

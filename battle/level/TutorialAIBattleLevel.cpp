@@ -1,0 +1,54 @@
+#include "battle/level/TutorialAIBattleLevel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/level/BattleServices.h"
+#include "battle/level/LevelPlayer.h"
+#include "battle/level/TutorialProgressLevelPlayer.h"
+#include "data/cards/HeroesCardsConfig.h"
+#include "progress/models/CardsModelFactory.h"
+#include "progress/sections/BasePlayerData.h"
+
+namespace battle {
+
+namespace {
+
+// A plain profile: the level and the login given, all else default.
+class TutorialEnemyPlayerData : public progress::BasePlayerData {
+public:
+    TutorialEnemyPlayerData(int level, std::string login) {
+        SetLevel(level);
+        SetLogin(std::move(login));
+    }
+};
+
+}  // namespace
+
+AbstractLevelController::Data TutorialAIBattleLevel::BuildLevelData() const {
+    auto* progress = progress::Progress::Instance();
+    if (!progress) throw std::logic_error("The battle needs the saved progress");
+    AbstractLevelController::Data data;
+    data.delayToStart = DELAY_TO_START;
+    auto player = std::make_shared<TutorialProgressLevelPlayer>(*progress);
+    auto enemy = std::make_shared<TutorialEnemyPlayerData>(player->PlayerData().Level(), ENEMY_LOGIN);
+    std::vector<std::shared_ptr<progress::AbstractCardModel>> deck{progress::CardsModelFactory::CreateHeroCardModel(
+        data::HeroesCardsConfig::Instance().Get(CARD_ENEMY_TYPE), CARD_ENEMY_TIER)};
+    data.playerTeam_1 = std::move(player);
+    data.playerTeam_2 = std::make_shared<LevelPlayer>(std::move(enemy), std::move(deck));
+    return data;
+}
+
+void TutorialAIBattleLevel::Awake() {
+    AbstractLevelController& level = *_levelController;
+    level.Init(BuildLevelData());
+    engine::Ref<AbstractLevelController> levelRef(&level);
+    _aiSystem = BattleServices::makeTutorialComputerPlayer(
+        Teams::Team_2, [levelRef](Teams team) -> IReadOnlyLevelTeamData& { return levelRef->GetLevelTeamData(team); },
+        level.BattleCardsManager(), [levelRef](Teams team) -> framework::ValueComponent* {
+            auto* l = levelRef.TryGet();
+            return l ? &l->GetElixir(team) : nullptr;
+        });
+}
+
+}  // namespace battle
