@@ -1,6 +1,15 @@
 #include "battle/level/LevelController.h"
 
 #include "battle/buffs/BuffsHandler.h"
+#include "battle/cards/HeroCard.h"
+#include "battle/drag/CardDragger.h"
+#include "battle/targeting/EffectLinkToTargetUI.h"
+#include "battle/ui/ElixirBarUI.h"
+#include "battle/ui/LevelResultUI.h"
+#include "battle/ui/VisualEndGame.h"
+#include "battle/ui/VisualStartLevel.h"
+#include "framework/input/ElementTouchHandler.h"
+#include "framework/ui/BaseModal.h"
 #include "battle/spells/SpellModel.h"
 #include "engine/core/Random.h"
 #include "battle/level/BattleServices.h"
@@ -41,11 +50,75 @@ void LevelController::OnDestroy() {
     AbstractTwoPlayersLevelController::OnDestroy();
 }
 
+engine::Canvas* LevelController::Canvas() const {
+    auto* ui = _levelUI.TryGet();
+    return ui ? ui->Canvas() : nullptr;
+}
+
+void LevelController::Init(Data data) {
+    AbstractTwoPlayersLevelController::Init(std::move(data));
+    if (auto* ui = _levelUI.TryGet()) ui->Init();
+}
+
+void LevelController::InitPlayer(IReadOnlyLevelTeamData& levelTeamData, const ILevelPlayer& levelPlayer) {
+    const Teams team = levelTeamData.Team();
+    framework::ValueComponent& elixir = levelTeamData.ElixirManager().elixir();
+    Own(elixir.OnChangeCurrent().Subscribe([this, team, &elixir](float) {
+        if (auto* ui = _levelUI.TryGet())
+            ui->GetElixirBarByTeam(team)->Set(static_cast<int>(elixir.Current()), static_cast<int>(elixir.Max()));
+    }));
+    AbstractTwoPlayersLevelController::InitPlayer(levelTeamData, levelPlayer);
+    if (team != Teams::Team_1) return;
+    TeamPlacedCardsInHand& hand = levelTeamData.PlacedCardsInHand();
+    Own(hand.OnPointerDown().Subscribe([this](AbstractCard* card) { PlayerPlacedCardsInHand_onPointerDown(card); }));
+    Own(hand.OnPointerUp().Subscribe([this](AbstractCard* card) { PlayerPlacedCardsInHand_onPointerUp(card); }));
+}
+
+void LevelController::Blink(WarningsUI::Type type) {
+    if (auto* ui = _levelUI.TryGet(); ui && ui->Warnings()) ui->Warnings()->Blink(type);
+}
+
+void LevelController::PlayerPlacedCardsInHand_onPointerDown(AbstractCard* card) {
+    if (card->CurrentTeam() != PlayersTurnsController().CurrentTurn()) return;
+    CardDragger* dragger = GetCardDragger();
+    if (!dragger) return;
+    if (GetElixir(Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
+        dragger->StartDrag(card);
+    else
+        Blink(WarningsUI::Type::NotEnoughElixir);
+}
+
+void LevelController::PlayerPlacedCardsInHand_onPointerUp(AbstractCard* card) {
+    CardDragger* dragger = GetCardDragger();
+    if (!dragger || !dragger->IsDragging()) return;
+    dragger->EndDrag();
+    framework::ValueComponent& elixir = GetElixir(Teams::Team_1);
+    if (!dynamic_cast<HeroCard*>(card) || !BattleCardsManager().IsCanAddCard(card) ||
+        elixir.Current() < static_cast<float>(card->ElixirCost()))
+        return;
+    const auto& slots = BattleCardsManager().Teams();
+    TeamCards* slot = slots.ContainsKey(Teams::Team_1) ? slots.Item(Teams::Team_1).TryGet() : nullptr;
+    framework::ElementTouchHandler* dropZone = slot ? slot->ElementTouchHandler() : nullptr;
+    if (!dropZone || !dropZone->IsTouchInBounds()) return;
+    BattleCardsManager().Add(card);
+    GetLevelTeamData(Teams::Team_1).PlacedCardsInHand().Remove(card);
+    elixir.SetCurrent(elixir.Current() - static_cast<float>(card->ElixirCost()));
+}
+
+void LevelController::CancelDrag() {
+    if (CardDragger* dragger = GetCardDragger(); dragger && dragger->IsDragging()) dragger->EndDrag(true);
+}
+
+void LevelController::OnApplicationFocus(bool focused) {
+    if (!focused) CancelDrag();
+}
+
 void LevelController::OnNoInternetConection() {
     if (_isLeavingToLobby) return;
     _isLeavingToLobby = true;
     framework::CustomDebug::LogError("OnNoInternetConection");
     _internetConectionChecker->Stop();
+    if (auto* ui = _levelUI.TryGet(); ui && ui->ModalNoInternet()) ui->ModalNoInternet()->Show();
     framework::GameFuncs::Instance()->DoActionAfterTime(this, SECONDS_TO_LOBBY_AFTER_LOST_CONNECTION,
                                                         [] { BattleServices::loadScene(LOBBY_SCENE); });
 }
@@ -58,19 +131,28 @@ engine::Coroutine LevelController::Opening() {
 }
 
 engine::Coroutine LevelController::Starting() {
-    if (NeedShowStarting()) co_await engine::WaitForSeconds(LevelData().delayToStart);
+    auto* visual = _levelUI ? _levelUI->VisualStartLevel() : nullptr;
+    if (NeedShowStarting()) {
+        if (visual)
+            visual->Run(VisualStartLevel::Model(LevelData().playerTeam_1->PlayerData(), LevelData().playerTeam_2->PlayerData()));
+        co_await engine::WaitForSeconds(LevelData().delayToStart);
+    } else if (visual) {
+        visual->gameObject()->SetActive(false);
+    }
 }
 
-void LevelController::OnStartTurn(Teams) {
+void LevelController::OnStartTurn(Teams currentTeamTurn) {
     const std::vector<AbstractCard*> cards = BattleCardsManager().GetCards();
     for (AbstractCard* card : cards)
         if (auto* buffs = dynamic_cast<IContaintsBuffsHandler*>(card)) buffs->BuffsHandler().NextTurn();
     for (AbstractCard* card : BattleCardsManager().GetCards())
         if (auto* mana = dynamic_cast<IContaintsManaComponent*>(card))
             mana->Mana().Increase(static_cast<float>(data::GameConstants::INCREASE_MANA_BY_TURN));
+    if (auto* ui = _levelUI.TryGet()) ui->OnStartTurn(currentTeamTurn);
 }
 
 void LevelController::OnEndTurn(Teams team) {
+    CancelDrag();
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::EndTurn);
     for (AbstractCard* card : BattleCardsManager().GetCards())
         if (card->CurrentTeam() == team) return;
@@ -83,8 +165,18 @@ void LevelController::OnEndTurn(Teams team) {
     }
 }
 
-void LevelController::OnAddedCardToBattleArea(AbstractCard*) {
+void LevelController::OnAddedCardToBattleArea(AbstractCard* card) {
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::CardPlace);
+    if (card->CurrentTeam() != Teams::Team_1 || !dynamic_cast<ICardWithSpells*>(card)) return;
+    auto handler = std::make_unique<CardSpellsHandler>(
+        Canvas(), card, [this] { return BattleCardsManager().GetCards(); },
+        [this](Teams team) { return IsActiveTurn(team); },
+        [this](const AbstractCard* c) { return IsCanUseCardSpell(c); }, PlayersTurnsController());
+    auto* ui = _levelUI.TryGet();
+    _shadersingSpellTargetHandlers.push_back(std::make_unique<ShadersingSpellTargetHandler>(
+        *handler, ui ? ui->EffectLinkToTarget<EffectLinkToTargetUI>() : nullptr));
+    if (ui) ui->OnAddedSpellsHandler(*handler);
+    _cardSpellsHandlers.push_back(std::move(handler));
 }
 
 void LevelController::SpellModel_onUsing(AbstractCard*, SpellModel* spellModel) {
@@ -99,7 +191,26 @@ void LevelController::EndGameChecker_DefeatTeam(Teams teamFail) {
     // The outcome is known before the winner is announced, so no listener can read a stale one.
     _levelEnds = teamFail == Teams::Team_1 ? LevelEnds::Defeat : LevelEnds::Victory;
     onFinishBattle.Invoke(TeamsHelper::GetOpponentTeamType(teamFail));
+    const framework::Musics endMusic = _levelEnds == LevelEnds::Defeat ? framework::Musics::Defeat : framework::Musics::Victory;
+    framework::SoundManager::Instance()->MusicSmoothTurnOff(0.7f, [endMusic] {
+        framework::SoundManager::Instance()->PlayMusic(endMusic, false);
+    });
     framework::CustomDebug::Log("Fail team: " + engine::Enum<Teams>::Name(teamFail));
+    StartCoroutine(ResultSequence());
+}
+
+engine::Coroutine LevelController::ResultSequence() {
+    LevelUI* ui = _levelUI.TryGet();
+    if (ui && ui->VisualEndGame()) ui->VisualEndGame()->Active();
+    co_await engine::WaitForSeconds(1.5f);
+    LevelResultUI* result = ui ? ui->Result() : nullptr;
+    if (result) {
+        result->Show();
+        result->SwitchTo(_levelEnds);
+        result->UpdateMMR(_startMMR, BattleServices::currentRating());
+    }
+    const std::vector<LevelReward> rewards = EnrollRewards(_levelEnds);
+    if (result) result->UpdateRewards(rewards);
 }
 
 int LevelController::CalcQuantity(const framework::EnumElementPair<data::BattleLevelConfig::RewardData>& reward) {

@@ -12,7 +12,10 @@
 #include "battle/level/IConnectionWatcher.h"
 #include "battle/level/LevelEnds.h"
 #include "battle/level/LevelReward.h"
+#include "battle/targeting/CardSpellsHandler.h"
+#include "battle/targeting/ShadersingSpellTargetHandler.h"
 #include "battle/team/TeamsHelper.h"
+#include "battle/ui/LevelUI.h"
 #include "data/configs/BattleLevelConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
@@ -42,6 +45,14 @@ public:
     // The rating when the battle scene was set up.
     int StartMMR() const { return _startMMR; }
     IConnectionWatcher& InternetConectionChecker() const { return *_internetConectionChecker; }
+    LevelUI* GetLevelUI() const { return _levelUI.TryGet(); }
+    // The canvas the battle's cards lie on (the battle screen's), where dragged cards and spells follow the
+    // finger and targets are measured.
+    engine::Canvas* Canvas() const override;
+
+    void Init(Data data) override;
+    // Designer wiring.
+    void SetLevelUI(LevelUI* levelUI) { _levelUI = levelUI; }
 
     // The quantity of one battle reward: a uniform draw from its range, both ends included; a Coins reward
     // is 1.5 times that, truncated, while the saved game has VIP active.
@@ -61,8 +72,10 @@ protected:
     void OnDestroy() override;
     // Error log, the watcher stopped, and the lobby 2 s later (once, and only while this scene lives).
     virtual void OnNoInternetConection();
+    void OnApplicationFocus(bool focused) override;
     engine::Coroutine Opening() override;
     engine::Coroutine Starting() override;
+    void InitPlayer(IReadOnlyLevelTeamData& levelTeamData, const ILevelPlayer& levelPlayer) override;
     void OnStartTurn(Teams currentTeamTurn) override;
     void OnEndTurn(Teams team) override;
     void OnAddedCardToBattleArea(AbstractCard* card) override;
@@ -70,7 +83,19 @@ protected:
     void EndGameChecker_DefeatTeam(Teams teamFail) override;
 
 private:
+    // The player's hand: a press starts the drag of a card the team's elixir covers; a release ends it and
+    // places a hero card dropped in the player's half of the battle area.
+    void PlayerPlacedCardsInHand_onPointerDown(AbstractCard* card);
+    void PlayerPlacedCardsInHand_onPointerUp(AbstractCard* card);
+    // A drag the player did not finish (the turn ended, the game lost focus) places and casts nothing.
+    void CancelDrag();
+    engine::Coroutine ResultSequence();
+    void Blink(WarningsUI::Type type);
+
     static inline engine::Event<Teams> onFinishBattle;
+    engine::Ref<LevelUI> _levelUI;
+    std::vector<std::unique_ptr<CardSpellsHandler>> _cardSpellsHandlers;
+    std::vector<std::unique_ptr<ShadersingSpellTargetHandler>> _shadersingSpellTargetHandlers;
     bool _isEndGame = false;
     LevelEnds _levelEnds = LevelEnds::Victory;
     int _startMMR = 0;

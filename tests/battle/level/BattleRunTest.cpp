@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleSceneFixture.h"
+#include "LevelFixture.h"
 #include "battle/buffs/BurnDeBuff.h"
 #include "battle/buffs/CriticalDamageBuff.h"
 #include "battle/buffs/MadnessLifeBuff.h"
@@ -12,8 +12,10 @@
 
 namespace battletest {
 
-class BattleRun : public BattleSceneFixture {
+class BattleRun : public LevelFixture {
 protected:
+    BattleRun() { P().seasons.emplace_back(); }  // a player in a season, as start-up leaves them
+
     // Runs the opening to its end: the first turn has started.
     Teams Begin() {
         bool started = false;

@@ -42,6 +42,8 @@ protected:
             go->AddComponent<SpellCard>();
             return go;
         });
+        // Built as a scene builder builds: every object's creation calls come once all are wired.
+        engine::World::BuildScope build;
         scene = engine::GameObject::Create("Battle");
         area = engine::GameObject::Create("BattleArea", scene)->AddComponent<BattleCardsManager>();
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
