@@ -204,6 +204,8 @@ GameObject* BuildHeroCard(GameObject* parent) {
         Row("Passive", spellsGo, {0.5f, 0.5f}, {68, 0}, {64, 64}, TextAnchor::MiddleLeft)->transform(),
         CardTemplates::PASSIVE_SPELL_BUTTON);
     card->SetSpellsVisualizer(spells);
+    // The back covers the whole face, numbers and buffs included (the opponent's hand).
+    root->FindChild("Back")->SetSiblingIndex(root->childCount() - 1);
     return root;
 }
 
