@@ -85,3 +85,76 @@ TEST_F(BattleSceneTest, TheBattleOpensDealsBothHandsAndStartsItsFirstTurn) {
 }
 
 }  // namespace
+
+#include "engine/automation/UIDriver.h"
+
+namespace {
+
+TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResult) {
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    UIDriver driver(world, renderer.get());
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    auto isPlayersTurn = [&] {
+        return level->PlayersTurnsController().CurrentTurn() == battle::Teams::Team_1 &&
+               level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().IsActiveTurn();
+    };
+    ASSERT_TRUE(driver.WaitUntil(isPlayersTurn, 40));
+
+    auto& area = level->BattleCardsManager();
+    auto ofTeam = [&](battle::Teams team) {
+        int n = 0;
+        for (auto* c : area.GetCards()) n += c->CurrentTeam() == team ? 1 : 0;
+        return n;
+    };
+    driver.Drag("Board/PlayerHand/HeroCard", "Board/PlayerHalf");
+    driver.WaitFrames(2);
+    EXPECT_EQ(ofTeam(battle::Teams::Team_1), 1);
+    Shot("placed");
+
+    // Turn after turn: place what the elixir pays for, attack the first enemy card with every card that may
+    // still cast, end the turn; until the battle is over.
+    const int experienceBefore = progress::Progress::Instance()->player.experience;
+    int attacks = 0;
+    for (int turn = 0; turn < 60 && !level->IsEndGame(); ++turn) {
+        if (!driver.WaitUntil([&] { return isPlayersTurn() || level->IsEndGame(); }, 40)) break;
+        if (level->IsEndGame()) break;
+        auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
+        const auto handCards = hand.GetCards();
+        std::vector<Ref<battle::AbstractCard>> inHand(handCards.begin(), handCards.end());
+        for (const auto& ref : inHand) {
+            battle::AbstractCard* card = ref.TryGet();
+            if (card && area.IsCanAddCard(card) &&
+                level->GetElixir(battle::Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
+                driver.Drag(card->gameObject()->Path(), "Board/PlayerHalf");
+        }
+        // Frames run during each drag, and a card may die meanwhile: the cards are held by weak reference.
+        const auto onArea = area.GetCards();
+        std::vector<Ref<battle::AbstractCard>> cards(onArea.begin(), onArea.end());
+        for (const auto& ref : cards) {
+            battle::AbstractCard* mine = ref.TryGet();
+            if (!mine || mine->CurrentTeam() != battle::Teams::Team_1 || !level->IsCanUseCardSpell(mine)) continue;
+            battle::AbstractCard* target = nullptr;
+            for (auto* c : area.GetCards())
+                if (c->CurrentTeam() == battle::Teams::Team_2 && c->Status() == battle::CardAliveStates::Alive) target = c;
+            if (!target || level->IsEndGame()) break;
+            const std::string button = mine->gameObject()->Path() + "/Spells/Active/ActiveToTargetSpellButton";
+            if (!driver.TryFind(button)) continue;
+            driver.Drag(button, target->gameObject()->Path());
+            driver.WaitFrames(2);
+            if (battle::AbstractCard* still = ref.TryGet()) attacks += level->IsCanUseCardSpell(still) ? 0 : 1;
+        }
+        if (turn == 1) Shot("attacks");
+        if (isPlayersTurn()) driver.Tap("LevelUI/Turns/EndTurn");
+        driver.WaitFrames(2);
+    }
+    ASSERT_TRUE(level->IsEndGame());
+    EXPECT_GT(attacks, 0);
+    ASSERT_TRUE(driver.WaitForVisible("LevelUI/Result/Body", 5)) << driver.WhyNotVisible("LevelUI/Result/Body");
+    driver.WaitSeconds(1);
+    Shot("result");
+    EXPECT_GT(progress::Progress::Instance()->player.experience + progress::Progress::Instance()->player.level * 1000,
+              experienceBefore);
+}
+
+}  // namespace
