@@ -87,6 +87,7 @@ TEST_F(BattleSceneTest, TheBattleOpensDealsBothHandsAndStartsItsFirstTurn) {
 }  // namespace
 
 #include "engine/automation/UIDriver.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -107,7 +108,18 @@ TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResu
         for (auto* c : area.GetCards()) n += c->CurrentTeam() == team ? 1 : 0;
         return n;
     };
-    driver.Drag("Board/PlayerHand/HeroCard", "Board/PlayerHalf");
+    // The first card is dragged by hand, finger down, across and up, with a picture half-way.
+    const Vector2 from = driver.ScreenPointOf("Board/PlayerHand/HeroCard");
+    const Vector2 to = driver.ScreenPointOf("Board/PlayerHalf");
+    Input::QueueTouch(0, TouchPhase::Began, from);
+    world.RunFrame();
+    for (int step = 1; step <= 10; ++step) {
+        Input::QueueTouch(0, TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / 10));
+        world.RunFrame();
+        if (step == 6) Shot("drag");
+    }
+    Input::QueueTouch(0, TouchPhase::Ended, to);
+    world.RunFrame();
     driver.WaitFrames(2);
     EXPECT_EQ(ofTeam(battle::Teams::Team_1), 1);
     Shot("placed");
