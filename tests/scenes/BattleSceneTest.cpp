@@ -170,3 +170,38 @@ TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, AHandCardTooDearForTheElixirBlinksTheWarningAndACardHeldAtTheTurnsEndGoesBack) {
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    UIDriver driver(world, renderer.get());
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] { return level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().IsActiveTurn(); }, 40));
+    auto& elixir = level->GetElixir(battle::Teams::Team_1);
+    auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
+
+    elixir.SetCurrent(1);
+    driver.Tap("Board/PlayerHand/HeroCard");
+    EXPECT_TRUE(driver.IsActiveAndVisible("LevelUI/Warnings/WARNING_NOT_ENOUGH_ELIXIR"));
+    EXPECT_FALSE(level->GetCardDragger()->IsDragging());
+
+    // A card still held when the turn ends is not placed: it goes back to the hand, the elixir untouched.
+    elixir.SetCurrent(5);
+    const auto cards = hand.GetCards().size();
+    Input::QueueTouch(0, TouchPhase::Began, driver.ScreenPointOf("Board/PlayerHand/HeroCard"));
+    world.RunFrame();
+    Input::QueueTouch(0, TouchPhase::Moved, driver.ScreenPointOf("Board/PlayerHalf"));
+    world.RunFrame();
+    ASSERT_TRUE(level->GetCardDragger()->IsDragging());
+    level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().EndTurn();
+    EXPECT_FALSE(level->GetCardDragger()->IsDragging());
+    Input::QueueTouch(0, TouchPhase::Ended, driver.ScreenPointOf("Board/PlayerHalf"));
+    world.RunFrame();
+    EXPECT_EQ(hand.GetCards().size(), cards);
+    EXPECT_EQ(elixir.Current(), 5);
+}
+
+}  // namespace
