@@ -204,8 +204,18 @@ GameObject* BuildHeroCard(GameObject* parent) {
         Row("Passive", spellsGo, {0.5f, 0.5f}, {68, 0}, {64, 64}, TextAnchor::MiddleLeft)->transform(),
         CardTemplates::PASSIVE_SPELL_BUTTON);
     card->SetSpellsVisualizer(spells);
-    // The back covers the whole face, numbers and buffs included (the opponent's hand).
-    root->FindChild("Back")->SetSiblingIndex(root->childCount() - 1);
+    // The back covers the whole face, numbers and buffs included (the opponent's hand); the spell row below
+    // the card hides with it.
+    GameObject* back = root->FindChild("Back");
+    back->SetSiblingIndex(root->childCount() - 1);
+    auto* backPanel = back->GetComponent<framework::Panel>();
+    Ref<GameObject> row(spellsGo);
+    card->Own(backPanel->OnShowed().Subscribe([row] {
+        if (auto* go = row.TryGet()) go->SetActive(false);
+    }));
+    card->Own(backPanel->OnHided().Subscribe([row] {
+        if (auto* go = row.TryGet()) go->SetActive(true);
+    }));
     return root;
 }
 

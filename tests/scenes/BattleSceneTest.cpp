@@ -9,6 +9,7 @@
 #include "battle/level/LevelController.h"
 #include "battle/table/BattleCardsManager.h"
 #include "data/cards/HeroesCardsConfig.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
@@ -57,6 +58,11 @@ protected:
         progress::Progress::Forget();
         SettingsStore::CloseDefault();
         DataFolder::SetOverride({});
+    }
+    // Where a card on the board is on the screen.
+    static Vector2 OnScreen(battle::AbstractCard* card) {
+        const Vector3 p = Camera::main()->WorldToScreenPoint(card->transform()->position());
+        return {p.x, p.y};
     }
     void Shot(const std::string& name) {
         const auto dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "battle";
@@ -138,7 +144,7 @@ TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResu
             battle::AbstractCard* card = ref.TryGet();
             if (card && area.IsCanAddCard(card) &&
                 level->GetElixir(battle::Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
-                driver.Drag(card->gameObject()->Path(), "Board/PlayerHalf");
+                driver.Drag(OnScreen(card), driver.ScreenPointOf("Board/PlayerHalf"));  // hand cards share a name
         }
         // Frames run during each drag, and a card may die meanwhile: the cards are held by weak reference.
         const auto onArea = area.GetCards();
