@@ -11,6 +11,7 @@
 #include "battle/visuals/CardBuffsVisualizerUI.h"
 #include "battle/visuals/CardSpellsVisualizerUI.h"
 #include "battle/visuals/CardStat.h"
+#include "battle/visuals/CardStatsChangingVisualizerUI.h"
 #include "battle/visuals/CardStatsVisualizerUI.h"
 #include "data/configs/RarityConfig.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/AmountBarUI.h"
 #include "framework/ui/DragElementUI.h"
+#include "framework/ui/ItemTextPoolVisualize.h"
 #include "framework/ui/SmoothBarUI.h"
+#include "framework/ui/TextPoolsVisualizer.h"
 #include "engine/core/Engine.h"
 #include "engine/materials/CardEffects.h"
 #include "engine/ui/Image.h"
@@ -204,6 +207,23 @@ GameObject* BuildHeroCard(GameObject* parent) {
         Row("Passive", spellsGo, {0.5f, 0.5f}, {68, 0}, {64, 64}, TextAnchor::MiddleLeft)->transform(),
         CardTemplates::PASSIVE_SPELL_BUTTON);
     card->SetSpellsVisualizer(spells);
+    // The floating texts rise over the picture, one pool per kind of change.
+    auto* floating = GameObject::CreateWith<RectTransform>("FloatingTexts", root);
+    RT(floating)->Place({0.5f, 1}, {0, -110}, {200, 60});
+    auto pool = [floating](const char* name, const char* itemTemplate) {
+        auto* go = GameObject::CreateWith<RectTransform>(name, floating);
+        RT(go)->Stretch();
+        auto* texts = go->AddComponent<framework::TextPoolsVisualizer>();
+        texts->ItemsPool() = framework::Pool<framework::ItemTextPoolVisualize>(itemTemplate);
+        texts->SetTimeToNext(0.25f);
+        return texts;
+    };
+    auto* changes = root->AddComponent<battle::CardStatsChangingVisualizerUI>();
+    changes->SetCard(card);
+    changes->SetPools(pool("Damage", CardTemplates::DAMAGE_TEXT), pool("Healing", CardTemplates::HEALING_TEXT),
+                      pool("DamageIncrease", CardTemplates::DAMAGE_INCREASE_TEXT),
+                      pool("DamageDecrease", CardTemplates::DAMAGE_DECREASE_TEXT));
+
     // The back covers the whole face, numbers and buffs included (the opponent's hand); the spell row below
     // the card hides with it.
     GameObject* back = root->FindChild("Back");
@@ -253,6 +273,27 @@ GameObject* BuildPassiveSpellButton(GameObject* parent) {
     return go;
 }
 
+// A floating number of one colour: shown for a moment over the card, then back to its pool.
+TemplateBuilder FloatingText(Color color) {
+    return [color](GameObject* parent) {
+        auto* go = GameObject::CreateWith<RectTransform>("FloatingText", parent);
+        RT(go)->SetSizeDelta({200, 60});
+        auto* text = go->AddComponent<Text>();
+        text->SetFontSize(44);
+        text->SetFontStyle(FontStyle::Bold);
+        text->SetColor(color);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetOutline({0, 0, 0, 0.9f}, 3);
+        auto* panel = go->AddComponent<framework::Panel>();
+        auto* item = go->AddComponent<framework::ItemTextPoolVisualize>();
+        item->SetTextField(text);
+        item->SetPanel(panel);
+        item->SetTimeToHide(0.9f);
+        panel->Hide();
+        return go;
+    };
+}
+
 GameObject* BuildBuffItem(GameObject* parent) {
     auto* go = GameObject::CreateWith<RectTransform>("BuffItem", parent);
     RT(go)->SetSizeDelta({36, 42});
@@ -289,6 +330,10 @@ void CardTemplates::Register() {
     World::RegisterTemplate(BUFF_ITEM, BuildBuffItem);
     World::RegisterTemplate(ACTIVE_SPELL_BUTTON, BuildActiveSpellButton);
     World::RegisterTemplate(PASSIVE_SPELL_BUTTON, BuildPassiveSpellButton);
+    World::RegisterTemplate(DAMAGE_TEXT, FloatingText({1, 0.3f, 0.25f, 1}));
+    World::RegisterTemplate(HEALING_TEXT, FloatingText({0.35f, 1, 0.45f, 1}));
+    World::RegisterTemplate(DAMAGE_INCREASE_TEXT, FloatingText({1, 0.7f, 0.2f, 1}));
+    World::RegisterTemplate(DAMAGE_DECREASE_TEXT, FloatingText({0.7f, 0.7f, 0.75f, 1}));
     World::RegisterTemplate(SPELL_CARD, [](GameObject* parent) { return BuildCard<battle::SpellCard>(parent, "SpellCard"); });
 }
 

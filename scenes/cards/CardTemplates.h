@@ -12,6 +12,11 @@ public:
     static constexpr const char* BUFF_ITEM = "Cards/BuffItem";
     static constexpr const char* ACTIVE_SPELL_BUTTON = "Cards/ActiveToTargetSpellButton";
     static constexpr const char* PASSIVE_SPELL_BUTTON = "Cards/PassiveSpellButton";
+    // The floating texts over a hero card: damage taken, healing, and its damage raised or lowered.
+    static constexpr const char* DAMAGE_TEXT = "Cards/DamageText";
+    static constexpr const char* HEALING_TEXT = "Cards/HealingText";
+    static constexpr const char* DAMAGE_INCREASE_TEXT = "Cards/DamageIncreaseText";
+    static constexpr const char* DAMAGE_DECREASE_TEXT = "Cards/DamageDecreaseText";
     static constexpr float WIDTH = 200;
     static constexpr float HEIGHT = 280;
 
