@@ -6,9 +6,14 @@
 #include "battle/team/LevelElixirManager.h"
 #include "engine/core/Random.h"
 #include "framework/utils/CustomDebug.h"
+#include "progress/Progress.h"
 #include "progress/models/CardsModelFactory.h"
 
 namespace battle {
+
+int BattleServices::SavedRating() {
+    return progress::Progress::HasInstance() ? progress::Progress::Instance()->player.mmr : 0;
+}
 
 std::unique_ptr<IConnectionWatcher> BattleServices::QuietWatcher(int millisecondsToCheck) {
     return std::make_unique<QuietConnectionWatcher>(millisecondsToCheck);

@@ -34,6 +34,8 @@ public:
     static std::unique_ptr<IConnectionWatcher> QuietWatcher(int millisecondsToCheck);
     // As many cards as the player brings of the kind, each drawn among the available cards that a team can
     // pay for, at the tier of the player's card it answers (within the drawn card's tiers).
+    // The stand-in rating: the saved profile's, while a progress is loaded (0 otherwise).
+    static int SavedRating();
     static CardModels RandomAffordableCards(const CardModels& opponentCards,
                                             const std::vector<const data::IBaseCardData*>& availableCards);
     static std::unique_ptr<IComputerPlayer> MakeScriptedSide(data::Teams team, FuncGetLevelTeamData funcGetLevelTeamData,
@@ -47,7 +49,7 @@ public:
     // Loads a scene by its name directly.
     static inline std::function<void(const std::string& scene)> loadScene = [](const std::string&) {};
     // The player's current rating, as an integer.
-    static inline std::function<int()> currentRating = [] { return 0; };
+    static inline std::function<int()> currentRating = SavedRating;
     // Makes a connection watcher that probes for the given milliseconds.
     static inline std::function<std::unique_ptr<IConnectionWatcher>(int millisecondsToCheck)> makeConnectionWatcher =
         QuietWatcher;
@@ -67,7 +69,7 @@ public:
         isExistFreeSlots = [] { return true; };
         loadSceneWithPreloader = [](const std::string&) {};
         loadScene = [](const std::string&) {};
-        currentRating = [] { return 0; };
+        currentRating = SavedRating;
         makeConnectionWatcher = QuietWatcher;
         showRandomMediation = [] {};
         maxDeltaLevel = [] { return 0; };
