@@ -26,9 +26,11 @@ namespace {
 
 using namespace engine;
 
-class BattleSceneTest : public ::testing::Test {
+// The scene drawn at W x H pixels.
+template <int W, int H>
+class BattleSceneAt : public ::testing::Test {
 protected:
-    BattleSceneTest() : world(std::make_unique<ManualClock>(1.0 / 30)) {
+    BattleSceneAt() : world(std::make_unique<ManualClock>(1.0 / 30)) {
         DataFolder::SetOverride(folder.path());
         progress::Progress::Forget();
         framework::SoundManagerTemplate::Register();
@@ -53,7 +55,7 @@ protected:
             return deck;
         };
     }
-    ~BattleSceneTest() override {
+    ~BattleSceneAt() override {
         battle::BattleServices::Reset();
         progress::Progress::Forget();
         SettingsStore::CloseDefault();
@@ -73,8 +75,22 @@ protected:
     engine::testing::TempFolder folder;
     World world;
     std::shared_ptr<Renderer> renderer =
-        std::make_shared<Renderer>(RendererOptions{true, 540, 960, "battle", {0.05f, 0.06f, 0.09f, 1}});
+        std::make_shared<Renderer>(RendererOptions{true, W, H, "battle", {0.05f, 0.06f, 0.09f, 1}});
 };
+
+using BattleSceneTest = BattleSceneAt<540, 960>;
+using BattleSceneFullHd = BattleSceneAt<1080, 1920>;
+
+TEST_F(BattleSceneFullHd, TheBoardAndScreenFitAPhoneScreen) {
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    world.RunSeconds(1);
+    Shot("opening-1080x1920");
+    world.RunSeconds(6);
+    Shot("turn-1080x1920");
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    EXPECT_NE(level->PlayersTurnsController().CurrentTurn(), battle::Teams::Undefined);
+}
 
 TEST_F(BattleSceneTest, TheBattleOpensDealsBothHandsAndStartsItsFirstTurn) {
     world.LoadSceneNow(scenes::BattleLevelScenes::AI);
