@@ -248,31 +248,20 @@ battle::ElixirBarUI* ElixirBar(GameObject* parent, Vector2 anchor, Vector2 posit
     return elixir;
 }
 
-framework::CustomButton* Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                                Vector2 size, Color color, const std::string& key, int fontSize,
-                                framework::CustomButton* custom) {
-    (void)name;
-    auto* go = custom->gameObject();
-    RT(go)->Place(anchor, position, size);
+// A game button of a colour with a localised caption; it greys out when DeActive.
+template <class TButton>
+TButton* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                    Color color, const std::string& key, int fontSize) {
+    auto* go = Rect(name, parent, anchor, position, size);
+    auto* custom = go->AddComponent<TButton>();
     auto* image = go->AddComponent<Image>();
     image->SetColor(color);
     Stretched("Rim", go, {1, 1, 1, 0.18f}, 6);
-    auto* button = go->AddComponent<engine::Button>();
-    custom->SetButton(button);
+    custom->SetButton(go->AddComponent<engine::Button>());
     custom->SetStateImage(image);
     custom->StatesColor().AddEntry(framework::CustomButton::States::Active, color);
     custom->StatesColor().AddEntry(framework::CustomButton::States::DeActive, {0.4f, 0.4f, 0.45f, 1});
     custom->SetCaption(Localized(go, key, fontSize));
-    (void)parent;
-    return custom;
-}
-
-template <class TButton>
-TButton* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                    Color color, const std::string& key, int fontSize) {
-    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* custom = go->AddComponent<TButton>();
-    Button(name, parent, anchor, position, size, color, key, fontSize, custom);
     return custom;
 }
 
