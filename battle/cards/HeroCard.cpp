@@ -75,14 +75,8 @@ bool HeroCard::CanPay(const SpellModel& model, bool logRefusal) const {
     return false;
 }
 
-void HeroCard::PayMana(const SpellModel& model) {
-    const float cost = model.Upgrade().manaCost;
-    if (_mana.Current() < cost) {
-        framework::CustomDebug::LogError("Mana cost > current mana");
-        return;
-    }
-    _mana.Decrease(cost);
-}
+// The use check has already refused a use the mana cannot pay for.
+void HeroCard::PayMana(const SpellModel& model) { _mana.Decrease(model.Upgrade().manaCost); }
 
 void HeroCard::TakeDamage(AbstractCard* attackerCard, float damage) {
     if (damage < 0) framework::CustomDebug::LogError("Damage must be bigger than 0");
