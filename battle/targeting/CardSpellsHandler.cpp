@@ -60,6 +60,8 @@ void CardSpellsHandler::OnPointerDown_ActiveToTargetSpell(ActiveToTargetSpellBut
     AbstractCard* card = CurrentCard();
     SpellModel* model = button ? button->Model() : nullptr;
     if (!card || !model || !model->IsEnabled()) return;
+    // A card in its dying fade casts nothing: it would vanish under the finger with the button in hand.
+    if (card->Status() != CardAliveStates::Alive) return;
     if (!_funcIsActiveTurn(card->CurrentTeam())) return;
     // One spell a card a turn: a second one is simply not taken, without a warning.
     if (!_funcIsCanUseCardSpell(card)) return;

@@ -31,6 +31,10 @@ void ActiveToTargetSpellButton::StartDrag() {
     _drag->StartDrag();
 }
 
+void ActiveToTargetSpellButton::Update() {
+    if (_drag->IsDragging() && !_prevParent.TryGet()) engine::Destroy(gameObject());
+}
+
 void ActiveToTargetSpellButton::EndDrag() {
     const bool wasDragging = _drag->IsDragging();
     _drag->EndDrag();

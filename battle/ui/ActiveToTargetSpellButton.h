@@ -18,6 +18,8 @@ public:
     void EndDrag() override;
     // The drag element's events (pointer down and up, start, end, every frame of the drag).
     framework::IOnlyEventsDragElementUI& DragEvents() const;
+    // A button whose card went during its drag goes too, instead of floating on the root canvas.
+    void Update() override;
 
     // Designer wiring.
     void SetDrag(framework::DragElementUI* drag) { _drag = drag; }

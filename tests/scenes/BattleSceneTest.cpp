@@ -187,6 +187,9 @@ TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResu
     ASSERT_TRUE(driver.WaitForVisible("LevelUI/Result/Body", 5)) << driver.WhyNotVisible("LevelUI/Result/Body");
     driver.WaitSeconds(1);
     Shot("result");
+    // No spell button is left on the board once its card is gone.
+    const std::string tree = driver.DumpTree();
+    EXPECT_EQ(tree.find("\"path\":\"Board/ActiveToTargetSpellButton\""), std::string::npos);
     EXPECT_GT(progress::Progress::Instance()->player.experience + progress::Progress::Instance()->player.level * 1000,
               experienceBefore);
 }

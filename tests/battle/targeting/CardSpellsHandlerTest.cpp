@@ -183,6 +183,7 @@ TEST_F(SpellTargeting, EachRefusedPressRaisesItsOwnWarningOrNothing) {
         {"second spell this turn", {}},
         {"opponent's turn", {}},
         {"disabled", {}},
+        {"caster dying", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +211,7 @@ TEST_F(SpellTargeting, EachRefusedPressRaisesItsOwnWarningOrNothing) {
         if (name == "second spell this turn") usedThisTurn.insert(caster);
         if (name == "opponent's turn") turns.SetTurnTeam(Teams::Team_2);
         if (name == "disabled") Button()->Model()->Disable();
+        if (name == "caster dying") caster->Kill();
 
         Touch({0, 0.5f, 0});
         Press(pressed);
@@ -267,6 +269,23 @@ TEST_F(SpellTargeting, TheTurnEndingDuringADragReleasesItWithoutASpellOrWarningA
     RunSeconds(1.5);
     EXPECT_EQ(Shown(row), "111");
     EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(SpellTargeting, AButtonWhoseCardIsGoneDuringItsDragGoesTooInsteadOfStayingOnTheCanvas) {
+    TargetsSpellData spell({SpellTargets::Enemy});
+    MakeCaster(spell);
+    PlaceAt(hero, Teams::Team_2, {0, 0.5f, 0});
+    DragTo({0, 0.5f, 0});
+    engine::Ref<battle::ActiveToTargetSpellButton> button(Button());
+    ASSERT_TRUE(button->IsDragging());
+    ASSERT_NE(button->transform()->parent(), row->transform());  // drawn over the whole canvas meanwhile
+
+    area->Remove(caster);
+    engine::Destroy(caster->gameObject());
+    world.RunFrame();
+    world.RunFrame();
+
+    EXPECT_FALSE(button.TryGet());
 }
 
 TEST_F(SpellTargeting, ADragAcrossCardsSelectsEachOnceAndTheLinkFollowsTheButton) {
