@@ -1,8 +1,9 @@
 #pragma once
 // The load-time check of a card catalogue's spell numbers: every number of every spell upgrade of every card
-// must be 0 or more, and every buff turn limit (lifeTimeTurnes) at least 1. A bad number fails the load with
-// a DataSetError naming the card, the spell field, the upgrade and the value, so that a designer's typo never
-// reaches a battle (a negative heal would hurt, a limit of 0 would still tick once).
+// must be 0 or more, a mana steal above 0, and every buff turn limit (lifeTimeTurnes) at least 1. A bad
+// number fails the load with a DataSetError naming the card, the spell field, the upgrade and the value, so
+// that a designer's typo never reaches a battle (a negative heal would hurt, a limit of 0 would still tick
+// once).
 #include <string>
 #include <type_traits>
 
@@ -48,11 +49,13 @@ private:
     static void CheckNumber(const std::string& assetPath, const std::string& cardName, const char* spellField,
                             std::size_t upgradeIndex, const std::string& name, double value) {
         const bool turnLimit = name == "lifeTimeTurnes";
+        // The mana-steal's rating divides by its amount, so a steal of nothing is refused as well.
+        const bool aboveZero = name == "manaSteal";
         const double least = turnLimit ? 1 : 0;
-        if (value >= least) return;  // NaN fails too
+        if (aboveZero ? value > 0 : value >= least) return;  // NaN fails too
         throw DataSetError(assetPath, cardName + "." + spellField + "._upgrades[" + std::to_string(upgradeIndex) +
                                           "]." + name + " = " + engine::NumberText(value) + ": must be " +
-                                          (turnLimit ? "at least 1" : "0 or more"));
+                                          (turnLimit ? "at least 1" : aboveZero ? "above 0" : "0 or more"));
     }
 };
 

@@ -1,5 +1,6 @@
-// The catalogues refuse bad spell numbers when they load: a negative number anywhere in a spell upgrade, or
-// a buff turn limit below 1, fails the load with the card, the spell field, the upgrade and the value.
+// The catalogues refuse bad spell numbers when they load: a negative number anywhere in a spell upgrade, a
+// mana steal of 0, or a buff turn limit below 1, fails the load with the card, the spell field, the upgrade
+// and the value.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,6 +50,9 @@ TEST_F(SpellNumbers, BadNumbersFailTheLoadNamingCardFieldAndValue) {
          "DataSets/HeroesCardsConfig: Aldero._attackSpell._upgrades[0].damage = -1: must be 0 or more"},
         {"a negative mana cost", true, "auloka", "_silenceSpellData", {{{"manaCost", -0.5}, {"lifeTimeTurnes", 1}}},
          "DataSets/HeroesCardsConfig: Auloka._silenceSpellData._upgrades[0].manaCost = -0.5: must be 0 or more"},
+        {"a mana steal of nothing", true, "omurus", "_manaStealSpell",
+         {{{"manaSteal", 4}, {"percentManaStealToDamageEnemy", 0}}, {{"manaSteal", 0}, {"percentManaStealToDamageEnemy", 10}}},
+         "DataSets/HeroesCardsConfig: Omurus._manaStealSpell._upgrades[1].manaSteal = 0: must be above 0"},
         {"a spell card's negative turn limit", false, "_fireBall", "_burningBlast",
          {{{"damage", 5}, {"lifeTimeTurnes", -1}}},
          "DataSets/SpellCardsConfig: FireBall._burningBlast._upgrades[0].lifeTimeTurnes = -1: must be at least 1"},
