@@ -28,8 +28,8 @@ float EfficiencySpellsUtility::CalcActionsPerTurn(int turnsToUse) {
     return 1.0f / static_cast<float>(turnsToUse);
 }
 
-std::vector<float> EfficiencySpellsUtility::CalcEfficienciesPerTurn(const std::vector<const data::ISpellData*>& spells,
-                                                                    int upgradeIndex) {
+std::vector<float> EfficiencySpellsUtility::CalcEfficienciesPerTurn(
+    const std::vector<const data::ISpellData*>& spells, int upgradeIndex) {
     std::vector<float> out;
     out.reserve(spells.size());
     for (const data::ISpellData* spell : spells)

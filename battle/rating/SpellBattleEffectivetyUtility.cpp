@@ -2,9 +2,9 @@
 
 namespace battle {
 
-EfficiencySpellData SpellBattleEffectivetyUtility::GetData(AbstractCard* card, const SpellModel& spellModel,
-                                                           const SpellDataEfficiency::Cards& cardsInBattleArea,
-                                                           const FuncGetElixir& funcGetElixir) {
+EfficiencySpellData SpellBattleEffectivetyUtility::GetData(
+    AbstractCard* card, const SpellModel& spellModel, const SpellDataEfficiency::Cards& cardsInBattleArea,
+    const FuncGetElixir& funcGetElixir) {
     return SpellDataEfficiency::CalcEfficiencySpellData(card, spellModel.Data(), spellModel.UpgradeIndex(),
                                                         cardsInBattleArea, funcGetElixir);
 }

@@ -22,30 +22,37 @@ constexpr float KILL_EFFICIENCY = 2.5f;
 constexpr float SILENCE_EFFICIENCY = 1.2f;
 constexpr float DAMAGE_STAT_WEIGHT = 0.4f;
 
-const IContaintsHPComponent* HPOf(const ICard* card) { return dynamic_cast<const IContaintsHPComponent*>(card); }
+const IContaintsHPComponent* HPOf(const ICard* card) {
+    return dynamic_cast<const IContaintsHPComponent*>(card);
+}
 const IContaintsManaComponent* ManaOf(const ICard* card) {
     return dynamic_cast<const IContaintsManaComponent*>(card);
 }
 IContaintsDamageStat* DamageStatOf(AbstractCard* card) { return dynamic_cast<IContaintsDamageStat*>(card); }
 
 EfficiencySpellData NoUse() { return {}; }
-EfficiencySpellData Rated(float effectivety, AbstractCard* target) { return {effectivety, engine::Ref<AbstractCard>(target)}; }
+EfficiencySpellData Rated(float effectivety, AbstractCard* target) {
+    return {effectivety, engine::Ref<AbstractCard>(target)};
+}
 
 std::vector<AbstractCard*> Opponents(const AbstractCard* caster, const Cards& cards) {
-    return data::CardsEnurableHandler::FilterByTeam(cards, TeamsHelper::GetOpponentTeamType(caster->CurrentTeam()))
+    return data::CardsEnurableHandler::FilterByTeam(cards,
+                                                    TeamsHelper::GetOpponentTeamType(caster->CurrentTeam()))
         .ToVector();
 }
 std::vector<AbstractCard*> OwnCards(const AbstractCard* caster, const Cards& cards) {
     return data::CardsEnurableHandler::FilterByTeam(cards, caster->CurrentTeam()).ToVector();
 }
 // The cards the spell of the caster may target (the caster itself only when it is among the cards).
-std::vector<AbstractCard*> SpellTargets(AbstractCard* caster, const data::ISpellData& spell, const Cards& cards) {
+std::vector<AbstractCard*> SpellTargets(AbstractCard* caster, const data::ISpellData& spell,
+                                        const Cards& cards) {
     return data::CardsEnurableHandler::FilterBySpellTargets(cards, caster, spell.TargetsTypes()).ToVector();
 }
 
 template <class Pred>
 std::vector<AbstractCard*> Having(std::vector<AbstractCard*> cards, Pred pred) {
-    cards.erase(std::remove_if(cards.begin(), cards.end(), [&pred](AbstractCard* c) { return !pred(c); }), cards.end());
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [&pred](AbstractCard* c) { return !pred(c); }),
+                cards.end());
     return cards;
 }
 bool HasHP(AbstractCard* c) { return HPOf(c) != nullptr; }
@@ -58,7 +65,8 @@ AbstractCard* FirstBy(const std::vector<AbstractCard*>& cards, Key key, Less les
     std::vector<std::pair<AbstractCard*, float>> keyed;
     keyed.reserve(cards.size());
     for (AbstractCard* c : cards) keyed.emplace_back(c, key(c));
-    std::stable_sort(keyed.begin(), keyed.end(), [&less](const auto& a, const auto& b) { return less(a.second, b.second); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&less](const auto& a, const auto& b) { return less(a.second, b.second); });
     return keyed.empty() ? nullptr : keyed.front().first;
 }
 template <class Key>
@@ -74,15 +82,13 @@ float CurrentHP(AbstractCard* c) { return HPOf(c)->HP().Current(); }
 float CurrentMana(AbstractCard* c) { return ManaOf(c)->Mana().Current(); }
 float DamageStatValue(AbstractCard* c) { return DamageStatOf(c)->DamageStat().Value(); }
 
-EfficiencySpellData Passive() { return NoUse(); }
-
 template <class TData>
 bool TryRate(AbstractCard* caster, const data::ISpellData& spellData, int upgradeIndex, const Cards& cards,
              const FuncGetElixir& funcGetElixir, EfficiencySpellData& out) {
     const auto* typed = dynamic_cast<const TData*>(&spellData);
     if (!typed) return false;
-    out = SpellDataEfficiency::CalcEfficiencyToUse(caster, *typed, typed->GetUpdradeByIndex(upgradeIndex), cards,
-                                                   funcGetElixir);
+    out = SpellDataEfficiency::CalcEfficiencyToUse(caster, *typed, typed->GetUpdradeByIndex(upgradeIndex),
+                                                   cards, funcGetElixir);
     return true;
 }
 template <class... TDatas>
@@ -94,19 +100,21 @@ bool TryRateAny(AbstractCard* caster, const data::ISpellData& spellData, int upg
 }  // namespace
 
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencySpellData(AbstractCard* connectedToCard,
-                                                                 const data::ISpellData& spellData, int upgradeIndex,
+                                                                 const data::ISpellData& spellData,
+                                                                 int upgradeIndex,
                                                                  const Cards& cardsInBattleArea,
                                                                  const FuncGetElixir& funcGetElixir) {
     if (!connectedToCard) throw std::logic_error("A spell is rated for no card");
     EfficiencySpellData out;
     const bool rated =
-        TryRateAny<data::AttackSpellData, data::BurningBlastSpellData, data::FrostBiteSpellData, data::SilenceSpellData,
-                   data::HealthStealSpellData, data::ManaStealToDamageSpellData, data::HealthRestoreSpellData,
-                   data::ManaRestoreSpellData, data::ElixirRestoreSpellData, data::DamageIncreaseSpellData,
-                   data::DamageDecreaseSpellData, data::BladeBackSpellData, data::CuirassShieldSpellData,
-                   data::FuryDamageSpellData, data::MadnessLifeSpellData, data::LifeAuraSpellData,
-                   data::ManaLeakSpellData, data::ShieldAuraSpellData, data::CriticalDamageSpellData>(
-            connectedToCard, spellData, upgradeIndex, cardsInBattleArea, funcGetElixir, out);
+        TryRateAny<data::AttackSpellData, data::BurningBlastSpellData, data::FrostBiteSpellData,
+                   data::SilenceSpellData, data::HealthStealSpellData, data::ManaStealToDamageSpellData,
+                   data::HealthRestoreSpellData, data::ManaRestoreSpellData, data::ElixirRestoreSpellData,
+                   data::DamageIncreaseSpellData, data::DamageDecreaseSpellData, data::BladeBackSpellData,
+                   data::CuirassShieldSpellData, data::FuryDamageSpellData, data::MadnessLifeSpellData,
+                   data::LifeAuraSpellData, data::ManaLeakSpellData, data::ShieldAuraSpellData,
+                   data::CriticalDamageSpellData>(connectedToCard, spellData, upgradeIndex, cardsInBattleArea,
+                                                  funcGetElixir, out);
     if (!rated) throw std::logic_error("No rating for the spell of id " + std::to_string(spellData.Id()));
     return out;
 }
@@ -132,12 +140,14 @@ float SpellDataEfficiency::CalcEfficiencySilence(AbstractCard* targetCard, const
     for (SpellModel* model : GetSpellModelsCanUse(targetCard)) {
         if (model->Upgrade().manaCost > mana) continue;
         const auto& effects = model->Data().ResultEffects();
-        if (std::find(effects.begin(), effects.end(), data::SpellResultEffects::SilenceEnemy) != effects.end())
+        if (std::find(effects.begin(), effects.end(), data::SpellResultEffects::SilenceEnemy) !=
+            effects.end())
             return SILENCE_EFFICIENCY;
         const EfficiencySpellData rating = CalcEfficiencySpellData(
-            targetCard, model->Data(), upgradeIndex < 0 ? model->UpgradeIndex() : upgradeIndex, cardsInBattleArea,
-            funcGetElixir);
-        if (rating.targetCardToUseThisSpell && rating.effectivety > 0) best = std::max(best, rating.effectivety);
+            targetCard, model->Data(), upgradeIndex < 0 ? model->UpgradeIndex() : upgradeIndex,
+            cardsInBattleArea, funcGetElixir);
+        if (rating.targetCardToUseThisSpell && rating.effectivety > 0)
+            best = std::max(best, rating.effectivety);
     }
     return best;
 }
@@ -146,7 +156,8 @@ framework::Sequence<SpellModel*> SpellDataEfficiency::GetSpellModelsCanUse(Abstr
     const auto* withSpells = dynamic_cast<const IContaintsSpells*>(card);
     if (!withSpells) return {};
     auto spells = SpellsEnurableHandler::FilterBySpellAction(
-        framework::Sequence<SpellModel*>::From(withSpells->SpellModels()), data::SpellActions::ActiveToTarget);
+        framework::Sequence<SpellModel*>::From(withSpells->SpellModels()),
+        data::SpellActions::ActiveToTarget);
     if (const IContaintsManaComponent* withMana = ManaOf(card))
         spells = SpellsEnurableHandler::FilterByEnoghtManaCost(spells, withMana->Mana().Current());
     return spells;
@@ -157,13 +168,15 @@ framework::Sequence<SpellModel*> SpellDataEfficiency::GetSpellModelsCanUse(Abstr
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::AttackSpellData&,
                                                              const data::AttackSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
     // Aggression: how deadly the hit is for the card, plus how hard the card hits back.
-    AbstractCard* target = FirstDescending(Opponents(connectedToCard, cardsInBattleArea), [&upgrade](AbstractCard* c) {
-        float aggression = CalcEfficiencyDamage(c, upgrade.damage);
-        if (HasDamageStat(c)) aggression += DamageStatValue(c) * DAMAGE_STAT_WEIGHT;
-        return aggression;
-    });
+    AbstractCard* target =
+        FirstDescending(Opponents(connectedToCard, cardsInBattleArea), [&upgrade](AbstractCard* c) {
+            float aggression = CalcEfficiencyDamage(c, upgrade.damage);
+            if (HasDamageStat(c)) aggression += DamageStatValue(c) * DAMAGE_STAT_WEIGHT;
+            return aggression;
+        });
     if (!target || !HasHP(target)) return NoUse();
     float effectivety = upgrade.GetPowerEfficiency();
     if (upgrade.damage >= CurrentHP(target)) effectivety += KILL_EFFICIENCY;
@@ -173,9 +186,10 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::BurningBlastSpellData&,
                                                              const data::BurningBlastSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
-    AbstractCard* target =
-        FirstDescending(Having(Opponents(connectedToCard, cardsInBattleArea), HasDamageStat), DamageStatValue);
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
+    AbstractCard* target = FirstDescending(
+        Having(Opponents(connectedToCard, cardsInBattleArea), HasDamageStat), DamageStatValue);
     if (!target) return NoUse();
     return Rated(upgrade.GetPowerEfficiency(), target);
 }
@@ -185,9 +199,10 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
                                                              const data::FrostBiteSpellUpgrade& upgrade,
                                                              const Cards& cardsInBattleArea,
                                                              const FuncGetElixir& funcGetElixir) {
-    AbstractCard* target = FirstDescending(
-        Opponents(connectedToCard, cardsInBattleArea), [&](AbstractCard* c) {
-            return CalcEfficiencyDamage(c, upgrade.damage) + CalcEfficiencySilence(c, cardsInBattleArea, funcGetElixir);
+    AbstractCard* target =
+        FirstDescending(Opponents(connectedToCard, cardsInBattleArea), [&](AbstractCard* c) {
+            return CalcEfficiencyDamage(c, upgrade.damage) +
+                   CalcEfficiencySilence(c, cardsInBattleArea, funcGetElixir);
         });
     if (!target) return NoUse();
     return Rated(upgrade.GetPowerEfficiency(), target);
@@ -198,11 +213,12 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
                                                              const data::SilenceSpellUpgrade& upgrade,
                                                              const Cards& cardsInBattleArea,
                                                              const FuncGetElixir& funcGetElixir) {
-    const auto carriesSpells = [](AbstractCard* c) { return dynamic_cast<const IContaintsSpells*>(c) != nullptr; };
-    AbstractCard* target =
-        FirstDescending(Having(Opponents(connectedToCard, cardsInBattleArea), carriesSpells), [&](AbstractCard* c) {
-            return CalcEfficiencySilence(c, cardsInBattleArea, funcGetElixir);
-        });
+    const auto carriesSpells = [](AbstractCard* c) {
+        return dynamic_cast<const IContaintsSpells*>(c) != nullptr;
+    };
+    AbstractCard* target = FirstDescending(
+        Having(Opponents(connectedToCard, cardsInBattleArea), carriesSpells),
+        [&](AbstractCard* c) { return CalcEfficiencySilence(c, cardsInBattleArea, funcGetElixir); });
     if (!target) return NoUse();
     return Rated(upgrade.GetPowerEfficiency(), target);
 }
@@ -212,28 +228,31 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::HealthStealSpellData&,
                                                              const data::HealthStealSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
     const IContaintsHPComponent* casterHP = HPOf(connectedToCard);
     if (!casterHP) return NoUse();
     AbstractCard* target =
         FirstAscending(Having(Opponents(connectedToCard, cardsInBattleArea), HasHP), CurrentHP);
     if (!target) return NoUse();
     // What the caster can take in, what the victim has, what the spell takes.
-    const float stolen = std::min({casterHP->HP().Max() - casterHP->HP().Current(), CurrentHP(target), upgrade.healthSteal});
+    const float stolen =
+        std::min({casterHP->HP().Max() - casterHP->HP().Current(), CurrentHP(target), upgrade.healthSteal});
     return Rated(stolen * upgrade.GetPowerEfficiency(), target);
 }
 
-EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
-                                                             const data::ManaStealToDamageSpellData& spellData,
-                                                             const data::ManaStealToDamageSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
+EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(
+    AbstractCard* connectedToCard, const data::ManaStealToDamageSpellData& spellData,
+    const data::ManaStealToDamageSpellUpgrade& upgrade, const Cards& cardsInBattleArea,
+    const FuncGetElixir&) {
     // The share of a full steal: a spell that steals nothing is of no use (and no divisor).
     if (upgrade.manaSteal == 0) return NoUse();
-    AbstractCard* target =
-        FirstDescending(Having(SpellTargets(connectedToCard, spellData, cardsInBattleArea), HasMana), CurrentMana);
+    AbstractCard* target = FirstDescending(
+        Having(SpellTargets(connectedToCard, spellData, cardsInBattleArea), HasMana), CurrentMana);
     if (!target) return NoUse();
-    return Rated(std::min(CurrentMana(target), upgrade.manaSteal) / upgrade.manaSteal * upgrade.GetPowerEfficiency(),
-                 target);
+    return Rated(
+        std::min(CurrentMana(target), upgrade.manaSteal) / upgrade.manaSteal * upgrade.GetPowerEfficiency(),
+        target);
 }
 
 // ---- Restoring
@@ -241,9 +260,11 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::HealthRestoreSpellData&,
                                                              const data::HealthRestoreSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
     // The most hurt own card alone decides.
-    AbstractCard* target = FirstAscending(Having(OwnCards(connectedToCard, cardsInBattleArea), HasHP), CurrentHP);
+    AbstractCard* target =
+        FirstAscending(Having(OwnCards(connectedToCard, cardsInBattleArea), HasHP), CurrentHP);
     if (!target) return NoUse();
     const framework::ValueComponent& hp = HPOf(target)->HP();
     const float restored = std::min(hp.Max() - hp.Current(), upgrade.healthRestore);
@@ -254,9 +275,10 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::ManaRestoreSpellData& spellData,
                                                              const data::ManaRestoreSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
-    AbstractCard* target =
-        FirstAscending(Having(SpellTargets(connectedToCard, spellData, cardsInBattleArea), HasMana), CurrentMana);
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
+    AbstractCard* target = FirstAscending(
+        Having(SpellTargets(connectedToCard, spellData, cardsInBattleArea), HasMana), CurrentMana);
     if (!target) return NoUse();
     const framework::ValueComponent& mana = ManaOf(target)->Mana();
     return Rated(std::min(mana.Max() - mana.Current(), static_cast<float>(upgrade.manaRestore)) *
@@ -271,7 +293,8 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
                                                              const FuncGetElixir& funcGetElixir) {
     const std::vector<AbstractCard*> own = OwnCards(connectedToCard, cardsInBattleArea);
     if (own.empty()) return NoUse();
-    const framework::ValueComponent* elixir = funcGetElixir ? funcGetElixir(connectedToCard->CurrentTeam()) : nullptr;
+    const framework::ValueComponent* elixir =
+        funcGetElixir ? funcGetElixir(connectedToCard->CurrentTeam()) : nullptr;
     if (!elixir || elixir->Current() >= elixir->Max()) return NoUse();
     return Rated(std::min(elixir->Max() - elixir->Current(), static_cast<float>(upgrade.elixirRestore)) *
                      upgrade.GetPowerEfficiency(),
@@ -283,8 +306,10 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::DamageIncreaseSpellData&,
                                                              const data::DamageIncreaseSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
-    AbstractCard* target = FirstDescending(Having(OwnCards(connectedToCard, cardsInBattleArea), HasHP), CurrentHP);
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
+    AbstractCard* target =
+        FirstDescending(Having(OwnCards(connectedToCard, cardsInBattleArea), HasHP), CurrentHP);
     if (!target) return NoUse();
     return Rated(CurrentHP(target) * 0.7f / 10 * upgrade.GetPowerEfficiency(), target);
 }
@@ -292,9 +317,10 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* connectedToCard,
                                                              const data::DamageDecreaseSpellData&,
                                                              const data::DamageDecreaseSpellUpgrade& upgrade,
-                                                             const Cards& cardsInBattleArea, const FuncGetElixir&) {
-    AbstractCard* target =
-        FirstDescending(Having(Opponents(connectedToCard, cardsInBattleArea), HasDamageStat), DamageStatValue);
+                                                             const Cards& cardsInBattleArea,
+                                                             const FuncGetElixir&) {
+    AbstractCard* target = FirstDescending(
+        Having(Opponents(connectedToCard, cardsInBattleArea), HasDamageStat), DamageStatValue);
     if (!target) return NoUse();
     // Read anew: the stat is recomputed from its base through the card's buffs.
     return Rated(DamageStatValue(target) * DAMAGE_STAT_WEIGHT * upgrade.GetPowerEfficiency(), target);
@@ -302,11 +328,11 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
 
 // ---- Passive spells
 
-#define BATTLE_PASSIVE_RATING_(TData)                                                                          \
-    EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard*, const data::TData&,            \
-                                                                 const data::TData::Upgrade&, const Cards&,     \
-                                                                 const FuncGetElixir&) {                        \
-        return Passive();                                                                                      \
+#define BATTLE_PASSIVE_RATING_(TData)                                                                       \
+    EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard*, const data::TData&,         \
+                                                                 const data::TData::Upgrade&, const Cards&, \
+                                                                 const FuncGetElixir&) {                    \
+        return NoUse();                                                                                     \
     }
 BATTLE_PASSIVE_RATING_(BladeBackSpellData)
 BATTLE_PASSIVE_RATING_(CuirassShieldSpellData)

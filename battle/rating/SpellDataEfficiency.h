@@ -43,14 +43,15 @@ public:
     // The rating of the spell's upgrade at upgradeIndex, by the rating of the spell's data class. The caster
     // is a hero card on the battle area or a spell card in the hand; cardsInBattleArea are both teams' cards
     // in the area's order. A caster of none, or a data class without a rating, is a logic error.
-    static EfficiencySpellData CalcEfficiencySpellData(AbstractCard* connectedToCard, const data::ISpellData& spellData,
-                                                       int upgradeIndex, const Cards& cardsInBattleArea,
+    static EfficiencySpellData CalcEfficiencySpellData(AbstractCard* connectedToCard,
+                                                       const data::ISpellData& spellData, int upgradeIndex,
+                                                       const Cards& cardsInBattleArea,
                                                        const FuncGetElixir& funcGetElixir);
 
-#define BATTLE_SPELL_RATING_(TData)                                                                            \
-    static EfficiencySpellData CalcEfficiencyToUse(AbstractCard* connectedToCard, const data::TData& spellData, \
-                                                   const data::TData::Upgrade& upgrade,                         \
-                                                   const Cards& cardsInBattleArea, const FuncGetElixir& funcGetElixir);
+#define BATTLE_SPELL_RATING_(TData)                                                                       \
+    static EfficiencySpellData CalcEfficiencyToUse(                                                       \
+        AbstractCard* connectedToCard, const data::TData& spellData, const data::TData::Upgrade& upgrade, \
+        const Cards& cardsInBattleArea, const FuncGetElixir& funcGetElixir);
     BATTLE_SPELL_RATING_(AttackSpellData)
     BATTLE_SPELL_RATING_(BurningBlastSpellData)
     BATTLE_SPELL_RATING_(FrostBiteSpellData)

@@ -32,8 +32,8 @@ Sequence<SpellModel*> SpellsEnurableHandler::FilterBySpellResultEffects(
     });
 }
 
-Sequence<SpellModel*> SpellsEnurableHandler::FilterByTargetTypes(const Sequence<SpellModel*>& models,
-                                                                 std::vector<data::SpellTargets> targetsTypes) {
+Sequence<SpellModel*> SpellsEnurableHandler::FilterByTargetTypes(
+    const Sequence<SpellModel*>& models, std::vector<data::SpellTargets> targetsTypes) {
     return models.Where(
         [targets = std::move(targetsTypes)](SpellModel* m) { return IsContains(m->Data(), targets); });
 }
@@ -43,18 +43,18 @@ bool SpellsEnurableHandler::IsContains(const data::ISpellData& data,
     return IsContains(data.TargetsTypes(), targetsTypes);
 }
 
-Sequence<SpellModel*> SpellsEnurableHandler::SortFromMinToMaxStat(const Sequence<SpellModel*>& spellsCanUseToEnemy,
-                                                                  data::SpellStats statType) {
+Sequence<SpellModel*> SpellsEnurableHandler::SortFromMinToMaxStat(
+    const Sequence<SpellModel*>& spellsCanUseToEnemy, data::SpellStats statType) {
     return SortByStat(spellsCanUseToEnemy, statType, std::less<float>());
 }
 
-Sequence<SpellModel*> SpellsEnurableHandler::SortFromMaxToMinStat(const Sequence<SpellModel*>& spellsCanUseToEnemy,
-                                                                  data::SpellStats statType) {
+Sequence<SpellModel*> SpellsEnurableHandler::SortFromMaxToMinStat(
+    const Sequence<SpellModel*>& spellsCanUseToEnemy, data::SpellStats statType) {
     return SortByStat(spellsCanUseToEnemy, statType, std::greater<float>());
 }
 
-bool SpellsEnurableHandler::TryGetStat(const data::AbstractSpellUpgrade& spellUpgrade, data::SpellStats statType,
-                                       float& value) {
+bool SpellsEnurableHandler::TryGetStat(const data::AbstractSpellUpgrade& spellUpgrade,
+                                       data::SpellStats statType, float& value) {
     for (const data::AbstractSpellUpgrade::Stat& row : spellUpgrade.GetStats()) {
         if (row.type == statType) {
             value = row.value;
@@ -71,21 +71,22 @@ Sequence<SpellModel*> SpellsEnurableHandler::SortByStat(const Sequence<SpellMode
     using Keyed = std::pair<SpellModel*, float>;
     return Sequence<SpellModel*>([source, statType, less] {
         auto sorted = std::make_shared<std::vector<Keyed>>();
-        return Sequence<SpellModel*>::Next(
-            [source, statType, less, sorted, read = false, i = std::size_t{0}]() mutable -> std::optional<SpellModel*> {
-                if (!read) {
-                    read = true;
-                    for (SpellModel* m : source) {
-                        float value = 0;
-                        TryGetStat(m->Upgrade(), statType, value);
-                        sorted->emplace_back(m, value);
-                    }
-                    std::stable_sort(sorted->begin(), sorted->end(),
-                                     [&less](const Keyed& a, const Keyed& b) { return less(a.second, b.second); });
+        return Sequence<SpellModel*>::Next([source, statType, less, sorted, read = false,
+                                            i = std::size_t{0}]() mutable -> std::optional<SpellModel*> {
+            if (!read) {
+                read = true;
+                for (SpellModel* m : source) {
+                    float value = 0;
+                    TryGetStat(m->Upgrade(), statType, value);
+                    sorted->emplace_back(m, value);
                 }
-                if (i >= sorted->size()) return std::nullopt;
-                return (*sorted)[i++].first;
-            });
+                std::stable_sort(sorted->begin(), sorted->end(), [&less](const Keyed& a, const Keyed& b) {
+                    return less(a.second, b.second);
+                });
+            }
+            if (i >= sorted->size()) return std::nullopt;
+            return (*sorted)[i++].first;
+        });
     });
 }
 

@@ -15,19 +15,20 @@ public:
     SpellsEnurableHandler() = delete;
 
     // The models whose upgrade's manaCost is at most mana.
-    static framework::Sequence<SpellModel*> FilterByEnoghtManaCost(const framework::Sequence<SpellModel*>& spellModels,
-                                                                   float mana);
+    static framework::Sequence<SpellModel*> FilterByEnoghtManaCost(
+        const framework::Sequence<SpellModel*>& spellModels, float mana);
     // The models (or spell data) whose ActionType is the action.
-    static framework::Sequence<SpellModel*> FilterBySpellAction(const framework::Sequence<SpellModel*>& models,
-                                                                data::SpellActions action);
+    static framework::Sequence<SpellModel*> FilterBySpellAction(
+        const framework::Sequence<SpellModel*>& models, data::SpellActions action);
     static framework::Sequence<const data::ISpellData*> FilterBySpellAction(
         const framework::Sequence<const data::ISpellData*>& spells, data::SpellActions action);
     // The models whose ResultEffects share at least one value with the given ones.
     static framework::Sequence<SpellModel*> FilterBySpellResultEffects(
-        const framework::Sequence<SpellModel*>& spellModels, std::vector<data::SpellResultEffects> spellResultEffects);
+        const framework::Sequence<SpellModel*>& spellModels,
+        std::vector<data::SpellResultEffects> spellResultEffects);
     // The models whose TargetsTypes share at least one value with the given ones.
-    static framework::Sequence<SpellModel*> FilterByTargetTypes(const framework::Sequence<SpellModel*>& models,
-                                                                std::vector<data::SpellTargets> targetsTypes);
+    static framework::Sequence<SpellModel*> FilterByTargetTypes(
+        const framework::Sequence<SpellModel*>& models, std::vector<data::SpellTargets> targetsTypes);
     // Whether the data's TargetsTypes share at least one value with the given ones.
     static bool IsContains(const data::ISpellData& data, const std::vector<data::SpellTargets>& targetsTypes);
     // True at the first element of inTarget found in check.
@@ -46,7 +47,8 @@ public:
         const framework::Sequence<SpellModel*>& spellsCanUseToEnemy, data::SpellStats statType);
 
 private:
-    static bool TryGetStat(const data::AbstractSpellUpgrade& spellUpgrade, data::SpellStats statType, float& value);
+    static bool TryGetStat(const data::AbstractSpellUpgrade& spellUpgrade, data::SpellStats statType,
+                           float& value);
     template <class Less>
     static framework::Sequence<SpellModel*> SortByStat(const framework::Sequence<SpellModel*>& source,
                                                        data::SpellStats statType, Less less);

@@ -43,34 +43,39 @@ TEST(SpellPower, EachUpgradesPowerNumber) {
              u.lifeTimeTurnes = 3;
          }),
          5.821794f},
-        {"FrostBite damage 20, 3 turns: 8 + 1.8 x 0.970299",
-         Power<data::FrostBiteSpellUpgrade>([](auto& u) {
+        {"FrostBite damage 20, 3 turns: 8 + 1.8 x 0.970299", Power<data::FrostBiteSpellUpgrade>([](auto& u) {
              u.damage = 20;
              u.lifeTimeTurnes = 3;
          }),
          9.7465382f},
-        {"Silence 2 turns: 1.2 x 0.9801", Power<data::SilenceSpellUpgrade>([](auto& u) { u.lifeTimeTurnes = 2; }),
-         1.17612f},
-        {"HealthSteal 10: 4 + 2", Power<data::HealthStealSpellUpgrade>([](auto& u) { u.healthSteal = 10; }), 6},
+        {"Silence 2 turns: 1.2 x 0.9801",
+         Power<data::SilenceSpellUpgrade>([](auto& u) { u.lifeTimeTurnes = 2; }), 1.17612f},
+        {"HealthSteal 10: 4 + 2", Power<data::HealthStealSpellUpgrade>([](auto& u) { u.healthSteal = 10; }),
+         6},
         {"ManaStealToDamage 20 at 25 %: (0.08 + 0.02) + 5 x 0.4",
          Power<data::ManaStealToDamageSpellUpgrade>([](auto& u) {
              u.manaSteal = 20;
              u.percentManaStealToDamageEnemy = 25;
          }),
          2.1f},
-        {"HealthRestore 10", Power<data::HealthRestoreSpellUpgrade>([](auto& u) { u.healthRestore = 10; }), 2},
+        {"HealthRestore 10", Power<data::HealthRestoreSpellUpgrade>([](auto& u) { u.healthRestore = 10; }),
+         2},
         {"ManaRestore 10", Power<data::ManaRestoreSpellUpgrade>([](auto& u) { u.manaRestore = 10; }), 0.01f},
         {"ElixirRestore 2 (the chance does not enter)", Power<data::ElixirRestoreSpellUpgrade>([](auto& u) {
              u.elixirRestore = 2;
              u.percentRestoreAdditionElixir = 90;
          }),
          1.4f},
-        {"DamageIncrease 2", Power<data::DamageIncreaseSpellUpgrade>([](auto& u) { u.additionDamage = 2; }), 0.6f},
-        {"DamageDecrease 3", Power<data::DamageDecreaseSpellUpgrade>([](auto& u) { u.decreaseDamage = 3; }), 0.9f},
-        {"BladeBack 15 %", Power<data::BladeBackSpellUpgrade>([](auto& u) { u.percentReturnDamage = 15; }), 0.012f},
-        {"CuirassShield 20 %: 20 x 0.02", Power<data::CuirassShieldSpellUpgrade>([](auto& u) { u.percentResist = 20; }),
-         0.4f},
-        {"MadnessLife 3: 0.6 x 0.5", Power<data::MadnessLifeSpellUpgrade>([](auto& u) { u.healingHP = 3; }), 0.3f},
+        {"DamageIncrease 2", Power<data::DamageIncreaseSpellUpgrade>([](auto& u) { u.additionDamage = 2; }),
+         0.6f},
+        {"DamageDecrease 3", Power<data::DamageDecreaseSpellUpgrade>([](auto& u) { u.decreaseDamage = 3; }),
+         0.9f},
+        {"BladeBack 15 %", Power<data::BladeBackSpellUpgrade>([](auto& u) { u.percentReturnDamage = 15; }),
+         0.012f},
+        {"CuirassShield 20 %: 20 x 0.02",
+         Power<data::CuirassShieldSpellUpgrade>([](auto& u) { u.percentResist = 20; }), 0.4f},
+        {"MadnessLife 3: 0.6 x 0.5", Power<data::MadnessLifeSpellUpgrade>([](auto& u) { u.healingHP = 3; }),
+         0.3f},
         {"ManaLeak 5", Power<data::ManaLeakSpellUpgrade>([](auto& u) { u.manaLeak = 5; }), 0.02f},
         {"CriticalDamage 20 % for 50 %: 20 x 0.2", Power<data::CriticalDamageSpellUpgrade>([](auto& u) {
              u.percentDropCriticalDamage = 20;
@@ -78,9 +83,10 @@ TEST(SpellPower, EachUpgradesPowerNumber) {
          }),
          4},
         {"FuryDamage 2", Power<data::FuryDamageSpellUpgrade>([](auto& u) { u.additionDamage = 2; }), 0.6f},
-        {"LifeAura 3: (3 + 3) x 0.2", Power<data::LifeAuraSpellUpgrade>([](auto& u) { u.healingHP = 3; }), 1.2f},
-        {"ShieldAura 10 %: 10 x 0.03", Power<data::ShieldAuraSpellUpgrade>([](auto& u) { u.percentResist = 10; }),
-         0.3f},
+        {"LifeAura 3: (3 + 3) x 0.2", Power<data::LifeAuraSpellUpgrade>([](auto& u) { u.healingHP = 3; }),
+         1.2f},
+        {"ShieldAura 10 %: 10 x 0.03",
+         Power<data::ShieldAuraSpellUpgrade>([](auto& u) { u.percentResist = 10; }), 0.3f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.upgrade);
@@ -130,8 +136,8 @@ TEST(SpellBalance, EfficiencyPerTurnOfAHerosSpells) {
     steal->MutableUpgrades()[0].healthSteal = 10;
 
     const float attackPerTurn = 4 * 0.970299f / 3;  // power x 0.99^3 x (1 / 3)
-    const float bladeBackPerTurn = 0.04f * 0.99f;  // power x 0.99^1 x (1 / 1)
-    const float stealPerTurn = 6 * 0.9801f / 2;    // power x 0.99^2 x (1 / 2)
+    const float bladeBackPerTurn = 0.04f * 0.99f;   // power x 0.99^1 x (1 / 1)
+    const float stealPerTurn = 6 * 0.9801f / 2;     // power x 0.99^2 x (1 / 2)
     EXPECT_FLOAT_EQ(EfficiencySpellsUtility::CalcEfficiency(*attack, 0), 4 * 0.970299f);
 
     struct Row {
@@ -141,18 +147,26 @@ TEST(SpellBalance, EfficiencyPerTurnOfAHerosSpells) {
         float efficiency;
     };
     const std::vector<Row> rows{
-        {"attack and passive: the sum", {attack.get(), bladeBack.get()}, {attackPerTurn, bladeBackPerTurn},
+        {"attack and passive: the sum",
+         {attack.get(), bladeBack.get()},
+         {attackPerTurn, bladeBackPerTurn},
          attackPerTurn + bladeBackPerTurn},
-        {"two actives: half the sum", {attack.get(), steal.get()}, {attackPerTurn, stealPerTurn},
+        {"two actives: half the sum",
+         {attack.get(), steal.get()},
+         {attackPerTurn, stealPerTurn},
          (attackPerTurn + stealPerTurn) * 0.5f},
-        {"a third spell is listed but not counted", {steal.get(), bladeBack.get(), attack.get()},
-         {stealPerTurn, bladeBackPerTurn, attackPerTurn}, stealPerTurn + bladeBackPerTurn},
+        {"a third spell is listed but not counted",
+         {steal.get(), bladeBack.get(), attack.get()},
+         {stealPerTurn, bladeBackPerTurn, attackPerTurn},
+         stealPerTurn + bladeBackPerTurn},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.spells);
-        const EfficiencySpellsUtility::DataEfficiency result = EfficiencySpellsUtility::CalcEfficiencyPerTurn(row.list, 0);
+        const EfficiencySpellsUtility::DataEfficiency result =
+            EfficiencySpellsUtility::CalcEfficiencyPerTurn(row.list, 0);
         ASSERT_EQ(result.efficienciesPerTurn.size(), row.perTurn.size());
-        for (std::size_t i = 0; i < row.perTurn.size(); ++i) EXPECT_FLOAT_EQ(result.efficienciesPerTurn[i], row.perTurn[i]);
+        for (std::size_t i = 0; i < row.perTurn.size(); ++i)
+            EXPECT_FLOAT_EQ(result.efficienciesPerTurn[i], row.perTurn[i]);
         EXPECT_FLOAT_EQ(result.efficiency, row.efficiency);
     }
     EXPECT_THROW(EfficiencySpellsUtility::CalcEfficiencyPerTurn({attack.get()}, 0), std::out_of_range);

@@ -57,15 +57,20 @@ TEST_F(SpellQueries, FiltersKeepTheSourceOrder) {
         std::vector<int> ids;
     };
     const std::vector<Row> rows{
-        {"mana 3 covers a cost of 3", SpellsEnurableHandler::FilterByEnoghtManaCost(models, 3), {1, 8, 3, 9, 6}},
-        {"active", SpellsEnurableHandler::FilterBySpellAction(models, data::SpellActions::ActiveToTarget),
+        {"mana 3 covers a cost of 3",
+         SpellsEnurableHandler::FilterByEnoghtManaCost(models, 3),
+         {1, 8, 3, 9, 6}},
+        {"active",
+         SpellsEnurableHandler::FilterBySpellAction(models, data::SpellActions::ActiveToTarget),
          {1, 3, 5, 6}},
         {"passive", SpellsEnurableHandler::FilterBySpellAction(models, data::SpellActions::Passive), {8, 9}},
         {"silencing or shielding",
-         SpellsEnurableHandler::FilterBySpellResultEffects(models, {SpellResultEffects::SilenceEnemy,
-                                                                    SpellResultEffects::ShieldMe}),
+         SpellsEnurableHandler::FilterBySpellResultEffects(
+             models, {SpellResultEffects::SilenceEnemy, SpellResultEffects::ShieldMe}),
          {3, 9, 6}},
-        {"aimed at the caster", SpellsEnurableHandler::FilterByTargetTypes(models, {SpellTargets::Self}), {8, 5, 9}},
+        {"aimed at the caster",
+         SpellsEnurableHandler::FilterByTargetTypes(models, {SpellTargets::Self}),
+         {8, 5, 9}},
         {"aimed at enemies or allies",
          SpellsEnurableHandler::FilterByTargetTypes(models, {SpellTargets::Enemy, SpellTargets::Allied}),
          {1, 8, 3, 5, 6}},
@@ -75,11 +80,11 @@ TEST_F(SpellQueries, FiltersKeepTheSourceOrder) {
         EXPECT_EQ(Ids(row.result), row.ids);
     }
 
-    const std::vector<const data::ISpellData*> datas{&models.ToVector()[0]->Data(), &models.ToVector()[1]->Data()};
+    const std::vector<const data::ISpellData*> datas{&models.ToVector()[0]->Data(),
+                                                     &models.ToVector()[1]->Data()};
     std::vector<int> passive;
-    for (const data::ISpellData* d :
-         SpellsEnurableHandler::FilterBySpellAction(framework::Sequence<const data::ISpellData*>::From(datas),
-                                                    data::SpellActions::Passive))
+    for (const data::ISpellData* d : SpellsEnurableHandler::FilterBySpellAction(
+             framework::Sequence<const data::ISpellData*>::From(datas), data::SpellActions::Passive))
         passive.push_back(d->Id());
     EXPECT_EQ(passive, std::vector<int>{8});
 }

@@ -42,7 +42,8 @@ protected:
     }
     // A spell card of Team_1 in the hand (not on the battle area).
     battle::SpellCard* InHand() {
-        auto* card = MakeSpellCard(MakeSpellCardData<data::SpellCardsConfig::FireBallSpellCard>(), Teams::Team_1);
+        auto* card =
+            MakeSpellCard(MakeSpellCardData<data::SpellCardsConfig::FireBallSpellCard>(), Teams::Team_1);
         card->gameObject()->SetName("InHand");
         return card;
     }
@@ -92,8 +93,9 @@ private:
 // 0.2 + 10 x 0.4 = 4.2; 2 < 40 HP so no kill bonus).
 TEST_F(SpellRating, EverySpellAgainstOneBattleArea) {
     battle::HeroCard* caster = Place<Heroes::Dionl>("Caster", Teams::Team_1, {100, 10, 10}, 80, 3);
-    Place<Heroes::Regutis>("Biter", Teams::Team_2, {100, 10, 12}, 60, 10,
-                           [](Heroes::Regutis& h) { h._frostBiteSpellData.MutableUpgrades()[0].manaCost = 4; });
+    Place<Heroes::Regutis>("Biter", Teams::Team_2, {100, 10, 12}, 60, 10, [](Heroes::Regutis& h) {
+        h._frostBiteSpellData.MutableUpgrades()[0].manaCost = 4;
+    });
     Place<Heroes::Dionl>("Ally", Teams::Team_1, {80, 10, 15}, 40, 10);
     Silence(Place<Heroes::Auloka>("Mute", Teams::Team_2, {100, 10, 25}, 30, 4));
     Place<Heroes::Dionl>("Burner", Teams::Team_2, {50, 10, 2}, 50, 6,
@@ -115,33 +117,50 @@ TEST_F(SpellRating, EverySpellAgainstOneBattleArea) {
         {"BurningBlast", caster, Spell<data::BurningBlastSpellData>(), {7.8408f, "Mute"}},
         // Damage term (30) + silence term: Biter 0.4 + 1.2 = 1.6; Mute 2.5 + 0 = 2.5; Burner 0 + 0.8.
         // Power 30 x 0.4 + (1 x 0.6) x 0.99 = 12.594.
-        {"FrostBite", caster, Spell<data::FrostBiteSpellData>([](auto& u) { u.damage = 30; }), {12.594f, "Mute"}},
+        {"FrostBite",
+         caster,
+         Spell<data::FrostBiteSpellData>([](auto& u) { u.damage = 30; }),
+         {12.594f, "Mute"}},
         // Silence term: Biter 1.2, Mute 0, Burner 0.8. Power (1 x 0.6) x 0.99.
         {"Silence", caster, Spell<data::SilenceSpellData>(), {0.594f, "Biter"}},
         // Lowest HP opponent: Mute 30. min(100 - 80, 30, 25) = 20 x power (25 x 0.4 + 25 x 0.2 = 15).
-        {"HealthSteal", caster, Spell<data::HealthStealSpellData>([](auto& u) { u.healthSteal = 25; }),
+        {"HealthSteal",
+         caster,
+         Spell<data::HealthStealSpellData>([](auto& u) { u.healthSteal = 25; }),
          {300, "Mute"}},
         // Most mana among the enemies: Biter 10. min(10, 20) / 20 x power
         // ((20 x 0.004 + 20 x 0.001) + (20 x 50 / 100) x 0.4 = 4.1) = 2.05.
-        {"ManaStealToDamage", caster, Spell<data::ManaStealToDamageSpellData>([](auto& u) {
+        {"ManaStealToDamage",
+         caster,
+         Spell<data::ManaStealToDamageSpellData>([](auto& u) {
              u.manaSteal = 20;
              u.percentManaStealToDamageEnemy = 50;
          }),
          {2.05f, "Biter"}},
         // Lowest HP own card: Ally 40/80. min(40, 30) x power (30 x 0.2 = 6).
-        {"HealthRestore", caster, Spell<data::HealthRestoreSpellData>([](auto& u) { u.healthRestore = 30; }),
+        {"HealthRestore",
+         caster,
+         Spell<data::HealthRestoreSpellData>([](auto& u) { u.healthRestore = 30; }),
          {180, "Ally"}},
         // Self and allies, lowest mana: Caster 3. min(10 - 3, 5) x power (5 x 0.001).
-        {"ManaRestore", caster, Spell<data::ManaRestoreSpellData>([](auto& u) { u.manaRestore = 5; }),
+        {"ManaRestore",
+         caster,
+         Spell<data::ManaRestoreSpellData>([](auto& u) { u.manaRestore = 5; }),
          {0.025f, "Caster"}},
         // Team_1 elixir 4/5: min(1, 2) x power (2 x 0.7); the first own card on the area.
-        {"ElixirRestore", inHand, Spell<data::ElixirRestoreSpellData>([](auto& u) { u.elixirRestore = 2; }),
+        {"ElixirRestore",
+         inHand,
+         Spell<data::ElixirRestoreSpellData>([](auto& u) { u.elixirRestore = 2; }),
          {1.4f, "Caster"}},
         // Highest HP own card: Caster 80. 80 x 0.7 / 10 x power (2 x 3 x 0.1 = 0.6).
-        {"DamageIncrease", inHand, Spell<data::DamageIncreaseSpellData>([](auto& u) { u.additionDamage = 2; }),
+        {"DamageIncrease",
+         inHand,
+         Spell<data::DamageIncreaseSpellData>([](auto& u) { u.additionDamage = 2; }),
          {3.36f, "Caster"}},
         // Highest damage stat among the enemies: Mute 25. 25 x 0.4 x power (2 x 3 x 0.1).
-        {"DamageDecrease", inHand, Spell<data::DamageDecreaseSpellData>([](auto& u) { u.decreaseDamage = 2; }),
+        {"DamageDecrease",
+         inHand,
+         Spell<data::DamageDecreaseSpellData>([](auto& u) { u.decreaseDamage = 2; }),
          {6, "Mute"}},
         {"BladeBack", caster, Spell<data::BladeBackSpellData>(), {0, "none"}},
         {"CuirassShield", caster, Spell<data::CuirassShieldSpellData>(), {0, "none"}},
@@ -256,23 +275,23 @@ TEST_F(SpellRating, SilenceTermOfAnOpponent) {
     const std::vector<Row> rows{
         {"affords Silence",
          [&] {
-             return Place<Heroes::Auloka>("Opponent", Teams::Team_2, {100, 10, 1}, 100, 3, [](Heroes::Auloka& h) {
-                 h._silenceSpellData.MutableUpgrades()[0].manaCost = 3;
-             });
+             return Place<Heroes::Auloka>(
+                 "Opponent", Teams::Team_2, {100, 10, 1}, 100, 3,
+                 [](Heroes::Auloka& h) { h._silenceSpellData.MutableUpgrades()[0].manaCost = 3; });
          },
          1.2f},
         {"affords FrostBite",
          [&] {
-             return Place<Heroes::Regutis>("Opponent", Teams::Team_2, {100, 10, 1}, 100, 3, [](Heroes::Regutis& h) {
-                 h._frostBiteSpellData.MutableUpgrades()[0].manaCost = 3;
-             });
+             return Place<Heroes::Regutis>(
+                 "Opponent", Teams::Team_2, {100, 10, 1}, 100, 3,
+                 [](Heroes::Regutis& h) { h._frostBiteSpellData.MutableUpgrades()[0].manaCost = 3; });
          },
          1.2f},
         {"cannot afford Silence: only its attack counts",
          [&] {
-             return Place<Heroes::Auloka>("Opponent", Teams::Team_2, {100, 10, 1}, 100, 2.9f, [](Heroes::Auloka& h) {
-                 h._silenceSpellData.MutableUpgrades()[0].manaCost = 3;
-             });
+             return Place<Heroes::Auloka>(
+                 "Opponent", Teams::Team_2, {100, 10, 1}, 100, 2.9f,
+                 [](Heroes::Auloka& h) { h._silenceSpellData.MutableUpgrades()[0].manaCost = 3; });
          },
          0.4f},
         {"affords a burn worth more than 1.2: the best rating counts",
@@ -294,7 +313,8 @@ TEST_F(SpellRating, SilenceTermOfAnOpponent) {
         area.clear();
         Place<Heroes::Dionl>("Caster", Teams::Team_1, {100, 10, 10}, 100, 10);
         battle::HeroCard* opponent = row.place();
-        EXPECT_FLOAT_EQ(SpellDataEfficiency::CalcEfficiencySilence(opponent, Area(), ElixirGetter()), row.term);
+        EXPECT_FLOAT_EQ(SpellDataEfficiency::CalcEfficiencySilence(opponent, Area(), ElixirGetter()),
+                        row.term);
     }
 }
 
@@ -317,7 +337,8 @@ TEST_F(SpellRating, HealingIsDecidedByTheLowestHPOwnCardAlone) {
     ExpectRating(Rate(caster, Spell<data::HealthRestoreSpellData>()), {0, "none"});
 }
 
-// Mana restore names the lowest-mana candidate even when it is full; the caster counts only while on the area.
+// Mana restore names the lowest-mana candidate even when it is full; the caster counts only while on the
+// area.
 TEST_F(SpellRating, ManaRestoreCandidates) {
     const data::ISpellData& restore = Spell<data::ManaRestoreSpellData>([](auto& u) { u.manaRestore = 10; });
     battle::HeroCard* caster = Place<Heroes::Dionl>("Caster", Teams::Team_1, {100, 4, 10}, 100, 4);
@@ -369,20 +390,22 @@ TEST_F(SpellRating, SpellsACardCanUseNow) {
     };
     for (const Row& row : std::vector<Row>{{3, {1, 6}}, {2.5f, {1}}}) {
         SCOPED_TRACE(row.mana);
-        battle::HeroCard* card = Place<Heroes::Auloka>("Card", Teams::Team_2, {100, 10, 10}, 100, row.mana,
-                                                       [](Heroes::Auloka& h) {
-                                                           h._attackSpell.MutableUpgrades()[0].manaCost = 1;
-                                                           h._silenceSpellData.MutableUpgrades()[0].manaCost = 3;
-                                                       });
+        battle::HeroCard* card =
+            Place<Heroes::Auloka>("Card", Teams::Team_2, {100, 10, 10}, 100, row.mana, [](Heroes::Auloka& h) {
+                h._attackSpell.MutableUpgrades()[0].manaCost = 1;
+                h._silenceSpellData.MutableUpgrades()[0].manaCost = 3;
+            });
         std::vector<int> ids;
-        for (battle::SpellModel* m : SpellDataEfficiency::GetSpellModelsCanUse(card)) ids.push_back(m->Data().Id());
+        for (battle::SpellModel* m : SpellDataEfficiency::GetSpellModelsCanUse(card))
+            ids.push_back(m->Data().Id());
         EXPECT_EQ(ids, row.ids);
     }
     // A spell card has no mana: its spell is listed whatever it costs.
     auto& fireBall = MakeSpellCardData<data::SpellCardsConfig::FireBallSpellCard>();
     fireBall._burningBlast.MutableUpgrades()[0].manaCost = 50;
     std::vector<int> ids;
-    for (battle::SpellModel* m : SpellDataEfficiency::GetSpellModelsCanUse(MakeSpellCard(fireBall, Teams::Team_1)))
+    for (battle::SpellModel* m :
+         SpellDataEfficiency::GetSpellModelsCanUse(MakeSpellCard(fireBall, Teams::Team_1)))
         ids.push_back(m->Data().Id());
     EXPECT_EQ(ids, std::vector<int>{data::BurningBlastSpellData::ID});
 }
