@@ -355,6 +355,14 @@ TEST_F(SpellRating, ElixirRestoreAtFullElixirFindsNoUse) {
     ExpectRating(Rate(InHand(), Spell<data::ElixirRestoreSpellData>()), {0, "none"});
 }
 
+// Outside a battle there is no elixir to read: no use, rather than a read through nothing.
+TEST_F(SpellRating, ElixirRestoreWithoutElixirFindsNoUse) {
+    Place<Heroes::Dionl>("Own", Teams::Team_1, {100, 10, 10}, 100, 10);
+    const EfficiencySpellData r = SpellDataEfficiency::CalcEfficiencySpellData(
+        InHand(), Spell<data::ElixirRestoreSpellData>(), 0, Area(), battle::FuncGetElixir());
+    ExpectRating(r, {0, "none"});
+}
+
 TEST_F(SpellRating, ManaStealOfNothingFindsNoUse) {
     battle::HeroCard* caster = Place<Heroes::Dionl>("Caster", Teams::Team_1, {100, 10, 10}, 100, 10);
     Place<Heroes::Dionl>("Victim", Teams::Team_2, {100, 10, 10}, 100, 10);
