@@ -9,6 +9,9 @@
 #include "battle/spells/prefabs/AttackSpellPrefab.h"
 #include "battle/spells/prefabs/BurningBlastSpellPrefab.h"
 #include "battle/spells/prefabs/FrostBiteSpellPrefab.h"
+#include "battle/spells/prefabs/FuryDamageSpellPrefab.h"
+#include "battle/spells/prefabs/LifeAuraSpellPrefab.h"
+#include "battle/spells/prefabs/ShieldAuraSpellPrefab.h"
 #include "battle/spells/prefabs/SilenceSpellPrefab.h"
 
 namespace battle {
@@ -27,6 +30,9 @@ const std::map<int, std::unique_ptr<ISpellPrefab> (*)()>& Prefabs() {
         {data::BurningBlastSpellData::ID, &Make<BurningBlastSpellPrefab>},
         {data::FrostBiteSpellData::ID, &Make<FrostBiteSpellPrefab>},
         {data::SilenceSpellData::ID, &Make<SilenceSpellPrefab>},
+        {data::FuryDamageSpellData::ID, &Make<FuryDamageSpellPrefab>},
+        {data::LifeAuraSpellData::ID, &Make<LifeAuraSpellPrefab>},
+        {data::ShieldAuraSpellData::ID, &Make<ShieldAuraSpellPrefab>},
     };
     return prefabs;
 }
