@@ -30,6 +30,7 @@ void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Base
     AbstractCard::Init(std::move(cardModel), battleCardsManager, std::move(funcGetElixir));
 
     _damageStat = std::make_unique<Stat>(_data->AttackSpell().GetUpdradeByIndex(upgradeIndex).damage);
+    _aursHandler.Init(battleCardsManager);
     if (auto* stats = _statsVisualizer.TryGet()) stats->Init(*this);
     if (auto* buffs = _buffsVisualizer.TryGet()) buffs->Init(_buffsHandler, this);
     if (auto* spells = _spellsVisualizer.TryGet()) spells->Init(*this);
@@ -96,6 +97,7 @@ bool HeroCard::IsSilenced() const {
 void HeroCard::Kill() {
     if (Status() != CardAliveStates::Alive) return;
     if (auto* stats = _statsVisualizer.TryGet()) stats->Hide();
+    _aursHandler.RemoveAll();
     _buffsHandler.RemoveAll();
     AbstractCard::Kill();
 }

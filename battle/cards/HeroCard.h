@@ -1,11 +1,12 @@
 #pragma once
 // A hero card object: the fighting numbers (HP, mana, the damage stat), its spells (the attack first), its
-// buffs, and damage intake through the buffs. It enters play with full HP and mana; its HP reaching 0 kills
-// it. A spell it cannot pay for in mana is refused (logged "Mana cost > current mana"); otherwise every use
-// pays the spell's mana cost.
+// buffs and auras, and damage intake through the buffs. It enters play with full HP and mana; its HP
+// reaching 0 kills it. A spell it cannot pay for in mana is refused (logged "Mana cost > current mana");
+// otherwise every use pays the spell's mana cost.
 #include <memory>
 #include <vector>
 
+#include "battle/auras/AursHandler.h"
 #include "battle/buffs/BuffsHandler.h"
 #include "battle/cards/AbstractCard.h"
 #include "battle/spells/ISpellPrefab.h"
@@ -27,7 +28,8 @@ class HeroCard : public AbstractCard,
                  public IContaintsAttackSpell,
                  public IContaintsHPComponent,
                  public IContaintsManaComponent,
-                 public ICardDamageble {
+                 public ICardDamageble,
+                 public virtual IContaintsAursHandler {
 public:
     static constexpr float KILLING_DURATION = 0.7f;
 
@@ -50,12 +52,14 @@ public:
     const framework::ValueComponent& Mana() const override { return _mana; }
     void TakeDamage(AbstractCard* attackerCard, float damage) override;
     void TakeDamage(AbstractBuff* attackerBuff, float damage) override;
+    battle::AursHandler& AursHandler() override { return _aursHandler; }
     // While any silence sits in its buffs.
     bool IsSilenced() const override;
 
     void Init(std::shared_ptr<progress::AbstractCardModel> cardModel, BaseCardsManager* battleCardsManager,
               FuncGetElixir funcGetElixir) override;
-    // Takes its buffs away (each stopped), then the base kill; a card already dying is left alone.
+    // Takes its auras away (each takes its buffs back from the cards it covers), then its own buffs (each
+    // stopped), then the base kill; a card already dying is left alone.
     void Kill() override;
     // Gives the card one more spell: its effect object (attached to this card), the mana payment, the list.
     void AddSpell(std::unique_ptr<SpellModel> spellModel);
@@ -81,6 +85,7 @@ private:
     framework::ValueComponent _hp{0};
     framework::ValueComponent _mana{0};
     battle::BuffsHandler _buffsHandler;
+    battle::AursHandler _aursHandler;
     SpellModel* _attackSpellModel = nullptr;
     std::vector<std::unique_ptr<SpellModel>> _spellModels;
     // After the models: the effects let go of their models first.

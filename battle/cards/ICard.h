@@ -26,6 +26,7 @@ using data::Teams;
 
 class AbstractBuff;
 class AbstractCard;
+class AursHandler;
 class BuffsHandler;
 class CardArtSystem;
 class CardMarkers;
@@ -64,6 +65,12 @@ public:
     virtual battle::BuffsHandler& BuffsHandler() = 0;
     // The card object's unique id for this run.
     virtual int GetInstanceID() const = 0;
+};
+
+// A card that keeps auras (a hero card): they cover it and its allies on the battle area.
+class IContaintsAursHandler : public virtual IContaintsBuffsHandler {
+public:
+    virtual battle::AursHandler& AursHandler() = 0;
 };
 
 class IContaintsDamageStat : public data::IContaintsDamageStat {
