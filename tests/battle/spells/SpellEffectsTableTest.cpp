@@ -113,6 +113,9 @@ protected:
             case 16: return {Hero(&H::Omurus::_manaStealSpell, row.manaCost, [&](auto& u) { u.percentManaStealToDamageEnemy = n(0); u.manaSteal = n(1); }), 1};
             case 18: return {Hero(&H::Sihetius::_madnessLifeSpell, row.manaCost, [&](auto& u) { u.healingHP = n(0); }), 1};
             case 20: return {Hero(&H::Avesy::_manaLeakSpell, row.manaCost, [&](auto& u) { u.manaLeak = n(0); }), 1};
+            case 12: return {Hero(&H::Vulunis::_furyDamageSpell, row.manaCost, [&](auto& u) { u.additionDamage = n(0); }), 1};
+            case 19: return {Hero(&H::Grotaon::_lifeAuraSpell, row.manaCost, [&](auto& u) { u.healingHP = n(0); }), 1};
+            case 41: return {Hero(&H::Tiada::_spellData, row.manaCost, [&](auto& u) { u.percentResist = n(0); }), 1};
             case 42: return {Hero(&H::Daheim::_spellData, row.manaCost, [&](auto& u) { u.percentDropCriticalDamage = n(0); u.additionDamagePercent = n(1); }), 1};
             case 38: return {Spell(&S::ElixirBottleSpellCard::_elixirRestore, [&](auto& u) { u.elixirRestore = turns(0); u.percentRestoreAdditionElixir = n(1); }), 0};
             case 39: return {Spell(&S::BattleCrySpellCard::_damageIncrease, [&](auto& u) { u.additionDamage = n(0); }), 0};
@@ -295,6 +298,18 @@ TEST_F(SpellEffectsTable, EverySpellsEffect) {
          .casterAfter = {.buffs = "ManaLeak"}, .logLine = "ManaLeakSpellPrefab Use"},
         {.what = "critical damage's buff sits on its card at once", .spell = 42, .numbers = {10, 10},
          .casterAfter = {.buffs = "CriticalDamage"}, .logLine = "CriticalDamageSpellPrefab Use"},
+        {.what = "fury damage aura on its card and the ally already there", .spell = 12, .numbers = {1},
+         .other = Other::Ally, .casterAfter = {.damage = 11, .buffs = "DamageIncrese"},
+         .otherAfter = {.damage = 11, .buffs = "DamageIncrese"}, .logLine = "FuryDamageSpellPrefab Use",
+         .otherAttackDeals = 11},
+        {.what = "fury damage aura leaves the enemy alone", .spell = 12, .numbers = {1},
+         .casterAfter = {.damage = 11, .buffs = "DamageIncrese"}, .logLine = "FuryDamageSpellPrefab Use"},
+        {.what = "life aura on its card and the ally already there", .spell = 19, .numbers = {2},
+         .other = Other::Ally, .casterAfter = {.buffs = "HealingHP"}, .otherAfter = {.buffs = "HealingHP"},
+         .logLine = "LifeAuraSpellPrefab Use"},
+        {.what = "shield aura on its card and the ally already there", .spell = 41, .numbers = {1},
+         .other = Other::Ally, .casterAfter = {.buffs = "TakeDamageResist"},
+         .otherAfter = {.buffs = "TakeDamageResist"}, .logLine = "ShieldAuraSpellPrefab Use"},
     };
     for (const Row& row : rows) Check(row);
 }
@@ -337,6 +352,12 @@ TEST_F(SpellEffectsTable, FailedUses) {
          .casterBefore = {.buffs = "ManaLeak"}, .casterAfter = {.buffs = "ManaLeak"}},
         {.what = "critical damage on a spell card", .spell = 42, .numbers = {10, 10}, .other = Other::SpellCard,
          .casterBefore = {.buffs = "CriticalDamage"}, .casterAfter = {.buffs = "CriticalDamage"}},
+        {.what = "fury damage aura on a spell card", .spell = 12, .numbers = {1}, .other = Other::SpellCard,
+         .casterBefore = {.damage = 11, .buffs = "DamageIncrese"}, .casterAfter = {.damage = 11, .buffs = "DamageIncrese"}},
+        {.what = "life aura on a spell card", .spell = 19, .numbers = {2}, .other = Other::SpellCard,
+         .casterBefore = {.buffs = "HealingHP"}, .casterAfter = {.buffs = "HealingHP"}},
+        {.what = "shield aura on a spell card", .spell = 41, .numbers = {1}, .other = Other::SpellCard,
+         .casterBefore = {.buffs = "TakeDamageResist"}, .casterAfter = {.buffs = "TakeDamageResist"}},
 
         // A victim without mana: it loses no HP and the caster gains nothing.
         {.what = "mana steal against 0 mana", .spell = 16, .numbers = {25, 10}, .manaCost = 2,
