@@ -23,11 +23,13 @@ void ManaRestoreSpellPrefab::Use(AbstractCard* target) {
 
 // The elixir of the target's team; the elixir keeps itself within its range (0 to 5). Logs nothing.
 void ElixirRestoreSpellPrefab::Use(AbstractCard* target) {
-    framework::ValueComponent* elixir = target && _funcGetElixir ? _funcGetElixir(target->CurrentTeam()) : nullptr;
+    framework::ValueComponent* elixir =
+        target && _funcGetElixir ? _funcGetElixir(target->CurrentTeam()) : nullptr;
     if (!elixir) return;
     const auto& upgrade = Upgrade();
     elixir->SetCurrent(elixir->Current() + static_cast<float>(upgrade.elixirRestore));
-    if (framework::Randomizer::Drop(upgrade.percentRestoreAdditionElixir)) elixir->SetCurrent(elixir->Current() + 1);
+    if (framework::Randomizer::Drop(upgrade.percentRestoreAdditionElixir))
+        elixir->SetCurrent(elixir->Current() + 1);
 }
 
 }  // namespace battle

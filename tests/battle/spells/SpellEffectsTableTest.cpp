@@ -34,7 +34,7 @@ enum class Other { Enemy, Ally, SpellCard };
 
 struct Row {
     const char* what;
-    int spell;                  // the spell's id
+    int spell;                   // the spell's id
     std::vector<float> numbers;  // the upgrade's own fields, in their declared order
     float manaCost = 0;
     Other other = Other::Enemy;
@@ -53,13 +53,15 @@ struct Row {
 class SpellEffectsTable : public TableFixture {
 protected:
     SpellEffectsTable()
-        : initer(nullptr, nullptr, [this] { return area->GetCards(); },
-                 [this](Teams team) -> const battle::IReadOnlyLevelTeamData& { return *teams.at(team); }) {
+        : initer(
+              nullptr, nullptr, [this] { return area->GetCards(); },
+              [this](Teams team) -> const battle::IReadOnlyLevelTeamData& { return *teams.at(team); }) {
         // Built in the level's order: switch, spell-use record, hand, elixir.
         for (Teams team : {Teams::Team_1, Teams::Team_2}) {
             auto data = std::make_unique<battle::LevelTeamData>(team, *area);
             data->turnHandler = turn[team];
-            data->turnCardsHandler = std::make_unique<battle::PlayerTurnCardsHandler>(*area, *hand[team], *turn[team]);
+            data->turnCardsHandler =
+                std::make_unique<battle::PlayerTurnCardsHandler>(*area, *hand[team], *turn[team]);
             data->placedCardsInHand = hand[team];
             data->elixirManager = std::make_unique<battle::LevelElixirManager>(*turn[team]);
             teams[team] = std::move(data);
@@ -68,59 +70,78 @@ protected:
 
     framework::ValueComponent& Elixir(Teams team) { return teams.at(team)->ElixirManager().elixir(); }
 
-    // A hero of the first team whose spell (the member) gets the row's numbers.
+    using Caster =
+        std::pair<battle::AbstractCard*, int>;  // the caster and the index of the spell among its spells
+
+    // A hero of the first team whose further spell (the member) gets the row's numbers.
     template <class THero, class TSpell>
-    battle::HeroCard* Hero(TSpell THero::*spell, float manaCost, const std::function<void(typename TSpell::Upgrade&)>& fill) {
+    Caster Hero(TSpell THero::*spell, float manaCost,
+                const std::function<void(typename TSpell::Upgrade&)>& fill) {
         auto& hero = MakeHero<THero>({TIER});
         auto& upgrade = (hero.*spell).MutableUpgrades()[0];
         fill(upgrade);
         upgrade.manaCost = manaCost;
-        return MakeHeroCard(hero, Teams::Team_1, 1, area);
+        return {MakeHeroCard(hero, Teams::Team_1, 1, area), 1};
     }
     // A spell card of cost 1 dealt to the first team's hand, paid and spent as in a battle.
     template <class TCard, class TSpell>
-    battle::SpellCard* Spell(TSpell TCard::*spell, const std::function<void(typename TSpell::Upgrade&)>& fill) {
+    Caster Spell(TSpell TCard::*spell, const std::function<void(typename TSpell::Upgrade&)>& fill) {
         auto& data = MakeSpellCardData<TCard>(1);
         fill((data.*spell).MutableUpgrades()[0]);
         auto* card = engine::GameObject::Create("SpellCard")->AddComponent<battle::SpellCard>();
-        card->Init(std::make_shared<progress::SpellCardModel>(data, 1), nullptr, [this](Teams t) { return &Elixir(t); });
+        card->Init(std::make_shared<progress::SpellCardModel>(data, 1), nullptr,
+                   [this](Teams t) { return &Elixir(t); });
         card->SetCurrentTeam(Teams::Team_1);
         hand[Teams::Team_1]->Add(card);
         initer.Init(card);
-        return card;
+        return {card, 0};
     }
 
-    // The caster of the spell with the row's numbers; the index of the spell among the caster's spells.
-    std::pair<battle::AbstractCard*, int> Caster(const Row& row) {
+    // The caster of the row's spell, with the row's numbers.
+    Caster MakeCaster(const Row& row) {
         using H = data::HeroesCardsConfig;
         using S = data::SpellCardsConfig;
         const auto n = [&row](std::size_t i) { return row.numbers.at(i); };
         const auto turns = [&row](std::size_t i) { return static_cast<int>(row.numbers.at(i)); };
+        const float c = row.manaCost;
+        // clang-format off
         switch (row.spell) {
             case 1: {
                 auto& hero = MakeHero<H::Dionl>({TIER});
                 hero._attackSpell.MutableUpgrades()[0].manaCost = row.manaCost;
                 return {MakeHeroCard(hero, Teams::Team_1, 1, area), 0};
             }
-            case 2: return {Hero(&H::Dionl::_burningBlastSpell, row.manaCost, [&](auto& u) { u.damage = n(0); u.lifeTimeTurnes = turns(1); }), 1};
-            case 3: return {Hero(&H::Regutis::_frostBiteSpellData, row.manaCost, [&](auto& u) { u.damage = n(0); u.lifeTimeTurnes = turns(1); }), 1};
-            case 4: return {Hero(&H::SpiritGrave::_healthSteal, row.manaCost, [&](auto& u) { u.healthSteal = n(0); }), 1};
-            case 5: return {Hero(&H::Vatuoka::_healthRestoreSpell, row.manaCost, [&](auto& u) { u.healthRestore = n(0); }), 1};
-            case 6: return {Hero(&H::Auloka::_silenceSpellData, row.manaCost, [&](auto& u) { u.lifeTimeTurnes = turns(0); }), 1};
-            case 8: return {Hero(&H::Grodah::_bladeBackSpell, row.manaCost, [&](auto& u) { u.percentReturnDamage = n(0); }), 1};
-            case 9: return {Hero(&H::Aldero::_cuirassShieldSpell, row.manaCost, [&](auto& u) { u.percentResist = n(0); }), 1};
-            case 13: return {Hero(&H::Letusio::_manaRestoreSpell, row.manaCost, [&](auto& u) { u.manaRestore = turns(0); }), 1};
-            case 16: return {Hero(&H::Omurus::_manaStealSpell, row.manaCost, [&](auto& u) { u.percentManaStealToDamageEnemy = n(0); u.manaSteal = n(1); }), 1};
-            case 18: return {Hero(&H::Sihetius::_madnessLifeSpell, row.manaCost, [&](auto& u) { u.healingHP = n(0); }), 1};
-            case 20: return {Hero(&H::Avesy::_manaLeakSpell, row.manaCost, [&](auto& u) { u.manaLeak = n(0); }), 1};
-            case 12: return {Hero(&H::Vulunis::_furyDamageSpell, row.manaCost, [&](auto& u) { u.additionDamage = n(0); }), 1};
-            case 19: return {Hero(&H::Grotaon::_lifeAuraSpell, row.manaCost, [&](auto& u) { u.healingHP = n(0); }), 1};
-            case 41: return {Hero(&H::Tiada::_spellData, row.manaCost, [&](auto& u) { u.percentResist = n(0); }), 1};
-            case 42: return {Hero(&H::Daheim::_spellData, row.manaCost, [&](auto& u) { u.percentDropCriticalDamage = n(0); u.additionDamagePercent = n(1); }), 1};
-            case 38: return {Spell(&S::ElixirBottleSpellCard::_elixirRestore, [&](auto& u) { u.elixirRestore = turns(0); u.percentRestoreAdditionElixir = n(1); }), 0};
-            case 39: return {Spell(&S::BattleCrySpellCard::_damageIncrease, [&](auto& u) { u.additionDamage = n(0); }), 0};
-            case 40: return {Spell(&S::FogOfWarSpellCard::_damageDecrease, [&](auto& u) { u.decreaseDamage = n(0); }), 0};
+            case 2: return Hero(&H::Dionl::_burningBlastSpell, c,
+                                [&](auto& u) { u.damage = n(0); u.lifeTimeTurnes = turns(1); });
+            case 3: return Hero(&H::Regutis::_frostBiteSpellData, c,
+                                [&](auto& u) { u.damage = n(0); u.lifeTimeTurnes = turns(1); });
+            case 4: return Hero(&H::SpiritGrave::_healthSteal, c, [&](auto& u) { u.healthSteal = n(0); });
+            case 5: return Hero(&H::Vatuoka::_healthRestoreSpell, c, [&](auto& u) { u.healthRestore = n(0); });
+            case 6: return Hero(&H::Auloka::_silenceSpellData, c, [&](auto& u) { u.lifeTimeTurnes = turns(0); });
+            case 8: return Hero(&H::Grodah::_bladeBackSpell, c, [&](auto& u) { u.percentReturnDamage = n(0); });
+            case 9: return Hero(&H::Aldero::_cuirassShieldSpell, c, [&](auto& u) { u.percentResist = n(0); });
+            case 12: return Hero(&H::Vulunis::_furyDamageSpell, c, [&](auto& u) { u.additionDamage = n(0); });
+            case 13: return Hero(&H::Letusio::_manaRestoreSpell, c, [&](auto& u) { u.manaRestore = turns(0); });
+            case 16: return Hero(&H::Omurus::_manaStealSpell, c,
+                                 [&](auto& u) { u.percentManaStealToDamageEnemy = n(0); u.manaSteal = n(1); });
+            case 18: return Hero(&H::Sihetius::_madnessLifeSpell, c, [&](auto& u) { u.healingHP = n(0); });
+            case 19: return Hero(&H::Grotaon::_lifeAuraSpell, c, [&](auto& u) { u.healingHP = n(0); });
+            case 20: return Hero(&H::Avesy::_manaLeakSpell, c, [&](auto& u) { u.manaLeak = n(0); });
+            case 41: return Hero(&H::Tiada::_spellData, c, [&](auto& u) { u.percentResist = n(0); });
+            case 42: return Hero(&H::Daheim::_spellData, c, [&](auto& u) {
+                u.percentDropCriticalDamage = n(0);
+                u.additionDamagePercent = n(1);
+            });
+            case 38: return Spell(&S::ElixirBottleSpellCard::_elixirRestore, [&](auto& u) {
+                u.elixirRestore = turns(0);
+                u.percentRestoreAdditionElixir = n(1);
+            });
+            case 39: return Spell(&S::BattleCrySpellCard::_damageIncrease,
+                                  [&](auto& u) { u.additionDamage = n(0); });
+            case 40: return Spell(&S::FogOfWarSpellCard::_damageDecrease,
+                                  [&](auto& u) { u.decreaseDamage = n(0); });
         }
+        // clang-format on
         ADD_FAILURE() << "no caster for spell " << row.spell;
         return {nullptr, 0};
     }
@@ -129,13 +150,15 @@ protected:
         const Teams team = row.other == Other::Ally ? Teams::Team_1 : Teams::Team_2;
         if (row.other == Other::SpellCard)
             return MakeSpellCard(MakeSpellCardData<data::SpellCardsConfig::FireBallSpellCard>(1), team);
-        if (row.otherShielded) return MakeHeroCard(MakeHero<data::HeroesCardsConfig::Aldero>({TIER}), team, 1, area);
+        if (row.otherShielded)
+            return MakeHeroCard(MakeHero<data::HeroesCardsConfig::Aldero>({TIER}), team, 1, area);
         return MakeHeroCard(MakeHero<data::HeroesCardsConfig::Dionl>({TIER}), team, 1, area);
     }
 
     static std::string Describe(float hp, float mana, float damage, const std::string& buffs, bool killing) {
         return "HP " + engine::NumberText(hp) + ", mana " + engine::NumberText(mana) + ", damage " +
-               engine::NumberText(damage) + (buffs.empty() ? "" : ", " + buffs) + (killing ? ", killing" : "");
+               engine::NumberText(damage) + (buffs.empty() ? "" : ", " + buffs) +
+               (killing ? ", killing" : "");
     }
     static std::string Describe(const Card& card, bool hero) {
         if (!hero) return card.killing ? "spell card, killing" : "spell card";
@@ -147,8 +170,10 @@ protected:
         if (!hero) return killing ? "spell card, killing" : "spell card";
         std::string buffs;
         for (const auto& buff : hero->BuffsHandler().Items())
-            buffs += (buffs.empty() ? "" : " ") + std::string(engine::Enum<battle::Buffs>::Name(buff->Type()));
-        return Describe(hero->HP().Current(), hero->Mana().Current(), hero->DamageStat().Value(), buffs, killing);
+            buffs +=
+                (buffs.empty() ? "" : " ") + std::string(engine::Enum<battle::Buffs>::Name(buff->Type()));
+        return Describe(hero->HP().Current(), hero->Mana().Current(), hero->DamageStat().Value(), buffs,
+                        killing);
     }
     static void SetValues(battle::AbstractCard* card, const Card& values) {
         if (auto* hero = dynamic_cast<battle::HeroCard*>(card)) {
@@ -159,7 +184,8 @@ protected:
     std::string EffectLog() const {
         std::string out;
         for (const auto& line : log.Lines())
-            if (line.text.find("SpellPrefab") != std::string::npos) out += (out.empty() ? "" : " | ") + line.text;
+            if (line.text.find("SpellPrefab") != std::string::npos)
+                out += (out.empty() ? "" : " | ") + line.text;
         return out;
     }
 
@@ -170,16 +196,19 @@ protected:
         std::vector<battle::AbstractCard*> casters;
         int spellIndex = 0;
         for (int i = 0; i < row.casts; ++i) {
-            auto [caster, index] = Caster(row);
+            auto [caster, index] = MakeCaster(row);
             ASSERT_NE(caster, nullptr);
             casters.push_back(caster);
             spellIndex = index;
         }
         battle::AbstractCard* other = MakeOther(row);
         auto* heroCaster = dynamic_cast<battle::HeroCard*>(casters[0]);
-        battle::SpellModel* model = dynamic_cast<battle::ICardWithSpells*>(casters[0])->SpellModels()[spellIndex];
-        // A passive spell is cast by its card's entry; against a card that lacks its parts it is used directly.
-        const bool byEntry = model->Data().ActionType() == data::SpellActions::Passive && row.other != Other::SpellCard;
+        battle::SpellModel* model =
+            dynamic_cast<battle::ICardWithSpells*>(casters[0])->SpellModels()[spellIndex];
+        // A passive spell is cast by its card's entry; against a card that lacks its parts it is used
+        // directly.
+        const bool byEntry =
+            model->Data().ActionType() == data::SpellActions::Passive && row.other != Other::SpellCard;
         if (dynamic_cast<battle::HeroCard*>(other)) area->Add(other);
         if (heroCaster && !byEntry) area->Add(heroCaster);
         turn[Teams::Team_1]->StartTurn();
@@ -187,15 +216,18 @@ protected:
         for (auto* caster : casters) SetValues(caster, row.casterBefore);
         SetValues(other, row.otherBefore);
 
-        for (auto* caster : casters) EXPECT_EQ(Describe(caster), Describe(row.casterBefore, heroCaster != nullptr)) << "before";
+        for (auto* caster : casters)
+            EXPECT_EQ(Describe(caster), Describe(row.casterBefore, heroCaster != nullptr)) << "before";
         EXPECT_EQ(Describe(other), Describe(row.otherBefore, row.other != Other::SpellCard)) << "before";
 
         float manaPaid = 0;
         std::string elixir;
         std::vector<engine::ScopedSubscription> subs;
-        if (heroCaster) subs.emplace_back(heroCaster->Mana().OnDecrease().Subscribe([&](float a) { manaPaid += a; }));
-        subs.emplace_back(Elixir(Teams::Team_1).OnChangeCurrent().Subscribe(
-            [&](float v) { elixir += (elixir.empty() ? "" : " ") + engine::NumberText(v); }));
+        if (heroCaster)
+            subs.emplace_back(heroCaster->Mana().OnDecrease().Subscribe([&](float a) { manaPaid += a; }));
+        subs.emplace_back(Elixir(Teams::Team_1).OnChangeCurrent().Subscribe([&](float v) {
+            elixir += (elixir.empty() ? "" : " ") + engine::NumberText(v);
+        }));
         log.Clear();
         std::string thrown;
         try {
@@ -203,7 +235,9 @@ protected:
                 area->Add(heroCaster);
             } else {
                 for (auto* caster : casters)
-                    EXPECT_TRUE(dynamic_cast<battle::ICardWithSpells*>(caster)->SpellModels()[spellIndex]->Use(other));
+                    EXPECT_TRUE(
+                        dynamic_cast<battle::ICardWithSpells*>(caster)->SpellModels()[spellIndex]->Use(
+                            other));
             }
         } catch (const std::exception& e) {
             thrown = e.what();
@@ -213,7 +247,8 @@ protected:
         EXPECT_EQ(thrown, row.throws);
         EXPECT_EQ(EffectLog(), row.logLine);
         EXPECT_EQ(log.CountErrors(), 0);
-        for (auto* caster : casters) EXPECT_EQ(Describe(caster), Describe(row.casterAfter, heroCaster != nullptr)) << "after";
+        for (auto* caster : casters)
+            EXPECT_EQ(Describe(caster), Describe(row.casterAfter, heroCaster != nullptr)) << "after";
         EXPECT_EQ(Describe(other), Describe(row.otherAfter, row.other != Other::SpellCard)) << "after";
         EXPECT_FLOAT_EQ(manaPaid, row.manaPaid);
         EXPECT_EQ(elixir, row.elixir);
@@ -224,7 +259,8 @@ protected:
             const Teams opponent = other->CurrentTeam() == Teams::Team_1 ? Teams::Team_2 : Teams::Team_1;
             auto* fresh = MakeHeroCard(MakeHero<data::HeroesCardsConfig::Dionl>({TIER}), opponent);
             dynamic_cast<battle::HeroCard*>(other)->AttackSpellModel()->Use(fresh);
-            EXPECT_FLOAT_EQ(TIER.hp - fresh->HP().Current(), row.otherAttackDeals) << "the other card's attack";
+            EXPECT_FLOAT_EQ(TIER.hp - fresh->HP().Current(), row.otherAttackDeals)
+                << "the other card's attack";
             engine::Destroy(fresh->gameObject());
         }
 
@@ -242,6 +278,7 @@ protected:
 };
 
 TEST_F(SpellEffectsTable, EverySpellsEffect) {
+    // clang-format off
     const Row rows[] = {
         {.what = "attack: the caster's damage stat", .spell = 1, .manaCost = 2,
          .casterAfter = {.mana = 18}, .otherAfter = {.hp = 90},
@@ -311,10 +348,12 @@ TEST_F(SpellEffectsTable, EverySpellsEffect) {
          .other = Other::Ally, .casterAfter = {.buffs = "TakeDamageResist"},
          .otherAfter = {.buffs = "TakeDamageResist"}, .logLine = "ShieldAuraSpellPrefab Use"},
     };
+    // clang-format on
     for (const Row& row : rows) Check(row);
 }
 
 TEST_F(SpellEffectsTable, FailedUses) {
+    // clang-format off
     const Row rows[] = {
         // A target lacking what the effect needs: nothing happens and nothing is logged (the mana steal logs
         // before it checks); an active spell is still paid for and counts for the turn.
@@ -353,7 +392,8 @@ TEST_F(SpellEffectsTable, FailedUses) {
         {.what = "critical damage on a spell card", .spell = 42, .numbers = {10, 10}, .other = Other::SpellCard,
          .casterBefore = {.buffs = "CriticalDamage"}, .casterAfter = {.buffs = "CriticalDamage"}},
         {.what = "fury damage aura on a spell card", .spell = 12, .numbers = {1}, .other = Other::SpellCard,
-         .casterBefore = {.damage = 11, .buffs = "DamageIncrese"}, .casterAfter = {.damage = 11, .buffs = "DamageIncrese"}},
+         .casterBefore = {.damage = 11, .buffs = "DamageIncrese"},
+         .casterAfter = {.damage = 11, .buffs = "DamageIncrese"}},
         {.what = "life aura on a spell card", .spell = 19, .numbers = {2}, .other = Other::SpellCard,
          .casterBefore = {.buffs = "HealingHP"}, .casterAfter = {.buffs = "HealingHP"}},
         {.what = "shield aura on a spell card", .spell = 41, .numbers = {1}, .other = Other::SpellCard,
@@ -379,6 +419,7 @@ TEST_F(SpellEffectsTable, FailedUses) {
          .otherAfter = {.hp = 50, .mana = 6}, .manaPaid = 2, .logLine = "ManaStealToDamageSpellPrefab Use",
          .throws = "Mana Steal can not be smaller than zero"},
     };
+    // clang-format on
     for (const Row& row : rows) Check(row);
 }
 
