@@ -7,10 +7,22 @@
 
 #include "battle/spells/SpellModel.h"
 #include "battle/spells/prefabs/AttackSpellPrefab.h"
+#include "battle/spells/prefabs/BladeBackSpellPrefab.h"
 #include "battle/spells/prefabs/BurningBlastSpellPrefab.h"
+#include "battle/spells/prefabs/CriticalDamageSpellPrefab.h"
+#include "battle/spells/prefabs/CuirassShieldSpellPrefab.h"
+#include "battle/spells/prefabs/DamageDecreaseSpellPrefab.h"
+#include "battle/spells/prefabs/DamageIncreaseSpellPrefab.h"
+#include "battle/spells/prefabs/ElixirRestoreSpellPrefab.h"
 #include "battle/spells/prefabs/FrostBiteSpellPrefab.h"
 #include "battle/spells/prefabs/FuryDamageSpellPrefab.h"
+#include "battle/spells/prefabs/HealthRestoreSpellPrefab.h"
+#include "battle/spells/prefabs/HealthStealSpellPrefab.h"
 #include "battle/spells/prefabs/LifeAuraSpellPrefab.h"
+#include "battle/spells/prefabs/MadnessLifeSpellPrefab.h"
+#include "battle/spells/prefabs/ManaLeakSpellPrefab.h"
+#include "battle/spells/prefabs/ManaRestoreSpellPrefab.h"
+#include "battle/spells/prefabs/ManaStealToDamageSpellPrefab.h"
 #include "battle/spells/prefabs/ShieldAuraSpellPrefab.h"
 #include "battle/spells/prefabs/SilenceSpellPrefab.h"
 
@@ -29,10 +41,22 @@ const std::map<int, std::unique_ptr<ISpellPrefab> (*)()>& Prefabs() {
         {data::AttackSpellData::ID, &Make<AttackSpellPrefab>},
         {data::BurningBlastSpellData::ID, &Make<BurningBlastSpellPrefab>},
         {data::FrostBiteSpellData::ID, &Make<FrostBiteSpellPrefab>},
+        {data::HealthStealSpellData::ID, &Make<HealthStealSpellPrefab>},
+        {data::HealthRestoreSpellData::ID, &Make<HealthRestoreSpellPrefab>},
         {data::SilenceSpellData::ID, &Make<SilenceSpellPrefab>},
+        {data::BladeBackSpellData::ID, &Make<BladeBackSpellPrefab>},
+        {data::CuirassShieldSpellData::ID, &Make<CuirassShieldSpellPrefab>},
         {data::FuryDamageSpellData::ID, &Make<FuryDamageSpellPrefab>},
+        {data::ManaRestoreSpellData::ID, &Make<ManaRestoreSpellPrefab>},
+        {data::ManaStealToDamageSpellData::ID, &Make<ManaStealToDamageSpellPrefab>},
+        {data::MadnessLifeSpellData::ID, &Make<MadnessLifeSpellPrefab>},
         {data::LifeAuraSpellData::ID, &Make<LifeAuraSpellPrefab>},
+        {data::ManaLeakSpellData::ID, &Make<ManaLeakSpellPrefab>},
+        {data::ElixirRestoreSpellData::ID, &Make<ElixirRestoreSpellPrefab>},
+        {data::DamageIncreaseSpellData::ID, &Make<DamageIncreaseSpellPrefab>},
+        {data::DamageDecreaseSpellData::ID, &Make<DamageDecreaseSpellPrefab>},
         {data::ShieldAuraSpellData::ID, &Make<ShieldAuraSpellPrefab>},
+        {data::CriticalDamageSpellData::ID, &Make<CriticalDamageSpellPrefab>},
     };
     return prefabs;
 }
