@@ -266,7 +266,7 @@ TButton* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
 }
 
 battle::TurnsUI* Turns(GameObject* parent) {
-    auto* go = Rect("Turns", parent, {1, 0.5f}, {-24, -160}, {300, 120});
+    auto* go = Rect("Turns", parent, {1, 0.5f}, {-24, -360}, {300, 120});
     auto* turns = go->AddComponent<battle::TurnsUI>();
     auto* endTurn = MakeButton<battle::TurnButton>("EndTurn", go, {0.5f, 0.5f}, {0, 0}, {300, 120},
                                                    {0.2f, 0.62f, 0.32f, 1}, "END_TURN", 40);

@@ -230,3 +230,99 @@ TEST_F(BattleSceneTest, AHandCardTooDearForTheElixirBlinksTheWarningAndACardHeld
 }
 
 }  // namespace
+
+#include "battle/buffs/AbstractBuff.h"
+#include "battle/cards/HeroCard.h"
+#include "battle/cards/SpellCard.h"
+#include "battle/visuals/CardBuffsVisualizerUI.h"
+
+namespace {
+
+// The kinds of the buffs a card holds, as "Kind Kind ...".
+std::string BuffKinds(battle::HeroCard* card) {
+    std::string out;
+    for (const auto& buff : card->BuffsHandler().Items())
+        out += (out.empty() ? "" : " ") + engine::Enum<battle::Buffs>::Name(buff->Type());
+    return out;
+}
+
+TEST_F(BattleSceneTest, AnAuraCardBesideTwoAlliesFacingAFoggedEnemyShowsEveryBuffIcon) {
+    auto& p = *progress::Progress::Instance();
+    const data::Cards mine[] = {data::Cards::Vulunis, data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka};
+    int place = 0;
+    for (data::Cards hero : mine) std::next(p.battleDeck._cardPlaces.begin(), place++)->progressCardId = p.cards.Add(hero).Id();
+    p.battleDeckSpellsCard._cardPlaces.clear();
+    p.battleDeckSpellsCard._cardPlaces.resize(1);
+    p.battleDeckSpellsCard._cardPlaces.begin()->progressCardId = p.spellsCards.Add(data::SpellsCards::FogOfWar).Id();
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    UIDriver driver(world, renderer.get());
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    auto& area = level->BattleCardsManager();
+    auto& team1 = level->GetLevelTeamData(battle::Teams::Team_1);
+    auto enemies = [&] { return team1.GetCardsInBattleArea<battle::HeroCard>(battle::Teams::Team_2); };
+    ASSERT_TRUE(driver.WaitUntil([&] { return team1.TurnHandler().IsActiveTurn(); }, 60));
+
+    // Three heroes placed as a drop does, the elixir topped up so that one turn holds them all.
+    std::vector<Ref<battle::HeroCard>> placed;
+    for (data::Cards kind : {data::Cards::Dionl, data::Cards::Regutis, data::Cards::Vulunis}) {
+        for (battle::AbstractCard* card : team1.PlacedCardsInHand().GetCards()) {
+            auto* hero = dynamic_cast<battle::HeroCard*>(card);
+            if (!hero || hero->HeroData()->Type() != kind) continue;
+            level->GetElixir(battle::Teams::Team_1).SetCurrent(5);
+            ASSERT_TRUE(area.IsCanAddCard(hero));
+            area.Add(hero);
+            team1.PlacedCardsInHand().Remove(hero);
+            placed.emplace_back(hero);
+            break;
+        }
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    // The computer side's turn, in which it places a card, and the player's turn again.
+    team1.TurnHandler().EndTurn();
+    ASSERT_TRUE(driver.WaitUntil([&] { return team1.TurnHandler().IsActiveTurn() && !enemies().empty(); }, 60));
+    battle::SpellCard* fog = nullptr;
+    for (battle::AbstractCard* card : team1.PlacedCardsInHand().GetCards())
+        if (auto* spell = dynamic_cast<battle::SpellCard*>(card)) fog = spell;
+    ASSERT_TRUE(fog);
+    battle::HeroCard* fogged = enemies().front();
+    ASSERT_TRUE(fog->Use(fogged));
+    driver.WaitSeconds(1.5);
+    Shot("aura-turn");
+
+    // Each of the three holds the fury aura's buff once, and every buff of theirs shows its icon.
+    for (const auto& ref : placed) {
+        battle::HeroCard* card = ref.TryGet();
+        ASSERT_TRUE(card);
+        const std::string kinds = " " + BuffKinds(card) + " ";
+        EXPECT_NE(kinds.find(" DamageIncrese "), std::string::npos) << card->gameObject()->name() << kinds;
+        EXPECT_EQ(kinds.find(" DamageIncrese "), kinds.rfind(" DamageIncrese ")) << card->gameObject()->name() << kinds;
+        auto* icons = card->gameObject()->GetComponentInChildren<battle::CardBuffsVisualizerUI>();
+        ASSERT_TRUE(icons);
+        EXPECT_EQ(icons->Buffs().Items().size(), card->BuffsHandler().Items().size()) << card->gameObject()->name();
+    }
+    EXPECT_NE(BuffKinds(fogged).find("DamageDecrease"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, TheTutorialBattleOpensWithItsOwnHeroesAndStartsItsFirstTurn) {
+    LogCapture log;
+    world.LoadSceneNow(scenes::BattleLevelScenes::TUTORIAL);
+    world.RunSeconds(5);
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    EXPECT_NE(level->PlayersTurnsController().CurrentTurn(), battle::Teams::Undefined);
+    std::vector<std::string> heroes;
+    for (battle::Teams team : {battle::Teams::Team_1, battle::Teams::Team_2})
+        for (battle::AbstractCard* card : level->GetLevelTeamData(team).PlacedCardsInHand().GetCards())
+            if (auto* hero = dynamic_cast<battle::HeroCard*>(card))
+                heroes.push_back(engine::Enum<data::Cards>::Name(hero->HeroData()->Type()));
+    EXPECT_EQ(heroes, (std::vector<std::string>{"Sihetius", "Dionl"}));
+    EXPECT_EQ(log.CountErrors(), 0);
+    Shot("tutorial");
+}
+
+}  // namespace
