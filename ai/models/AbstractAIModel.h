@@ -1,0 +1,146 @@
+#pragma once
+// The base of every computer strategy: one team's view of the battle, a speed that scales every wait, and
+// the moves strategies are built from (placing affordable hand cards, finding the cards that may still cast
+// this turn and the spells they may cast, rating spells). A strategy supplies DoCor, its turn as a timed
+// sequence; the turn driver starts it at each turn start and stops it at each turn end.
+//
+// Sequences started by Do run on the scene-surviving GameFuncs host, bound to the battle area: once the
+// battle scene is gone they never step again.
+#include <string>
+#include <vector>
+
+#include "ai/models/AIs.h"
+#include "battle/cards/AbstractCard.h"
+#include "battle/cards/ICard.h"
+#include "battle/level/IComputerPlayer.h"
+#include "battle/rating/EfficiencySpellData.h"
+#include "battle/spells/ISpellPrefab.h"
+#include "data/enums/Teams.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "framework/utils/Sequence.h"
+
+namespace battle {
+class BattleCardsManager;
+class IReadOnlyLevelTeamData;
+class SpellModel;
+}  // namespace battle
+
+namespace ai {
+
+class AbstractAIModel {
+public:
+    // A spell with its rating: how worthwhile it is now and the card to cast it on (possibly none).
+    struct EfficiencySpellModel {
+        battle::EfficiencySpellData data;
+        battle::SpellModel* model = nullptr;
+    };
+
+    // Speed 1; the team's record is fetched once, here.
+    AbstractAIModel(data::Teams team, battle::FuncGetLevelTeamData funcGetLevelTeamData,
+                    battle::BattleCardsManager& battleCardsManager, battle::FuncGetElixir funcGetElixir);
+    virtual ~AbstractAIModel();
+    AbstractAIModel(const AbstractAIModel&) = delete;
+    AbstractAIModel& operator=(const AbstractAIModel&) = delete;
+
+    data::Teams Team() const { return _team; }
+    const battle::FuncGetLevelTeamData& FuncGetLevelTeamData() const { return _funcGetLevelTeamData; }
+
+    float Speed() const { return _speed; }
+    // A value of 0 or below is refused with the error "Can not set Speed smaller than 0"; the old one stays.
+    void SetSpeed(float value);
+    // The factor of every wait: 1 / Speed.
+    float DelayMultiplier() const { return 1.f / _speed; }
+
+    // ---- the strategy
+
+    virtual AIs AIEnumType() const = 0;
+    // A new turn sequence, from its first step.
+    virtual engine::Coroutine DoCor() = 0;
+    // Each spell rated for the card against both teams' cards on the area, in the spells' order; nothing is
+    // filtered out.
+    virtual std::vector<EfficiencySpellModel> CalcSpellsPriority(battle::ICardWithSpells* card,
+                                                                 const framework::Sequence<battle::SpellModel*>& spells);
+
+    // The class name of the strategy (for the log).
+    std::string TypeName() const;
+
+    // ---- running
+
+    // Starts DoCor on the GameFuncs host (its first step runs inside this call) and returns its handle.
+    engine::CoroutineHandle Do();
+    // Stops the running turn sequence and its sub-sequences; empty handles are skipped.
+    void Stop();
+
+    // ---- queries (lazy: each reads the battle when walked)
+
+    // The own hand, in hand order.
+    framework::Sequence<battle::AbstractCard*> GetCardsInHand() const;
+    // The hand cards costing at most the team's elixir cut toward zero.
+    framework::Sequence<battle::AbstractCard*> GetCardsInHandWithEnoughElixir() const;
+    framework::Sequence<battle::AbstractCard*> GetMyCardsAtBattleArea() const;
+    framework::Sequence<battle::AbstractCard*> GetOpponentBattleAreaCards() const;
+    // The card's ActiveToTarget spells and, for a card with mana, only those its current mana pays for.
+    static framework::Sequence<battle::SpellModel*> GetSpellModelsCanUse(battle::ICardWithSpells* card);
+    // The team's area cards of kind T that pass IsCanUse, then the hand's spell cards of kind T that do.
+    template <class T>
+    framework::Sequence<T*> GetCardsCanUse() const;
+    // A hand spell card needs the team's elixir to cover its cost; then any card must be alive, not
+    // silenced and not have cast a spell this turn.
+    static bool IsCanUse(battle::AbstractCard* card, const battle::IReadOnlyLevelTeamData& teamData);
+    framework::Sequence<battle::ICardWithSpells*> GetMyCardsCanUse() const;
+    static bool IsCanAddCardToBattle(const battle::BattleCardsManager& battleCardsManager,
+                                     const battle::IReadOnlyLevelTeamData& teamData, battle::AbstractCard* card);
+
+    // ---- moves
+
+    // With fewer than 3 own cards on the area, tries the first affordable hand card only.
+    bool TryPlaceAnyCardToBattle();
+    // Puts the card on the area, takes it from the hand and pays its elixir; false if the area refuses it or
+    // the elixir does not cover it.
+    bool TryPlaceCardToBattle(battle::AbstractCard* card);
+    // Places cards while possible, waiting 1.6 / Speed seconds after each one placed.
+    engine::Coroutine TryPlacingAllCardsToBattleArea();
+    // A random card of GetMyCardsCanUse; false (and card none) when there is none.
+    bool TryGetRandomMyCardCanUse(battle::ICardWithSpells*& card);
+    bool TryUseRandomSpellToRandomTarget(const framework::Sequence<battle::SpellModel*>& spells,
+                                         const framework::Sequence<battle::AbstractCard*>& targets);
+    bool TryUseRandomSpellToTarget(const framework::Sequence<battle::SpellModel*>& spells, battle::AbstractCard* target);
+    // Highest rating first; a rating that is not a number goes last.
+    static void SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list);
+
+    // The battle area, shared by both teams, and the owner every sequence of the model is bound to; none
+    // once the battle scene is gone.
+    battle::BattleCardsManager* BattleArea() const;
+
+protected:
+    battle::IReadOnlyLevelTeamData& MyTeamData() const { return *_myTeamData; }
+    const battle::FuncGetElixir& FuncGetElixir() const { return _funcGetElixir; }
+
+    engine::CoroutineHandle _doCor;
+    engine::CoroutineHandle _tryPlacingAllCardsToBattleAreaCor;
+
+private:
+    static bool IsSpellCard(const battle::AbstractCard* card);
+
+    data::Teams _team;
+    battle::FuncGetLevelTeamData _funcGetLevelTeamData;
+    engine::Ref<battle::BattleCardsManager> _battleCardsManager;
+    battle::IReadOnlyLevelTeamData* _myTeamData;
+    battle::FuncGetElixir _funcGetElixir;
+    float _speed = 1.f;
+};
+
+template <class T>
+framework::Sequence<T*> AbstractAIModel::GetCardsCanUse() const {
+    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
+    auto area = GetMyCardsAtBattleArea();
+    auto hand = GetCardsInHand();
+    auto onArea = area.Where([teamData](battle::AbstractCard* c) { return dynamic_cast<T*>(c) && IsCanUse(c, *teamData); });
+    auto fromHand = hand.Where([teamData](battle::AbstractCard* c) {
+        return IsSpellCard(c) && IsCanUse(c, *teamData) && dynamic_cast<T*>(c);
+    });
+    return onArea.Concat(fromHand).Select([](battle::AbstractCard* c) -> T* { return dynamic_cast<T*>(c); });
+}
+
+}  // namespace ai
