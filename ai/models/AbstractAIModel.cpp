@@ -75,7 +75,8 @@ std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPr
 engine::CoroutineHandle AbstractAIModel::Do() {
     // The host outlives the battle scene: the turn is bound to the battle area so it never steps once the
     // scene is gone.
-    _doCor = framework::GameFuncs::Instance()->StartCoroutine(DoCor(), BattleArea());
+    battle::BattleCardsManager* area = BattleArea();
+    _doCor = area ? framework::GameFuncs::Instance()->StartCoroutine(DoCor(), area) : engine::CoroutineHandle();
     return _doCor;
 }
 
