@@ -1,9 +1,43 @@
 #include "ai/models/AbstractAIModel.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/cards/SpellCard.h"
+#include "battle/rating/SpellBattleEffectivetyUtility.h"
+#include "battle/rating/SpellDataEfficiency.h"
+#include "battle/spells/SpellModel.h"
 #include "battle/table/BattleCardsManager.h"
+#include "battle/table/PlayerTurnCardsHandler.h"
+#include "battle/table/TeamPlacedCardsInHand.h"
 #include "battle/team/IReadOnlyLevelTeamData.h"
+#include "battle/team/LevelElixirManager.h"
+#include "battle/team/TeamsHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/Record.h"
+#include "framework/utils/CustomExtensions.h"
+#include "framework/utils/GameFuncs.h"
 
 namespace ai {
+
+using battle::AbstractCard;
+using battle::SpellModel;
+using framework::Sequence;
+
+namespace {
+constexpr float SECONDS_AFTER_PLACED_CARD = 1.6f;
+
+float ElixirOf(const battle::IReadOnlyLevelTeamData& teamData) { return teamData.ElixirManager().elixir().Current(); }
+
+// Highest first and every NaN after every number: a strict weak order, whatever the ratings.
+bool RatedHigher(const AbstractAIModel::EfficiencySpellModel& a, const AbstractAIModel::EfficiencySpellModel& b) {
+    const float x = a.data.effectivety;
+    const float y = b.data.effectivety;
+    if (std::isnan(x)) return false;
+    if (std::isnan(y)) return true;
+    return y < x;
+}
+}  // namespace
 
 AbstractAIModel::AbstractAIModel(data::Teams team, battle::FuncGetLevelTeamData funcGetLevelTeamData,
                                  battle::BattleCardsManager& battleCardsManager, battle::FuncGetElixir funcGetElixir)
@@ -13,34 +47,162 @@ AbstractAIModel::AbstractAIModel(data::Teams team, battle::FuncGetLevelTeamData 
       _myTeamData(&_funcGetLevelTeamData(team)),
       _funcGetElixir(std::move(funcGetElixir)) {}
 
-AbstractAIModel::~AbstractAIModel() = default;
+AbstractAIModel::~AbstractAIModel() { Stop(); }
 
-void AbstractAIModel::SetSpeed(float value) { _speed = value; }
-std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPriority(
-    battle::ICardWithSpells*, const framework::Sequence<battle::SpellModel*>&) { return {}; }
-std::string AbstractAIModel::TypeName() const { return {}; }
-engine::CoroutineHandle AbstractAIModel::Do() { return {}; }
-void AbstractAIModel::Stop() {}
-framework::Sequence<battle::AbstractCard*> AbstractAIModel::GetCardsInHand() const { return {}; }
-framework::Sequence<battle::AbstractCard*> AbstractAIModel::GetCardsInHandWithEnoughElixir() const { return {}; }
-framework::Sequence<battle::AbstractCard*> AbstractAIModel::GetMyCardsAtBattleArea() const { return {}; }
-framework::Sequence<battle::AbstractCard*> AbstractAIModel::GetOpponentBattleAreaCards() const { return {}; }
-framework::Sequence<battle::SpellModel*> AbstractAIModel::GetSpellModelsCanUse(battle::ICardWithSpells*) { return {}; }
-bool AbstractAIModel::IsCanUse(battle::AbstractCard*, const battle::IReadOnlyLevelTeamData&) { return false; }
-framework::Sequence<battle::ICardWithSpells*> AbstractAIModel::GetMyCardsCanUse() const { return {}; }
-bool AbstractAIModel::IsCanAddCardToBattle(const battle::BattleCardsManager&, const battle::IReadOnlyLevelTeamData&,
-                                           battle::AbstractCard*) { return false; }
-bool AbstractAIModel::TryPlaceAnyCardToBattle() { return false; }
-bool AbstractAIModel::TryPlaceCardToBattle(battle::AbstractCard*) { return false; }
-engine::Coroutine AbstractAIModel::TryPlacingAllCardsToBattleArea() { co_return; }
-bool AbstractAIModel::TryGetRandomMyCardCanUse(battle::ICardWithSpells*& card) { card = nullptr; return false; }
-bool AbstractAIModel::TryUseRandomSpellToRandomTarget(const framework::Sequence<battle::SpellModel*>&,
-                                                      const framework::Sequence<battle::AbstractCard*>&) { return false; }
-bool AbstractAIModel::TryUseRandomSpellToTarget(const framework::Sequence<battle::SpellModel*>&, battle::AbstractCard*) {
-    return false;
+void AbstractAIModel::SetSpeed(float value) {
+    if (value <= 0) {
+        engine::Log::Error("Can not set Speed smaller than 0");
+        return;
+    }
+    _speed = value;
 }
-void AbstractAIModel::SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>&) {}
+
+std::string AbstractAIModel::TypeName() const { return engine::ShortTypeName(typeid(*this)); }
+
+std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPriority(
+    battle::ICardWithSpells* card, const Sequence<SpellModel*>& spells) {
+    std::vector<EfficiencySpellModel> list;
+    auto* caster = dynamic_cast<AbstractCard*>(card);
+    battle::BattleCardsManager* area = BattleArea();
+    if (!area) return list;
+    const auto cardsInBattleArea = Sequence<AbstractCard*>::From(area->GetCards());
+    for (SpellModel* spell : spells)
+        list.push_back({battle::SpellBattleEffectivetyUtility::GetData(caster, *spell, cardsInBattleArea, _funcGetElixir),
+                        spell});
+    return list;
+}
+
+engine::CoroutineHandle AbstractAIModel::Do() {
+    // The host outlives the battle scene: the turn is bound to the battle area so it never steps once the
+    // scene is gone.
+    battle::BattleCardsManager* area = BattleArea();
+    _doCor = area ? framework::GameFuncs::Instance()->StartCoroutine(DoCor(), area) : engine::CoroutineHandle();
+    return _doCor;
+}
+
+void AbstractAIModel::Stop() {
+    if (!framework::GameFuncs::HasInstance()) return;
+    auto* host = framework::GameFuncs::Instance();
+    if (!_doCor.IsEmpty()) host->TryStopCorutine(_doCor);
+    if (!_tryPlacingAllCardsToBattleAreaCor.IsEmpty()) host->TryStopCorutine(_tryPlacingAllCardsToBattleAreaCor);
+}
+
+Sequence<AbstractCard*> AbstractAIModel::GetCardsInHand() const {
+    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
+    return Sequence<AbstractCard*>([teamData] {
+        auto cards = std::make_shared<std::vector<AbstractCard*>>(teamData->PlacedCardsInHand().GetCards());
+        return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
+            if (i >= cards->size()) return std::nullopt;
+            return (*cards)[i++];
+        });
+    });
+}
+
+Sequence<AbstractCard*> AbstractAIModel::GetCardsInHandWithEnoughElixir() const {
+    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
+    return GetCardsInHand().Where([teamData](AbstractCard* card) {
+        return card->ElixirCost() <= static_cast<int>(ElixirOf(*teamData));
+    });
+}
+
+namespace {
+Sequence<AbstractCard*> AreaCardsOf(engine::Ref<battle::BattleCardsManager> area, data::Teams team) {
+    return Sequence<AbstractCard*>([area, team] {
+        auto cards = std::make_shared<std::vector<AbstractCard*>>();
+        if (auto* a = area.TryGet())
+            for (AbstractCard* card : a->GetCards())
+                if (card->CurrentTeam() == team) cards->push_back(card);
+        return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
+            if (i >= cards->size()) return std::nullopt;
+            return (*cards)[i++];
+        });
+    });
+}
+}  // namespace
+
+Sequence<AbstractCard*> AbstractAIModel::GetMyCardsAtBattleArea() const { return AreaCardsOf(_battleCardsManager, _team); }
+
+Sequence<AbstractCard*> AbstractAIModel::GetOpponentBattleAreaCards() const {
+    return AreaCardsOf(_battleCardsManager, battle::TeamsHelper::GetOpponentTeamType(_team));
+}
+
+Sequence<SpellModel*> AbstractAIModel::GetSpellModelsCanUse(battle::ICardWithSpells* card) {
+    return battle::SpellDataEfficiency::GetSpellModelsCanUse(dynamic_cast<AbstractCard*>(card));
+}
+
+bool AbstractAIModel::IsSpellCard(const AbstractCard* card) { return dynamic_cast<const battle::SpellCard*>(card); }
+
+bool AbstractAIModel::IsCanUse(AbstractCard* card, const battle::IReadOnlyLevelTeamData& teamData) {
+    if (IsSpellCard(card) && !(ElixirOf(teamData) >= static_cast<float>(card->ElixirCost()))) return false;
+    if (card->Status() != battle::CardAliveStates::Alive || card->IsSilenced()) return false;
+    auto* withSpells = dynamic_cast<battle::ICardWithSpells*>(card);
+    return !(withSpells && teamData.TurnCardsHandler().IsUsedSpellInTurn(withSpells));
+}
+
+Sequence<battle::ICardWithSpells*> AbstractAIModel::GetMyCardsCanUse() const {
+    return GetCardsCanUse<battle::ICardWithSpells>();
+}
+
+bool AbstractAIModel::IsCanAddCardToBattle(const battle::BattleCardsManager& battleCardsManager,
+                                           const battle::IReadOnlyLevelTeamData& teamData, AbstractCard* card) {
+    return battleCardsManager.IsCanAddCard(card) && ElixirOf(teamData) >= static_cast<float>(card->ElixirCost());
+}
+
+bool AbstractAIModel::TryPlaceAnyCardToBattle() {
+    if (GetMyCardsAtBattleArea().Count() > 2) return false;
+    const std::vector<AbstractCard*> affordable = GetCardsInHandWithEnoughElixir().ToVector();
+    if (affordable.empty()) return false;
+    return TryPlaceCardToBattle(affordable.front());
+}
+
+bool AbstractAIModel::TryPlaceCardToBattle(AbstractCard* card) {
+    battle::BattleCardsManager* area = BattleArea();
+    if (!area || !area->IsCanAddCard(card)) return false;
+    framework::ValueComponent& elixir = _myTeamData->ElixirManager().elixir();
+    const float old = elixir.Current();
+    const auto cost = static_cast<float>(card->ElixirCost());
+    if (old < cost) return false;
+    area->Add(card);
+    _myTeamData->PlacedCardsInHand().Remove(card);
+    elixir.SetCurrent(old - cost);
+    return true;
+}
+
+engine::Coroutine AbstractAIModel::TryPlacingAllCardsToBattleArea() {
+    while (TryPlaceAnyCardToBattle()) co_await engine::WaitForSeconds(SECONDS_AFTER_PLACED_CARD / _speed);
+}
+
+bool AbstractAIModel::TryGetRandomMyCardCanUse(battle::ICardWithSpells*& card) {
+    const std::vector<battle::ICardWithSpells*> snapshot = GetMyCardsCanUse().ToVector();
+    if (snapshot.empty()) {
+        card = nullptr;
+        return false;
+    }
+    card = framework::CustomExtensions::Random(snapshot);
+    return true;
+}
+
+bool AbstractAIModel::TryUseRandomSpellToRandomTarget(const Sequence<SpellModel*>& spells,
+                                                      const Sequence<AbstractCard*>& targets) {
+    const std::vector<SpellModel*> spellList = spells.ToVector();
+    const std::vector<AbstractCard*> targetList = targets.ToVector();
+    if (spellList.empty() || targetList.empty()) return false;
+    SpellModel* spell = framework::CustomExtensions::Random(spellList);
+    spell->Use(framework::CustomExtensions::Random(targetList));
+    return true;
+}
+
+bool AbstractAIModel::TryUseRandomSpellToTarget(const Sequence<SpellModel*>& spells, AbstractCard* target) {
+    const std::vector<SpellModel*> spellList = spells.ToVector();
+    if (spellList.empty()) return false;
+    framework::CustomExtensions::Random(spellList)->Use(target);
+    return true;
+}
+
+void AbstractAIModel::SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list) {
+    std::sort(list.begin(), list.end(), RatedHigher);
+}
+
 battle::BattleCardsManager* AbstractAIModel::BattleArea() const { return _battleCardsManager.TryGet(); }
-bool AbstractAIModel::IsSpellCard(const battle::AbstractCard*) { return false; }
 
 }  // namespace ai

@@ -26,6 +26,11 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return World::Current().coroutines().Start(this, std::move(routine));
 }
 
+CoroutineHandle Behaviour::StartCoroutine(Coroutine routine, Object* boundTo) {
+    if (!gameObject() || !gameObject()->activeInHierarchy() || IsDestroyPending()) return StartCoroutine(std::move(routine));
+    return World::Current().coroutines().Start(this, std::move(routine), nullptr, boundTo);
+}
+
 void Behaviour::StopCoroutine(const CoroutineHandle& handle) {
     if (handle.IsEmpty() || !World::HasCurrent()) return;
     World::Current().coroutines().Stop(handle.State().get());

@@ -33,6 +33,9 @@ public:
     bool isActiveAndEnabled() const { return _enableCalled; }
 
     CoroutineHandle StartCoroutine(Coroutine routine);
+    // A coroutine of this behaviour that also ends, unstepped, once `boundTo` is being destroyed or gone
+    // (work a long-lived host runs for a scene object). A bound object already dying starts nothing.
+    CoroutineHandle StartCoroutine(Coroutine routine, Object* boundTo);
     void StopCoroutine(const CoroutineHandle& handle);
     void StopAllCoroutines();
 

@@ -56,12 +56,43 @@ void WaitWhile::await_suspend(Coroutine::Frame h) {
 
 void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
     SuspendOn(h, {CoroutineWait::Kind::Child, 0, 0, {}});
+    if (h.promise().state->immediate) return;  // counts as over: resumed at once
     handle.State()->waiters.push_back(h.promise().state);
     h.promise().state->waitingOn = handle.State().get();
 }
 
+namespace {
+// Resumes the frame until it is done, passing every wait at once; the state keeps its exception.
+std::shared_ptr<CoroutineState> RunImmediately(Coroutine::Frame frame) {
+    auto state = std::make_shared<CoroutineState>();
+    state->frame = frame;
+    state->immediate = true;
+    state->running = true;
+    frame.promise().state = state.get();
+    while (!frame.done()) frame.resume();
+    state->error = frame.promise().error;
+    frame.destroy();
+    state->frame = {};
+    state->wait.condition = nullptr;
+    state->running = false;
+    state->stopped = true;
+    state->finished = true;
+    return state;
+}
+}  // namespace
+
+void RunToEnd(Coroutine routine) {
+    if (routine.IsEmpty()) return;
+    auto state = RunImmediately(routine.Release());
+    if (state->error) std::rethrow_exception(state->error);
+}
+
 bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {
     auto* parent = h.promise().state;
+    if (parent && parent->immediate) {
+        if (!routine.IsEmpty()) child = CoroutineHandle(RunImmediately(routine.Release()));
+        return false;  // ran inline: carry on at once
+    }
     auto* scheduler = CoroutineScheduler::Current();
     if (!parent || !scheduler) throw std::logic_error("A nested coroutine outside a started coroutine");
     parent->wait = {CoroutineWait::Kind::Child, 0, 0, {}};
@@ -85,9 +116,18 @@ CoroutineScheduler::~CoroutineScheduler() {
     if (s_current == this) s_current = nullptr;
 }
 
-CoroutineHandle CoroutineScheduler::Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn) {
+CoroutineHandle CoroutineScheduler::Start(Behaviour* owner, Coroutine routine, CoroutineState* nestedIn,
+                                          Object* boundTo) {
     if (routine.IsEmpty()) return {};
     auto state = std::make_shared<CoroutineState>();
+    if (nestedIn && nestedIn->bound) {
+        state->bound = true;
+        state->boundTo = nestedIn->boundTo;
+    } else if (boundTo) {
+        state->bound = true;
+        state->boundTo = Ref<Object>(boundTo);
+    }
+    if (state->BoundGone()) return {};  // never runs: the routine's frame goes with `routine`
     state->frame = routine.Release();
     state->frame.promise().state = state.get();
     state->owner = owner;
@@ -134,8 +174,11 @@ void CoroutineScheduler::Finish(CoroutineState* s) {
     // Every waiter is released before any goes on, since one that goes on may stop another.
     auto waiters = std::exchange(s->waiters, {});
     for (auto* w : waiters) w->waitingOn = nullptr;
-    for (auto* w : waiters)
-        if (!w->finished && !w->stopped && !w->running && !(w->owner && w->owner->IsDestroyPending())) Step(w);
+    for (auto* w : waiters) {
+        if (w->finished || w->stopped || w->running) continue;
+        if (w->BoundGone()) Finish(w);
+        else if (!(w->owner && w->owner->IsDestroyPending())) Step(w);
+    }
 }
 
 void CoroutineScheduler::Stop(CoroutineState* s) {
@@ -183,7 +226,8 @@ void CoroutineScheduler::Tick() {
         CoroutineState* s = _list[i].get();
         if (s->finished || s->stopped || s->running) continue;
         if (s->owner && s->owner->IsDestroyPending()) continue;
-        if (Due(*s)) Step(s);
+        if (s->BoundGone()) Finish(s);
+        else if (Due(*s)) Step(s);
         else if (s->frame.promise().error) Finish(s);  // its wait's condition threw
     }
     std::erase_if(_list, [](const auto& c) { return c->finished; });

@@ -11,6 +11,11 @@
 // - Every wait resumes no earlier than the next frame. WaitForFrames(n) resumes on the n-th frame after the
 //   wait began; WaitForSeconds counts game time, WaitForSecondsRealtime unscaled time; WaitUntil/WaitWhile
 //   test their condition once per frame. Due coroutines resume after Update, in the order they started.
+// - A coroutine may be bound to another object as well as its behaviour (StartCoroutine(routine, boundTo)):
+//   once that object is being destroyed or gone, it ends without stepping again, its nested steps with it.
+// - RunToEnd(routine) runs a coroutine to its end inside the call, without the scheduler: every wait counts
+//   as over at once (a wait for a handle too), nested steps run inline the same way. Its exception, or a
+//   nested step's it did not catch, comes out of the call.
 // - co_await of a handle waits for that coroutine to end (finished or stopped) and resumes in the same frame.
 //   co_await of an unstarted Coroutine runs it as a nested step of this one: it is stopped with its parent.
 // - StopCoroutine ignores empty and finished handles; called from inside, the coroutine ends at its next wait.
@@ -30,6 +35,7 @@
 namespace engine {
 
 class Behaviour;
+class Object;
 class World;
 namespace detail {
 struct CoroutineState;
@@ -102,7 +108,8 @@ private:
     friend class World;
     friend class Behaviour;
     friend struct NestedCoroutineAwaiter;
-    CoroutineHandle Start(Behaviour* owner, Coroutine routine, detail::CoroutineState* nestedIn = nullptr);
+    CoroutineHandle Start(Behaviour* owner, Coroutine routine, detail::CoroutineState* nestedIn = nullptr,
+                          Object* boundTo = nullptr);
     void Stop(detail::CoroutineState* s);
     // Stops several at once: all are marked first, so none resumes while the others end.
     void StopAll(const std::vector<std::shared_ptr<detail::CoroutineState>>& list);
@@ -118,6 +125,9 @@ private:
     std::vector<std::shared_ptr<detail::CoroutineState>> _list;
     static inline CoroutineScheduler* s_current = nullptr;
 };
+
+// Runs the coroutine to its end inside this call; see the notes at the top.
+void RunToEnd(Coroutine routine);
 
 // The waits of a coroutine: co_await one of these.
 struct WaitForFrames {

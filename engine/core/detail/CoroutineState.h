@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 
 namespace engine::detail {
 
@@ -22,6 +23,9 @@ struct CoroutineWait {
 struct CoroutineState {
     Coroutine::Frame frame;
     Behaviour* owner = nullptr;  // valid while running: an owner's death stops its coroutines first
+    // Set for a coroutine bound to another object as well: it ends, unstepped, once that object is gone.
+    bool bound = false;
+    Ref<Object> boundTo;
     CoroutineWait wait;
     std::vector<CoroutineState*> waiters;  // the coroutines waiting for this one to end
     CoroutineState* waitingOn = nullptr;  // the coroutine this one waits for
@@ -30,7 +34,10 @@ struct CoroutineState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
+    bool immediate = false;  // run to its end inside one call (RunToEnd): its waits are passed at once
     std::exception_ptr error;  // a nested step's exception, for its parent to rethrow
+
+    bool BoundGone() const { return bound && (!boundTo || boundTo->IsDying()); }
 };
 
 }  // namespace engine::detail
