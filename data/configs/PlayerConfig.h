@@ -1,8 +1,12 @@
 #pragma once
 // The player levels: the experience each level costs and the range of the adaptive difficulty at it.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "data/configs/AbstractConfig.h"
+#include "data/configs/DataSetError.h"
+#include "engine/core/NumberText.h"
 #include "framework/utils/NumberRange.h"
 
 namespace data {
@@ -26,6 +30,19 @@ public:
 
     Data data;
     ENGINE_FIELDS(data)
+
+    // After the load: every level's difficulty range must lie within 0..1 with its minimum at most its
+    // maximum (the difficulty is bounded by it and would refuse such bounds in the middle of a level-up).
+    void OnAfterLoad() const {
+        for (std::size_t i = 0; i < data.levels.size(); ++i) {
+            const auto& range = data.levels[i].complexityRange;
+            if (range.min >= 0 && range.min <= range.max && range.max <= 1) continue;  // NaN fails too
+            throw DataSetError(AssetPath(), "data.levels[" + std::to_string(i) + "].complexityRange = " +
+                                                engine::NumberText(range.min) + ".." +
+                                                engine::NumberText(range.max) +
+                                                ": must be a range within 0..1");
+        }
+    }
 };
 
 }  // namespace data

@@ -160,7 +160,8 @@ public:
         if (const auto* c = Load<data::BattleLevelConfig>()) CheckBattleLevelConfig(*c);
         if (player) CheckPlayerLevels(*player);
         if (spells) CheckSpells(*spells);
-        const int maxLevel = player ? player->data.GetMaxLevel() : 0;
+        // Without the player levels (their data set failed to load) the drop levels cannot be checked.
+        const int maxLevel = player ? player->data.GetMaxLevel() : -1;
         if (heroes) CheckCatalogue(*heroes, maxLevel, spells);
         if (spellCards) CheckCatalogue(*spellCards, maxLevel, spells);
         if (heroes) CheckStarterCards(*heroes);
@@ -260,7 +261,7 @@ private:
         if (card.ElixirCost() < 1 || card.ElixirCost() > ELIXIR_MAX)
             _problems.Add(path + "._elixirCost: " + Num(card.ElixirCost()) + ", outside 1.." +
                           Num(ELIXIR_MAX));
-        if (card.MinPlayerLevelToDrop() < 1 || card.MinPlayerLevelToDrop() > maxLevel)
+        if (maxLevel >= 0 && (card.MinPlayerLevelToDrop() < 1 || card.MinPlayerLevelToDrop() > maxLevel))
             _problems.Add(path + "._minPlayerLevelToDrop: " + Num(card.MinPlayerLevelToDrop()) +
                           ", outside the player levels 1.." + Num(maxLevel));
         CheckSteps(path, card);

@@ -198,7 +198,7 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          {"HeroesCardsConfig.daheim._minPlayerLevelToDrop: 15, outside the player levels 1..14"}},
         {"a difficulty beyond 1",
          Edit("PlayerConfig", [](json& d) { d["data"]["levels"][19]["complexityRange"]["max"] = 1.5; }),
-         {"PlayerConfig.data.levels[19].complexityRange: 0.75..1.5 is not a range within 0..1"}},
+         {"DataSets/PlayerConfig: data.levels[19].complexityRange = 0.75..1.5: must be a range within 0..1"}},
         {"a malformed field",
          Edit("RanksConfig", [&](json& d) { entry(d["_ranks"], "Rank2")["_minMMR"] = "high"; }),
          {"DataSets/RanksConfig: _ranks._keyValuePairs[2]._value._minMMR: expected an integer, found a "

@@ -67,6 +67,37 @@ TEST_F(SmallDataSets, PlayerLevelsCountFromOne) {
     EXPECT_THROW((void)data.GetLevelData(6), std::out_of_range);
 }
 
+// The difficulty is bounded by its level's range, so a range outside 0..1 or upside down fails the load.
+TEST_F(SmallDataSets, PlayerLevelsRefuseADifficultyRangeOutsideZeroToOne) {
+    struct Case {
+        float min, max;
+        std::string failure;  // "" when the levels load
+    };
+    const Case cases[] = {
+        {0, 1, ""},
+        {0.5f, 0.5f, ""},
+        {-0.1f, 0.5f, "DataSets/PlayerConfig: data.levels[1].complexityRange = -0.1..0.5: must be a range within 0..1"},
+        {0.2f, 1.5f, "DataSets/PlayerConfig: data.levels[1].complexityRange = 0.2..1.5: must be a range within 0..1"},
+        {0.6f, 0.4f, "DataSets/PlayerConfig: data.levels[1].complexityRange = 0.6..0.4: must be a range within 0..1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
+        nlohmann::json levels = nlohmann::json::array();
+        levels.push_back({{"needExperience", 0}, {"complexityRange", {{"min", 0.1}, {"max", 0.3}}}});
+        levels.push_back({{"needExperience", 10}, {"complexityRange", {{"min", c.min}, {"max", c.max}}}});
+        Write("PlayerConfig", nlohmann::json{{"data", {{"levels", levels}}}});
+        PlayerConfig::Unload();
+        std::string failure;
+        try {
+            EXPECT_EQ(PlayerConfig::Instance().data.GetMaxLevel(), 2);
+        } catch (const DataSetError& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(PlayerConfig::IsLoaded(), c.failure.empty());
+    }
+}
+
 TEST_F(SmallDataSets, SeasonStagesDefaultToAHundredPointsAndEmptyRewardsOfTheStageKinds) {
     const SeasonsConfig::SeasonData::Stage fresh;
     EXPECT_EQ(fresh.NeedPointsToUnlock(), 100);
