@@ -9,6 +9,9 @@
 #include "ai/deck/NormalCardsSelectionSystem.h"
 #include "ai/deck/UltraHardCardsSelectionSystem.h"
 #include "ai/difficulty/PurchasedEvent.h"
+#include "ai/models/EasyAIModel.h"
+#include "ai/models/HardAIModel.h"
+#include "ai/models/NormalAIModel.h"
 #include "battle/level/LevelController.h"
 #include "data/configs/PlayerConfig.h"
 #include "engine/core/Event.h"
@@ -55,6 +58,28 @@ void ComplexitySystem::Run() {
 }
 
 void ComplexitySystem::Stop() { Service().subscriptions.clear(); }
+
+std::shared_ptr<AbstractAIModel> ComplexitySystem::GetAIByComplexity(float complexity, data::Teams team,
+                                                                     battle::FuncGetLevelTeamData funcGetLevelTeamData,
+                                                                     battle::BattleCardsManager& battleCardsManager,
+                                                                     battle::FuncGetElixir funcGetElixir) {
+    if (complexity > HARD)
+        return std::make_shared<HardAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
+                                             std::move(funcGetElixir));
+    if (complexity > NORMAL)
+        return std::make_shared<NormalAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
+                                               std::move(funcGetElixir));
+    return std::make_shared<EasyAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
+                                         std::move(funcGetElixir));
+}
+
+std::shared_ptr<AbstractAIModel> ComplexitySystem::GenerateAIByComplexity(data::Teams team,
+                                                                          battle::FuncGetLevelTeamData funcGetLevelTeamData,
+                                                                          battle::BattleCardsManager& battleCardsManager,
+                                                                          battle::FuncGetElixir funcGetElixir) {
+    return GetAIByComplexity(ValueComponent().Current(), team, std::move(funcGetLevelTeamData), battleCardsManager,
+                             std::move(funcGetElixir));
+}
 
 framework::NumberRange<float> ComplexitySystem::GetAISpeedByComplexity(float complexity) {
     if (complexity > ULTRA_HARD) return {1.0f, 1.5f};

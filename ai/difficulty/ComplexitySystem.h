@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ai/deck/AbstractCardsSelectionSystem.h"
+#include "battle/level/IComputerPlayer.h"
 #include "data/economy/Purchases.h"
 #include "data/enums/Teams.h"
 #include "framework/utils/NumberRange.h"
@@ -20,6 +21,8 @@
 #include "progress/sections/BaseCard.h"
 
 namespace ai {
+
+class AbstractAIModel;
 
 class ComplexitySystem {
 public:
@@ -46,6 +49,16 @@ public:
     // Removes every subscription Run and later new cards made; the value and its range stay.
     static void Stop();
 
+    // A new strategy of the difficulty's kind for the team, at the default speed 1; for the given difficulty
+    // or the current one.
+    static std::shared_ptr<AbstractAIModel> GetAIByComplexity(float complexity, data::Teams team,
+                                                              battle::FuncGetLevelTeamData funcGetLevelTeamData,
+                                                              battle::BattleCardsManager& battleCardsManager,
+                                                              battle::FuncGetElixir funcGetElixir);
+    static std::shared_ptr<AbstractAIModel> GenerateAIByComplexity(data::Teams team,
+                                                                   battle::FuncGetLevelTeamData funcGetLevelTeamData,
+                                                                   battle::BattleCardsManager& battleCardsManager,
+                                                                   battle::FuncGetElixir funcGetElixir);
     static framework::NumberRange<float> GetAISpeedByComplexity(float complexity);
     // A new enemy-deck rule for the current difficulty, or for the given one.
     static std::unique_ptr<AbstractCardsSelectionSystem> GetCarsSelectSystemByComplexity();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/ComputerOpponent.h"
 #include "battle/drag/CardDragger.h"
 #include "battle/level/AIBattleLevel.h"
 #include "battle/level/LevelController.h"
@@ -511,6 +512,10 @@ void BuildBattle() {
 
 void BattleLevelScenes::Register() {
     CardTemplates::Register();
+    // The opponent of the battle against the computer follows the saved difficulty, its deck answering the
+    // player's through the difficulty's rule.
+    ai::ComputerOpponent::Plug(std::make_shared<ai::PlayerSystemSerialize>(ai::PlayerSystems::ByComplexityAI),
+                               std::make_shared<ai::CardsSelectionSerialize>(ai::CardsSelections::ByOpponentsCardsComplexity));
     World::RegisterTemplate(REWARD_ROW, BuildRewardRow);
     World::RegisterScene(AI, BuildBattle<battle::LevelController, battle::AIBattleLevel>);
     World::RegisterScene(TUTORIAL, BuildBattle<battle::TutorialLevelController, battle::TutorialAIBattleLevel>);
