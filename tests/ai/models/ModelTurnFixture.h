@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,15 +25,19 @@ using namespace battletest;
 
 // Answers every draw with its lowest value unless the test queued answers for draws of that width (an
 // integer draw from 0 to n - 1): the first card, the first rated entry, the first enemy; the stop rolls of
-// Easy (10) and Normal (25) are queued by the tests that let the model go on.
+// Easy (10) and Normal (25) are queued by the tests that let the model go on. A model that keeps drawing
+// without end is stopped by an error after many draws, so such a fault fails its test instead of hanging.
 class LowestRandomSource final : public engine::IRandomSource {
 public:
+    static constexpr int MAX_INT_DRAWS = 10000;
+
     void Queue(int width, std::vector<int> answers) {
         for (int a : answers) _queued[width].push_back(a);
     }
     float Value() override { return 0; }
     float Range(float minInclusive, float) override { return minInclusive; }
     int Range(int minInclusive, int maxExclusive) override {
+        if (++_intDraws > MAX_INT_DRAWS) throw std::runtime_error("endless draws");
         auto& queue = _queued[maxExclusive - minInclusive];
         if (queue.empty()) return minInclusive;
         const int answer = queue.front();
@@ -42,6 +47,7 @@ public:
 
 private:
     std::map<int, std::vector<int>> _queued;
+    int _intDraws = 0;
 };
 
 // One thing the computer did, at the game time since its turn started.

@@ -13,6 +13,7 @@
 #include "ai/models/TutorialAIModel.h"
 #include "ai/models/UseOnlyOneSpellAIModel.h"
 #include "ai/systems/AISystem.h"
+#include "ai/systems/AISystemFast.h"
 
 namespace aitest {
 
@@ -175,5 +176,31 @@ TEST_P(ModelTurns, PlaceAndCastAtTheirTimesAndTheTurnEndsOneFrameAfterTheModel) 
 INSTANTIATE_TEST_SUITE_P(, ModelTurns, ::testing::ValuesIn(Runs()), [](const auto& info) {
     return info.param.turn.name + (info.param.speed == 1 ? "AtSpeed1" : "AtHalfSpeed");
 });
+
+// With waits that take no time a card with nothing to cast, picked again and again, would never let the turn
+// end; dropped after its first pick, the turn ends two frames after it started.
+class RandomSpellTurnWithoutWaits : public ModelTurnFixture, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(RandomSpellTurnWithoutWaits, EndsWhenItsOnlyCardHasNothingToCast) {
+    Deal({Hero(Dionl(1))}, {Hero(DryDionl())});
+    EnemyPlaces(1);
+    StartComputerTurn(5, [&] {
+        std::shared_ptr<ai::AbstractAIModel> model;
+        if (GetParam() == Model::Easy)
+            model = std::make_shared<ai::EasyAIModel>(Teams::Team_2, TeamDataGetter(), *area, ElixirGetter());
+        else
+            model = std::make_shared<ai::NormalAIModel>(Teams::Team_2, TeamDataGetter(), *area, ElixirGetter());
+        return std::make_shared<ai::AISystemFast>(model);
+    });
+    RunComputerTurn();
+
+    ASSERT_EQ(transcript.size(), 2u) << ::testing::PrintToString(transcript);
+    EXPECT_EQ(transcript[0].what, "place B0");
+    EXPECT_EQ(transcript[1].what, "end turn");
+    EXPECT_EQ(frames[1], turnStartFrame + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomSpellTurnWithoutWaits, ::testing::Values(Model::Easy, Model::Normal),
+                         [](const auto& info) { return info.param == Model::Easy ? "Easy" : "Normal"; });
 
 }  // namespace aitest
