@@ -13,19 +13,20 @@ CustomSetCardsSelection::CustomSetCardsSelection() : _cardsSet(data::GameConstan
 
 AbstractCardsSelection::CardModels CustomSetCardsSelection::SelectCards(
     const CardModels&, const AvailableCards& availableCards) const {
-    const framework::ListMultyEnums<Data>* cardsSet = &_cardsSet;
-    return CardModels([cardsSet, availableCards] {
+    // The entries as they are now: the sequence keeps no hold on this object.
+    auto entries = _cardsSet.GetAll().ToVector();
+    return CardModels([entries, availableCards] {
         std::vector<const engine::EnumType*> kinds;
         for (const auto* card : availableCards) kinds.push_back(card->CardType().type);
-        return CardModels::Next([kinds, entries = cardsSet->GetAll().ToVector(),
-                                 next = std::size_t{0}]() mutable -> std::optional<CardModel> {
-            while (next < entries.size()) {
-                const auto& entry = entries[next++];
-                if (std::find(kinds.begin(), kinds.end(), entry.Current().type) != kinds.end())
-                    return progress::CardsModelFactory::Create(entry.Current(), entry.value.tier);
-            }
-            return std::nullopt;
-        });
+        return CardModels::Next(
+            [kinds, entries, next = std::size_t{0}]() mutable -> std::optional<CardModel> {
+                while (next < entries.size()) {
+                    const auto& entry = entries[next++];
+                    if (std::find(kinds.begin(), kinds.end(), entry.Current().type) != kinds.end())
+                        return progress::CardsModelFactory::Create(entry.Current(), entry.value.tier);
+                }
+                return std::nullopt;
+            });
     });
 }
 

@@ -22,8 +22,7 @@ public:
 
     CardsSelections Type() const override { return CardsSelections::CustomSet; }
     // One new model per entry, in list order, for the entries whose card kind is among the available
-    // cards' kinds (the entries themselves need not be available). The sequence reads this object, which must
-    // outlive it.
+    // cards' kinds (the entries themselves need not be available).
     CardModels SelectCards(const CardModels& opponentCards,
                            const AvailableCards& availableCards) const override;
     std::string KindName() const override { return "CustomSetCardsSelection"; }

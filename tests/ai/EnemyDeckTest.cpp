@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -192,6 +193,13 @@ TEST_F(EnemyDeck, ACustomSetYieldsEachEntryInThePassOfItsKindAtItsTier) {
     EXPECT_EQ(Names(spells), (std::vector<std::string>{"SpellsCards.FogOfWar"}));
     EXPECT_EQ(Tiers(spells), (std::vector<int>{2}));
     EXPECT_TRUE(set.SelectCards(Models::From(player), Available()).ToVector().empty());
+
+    // A selection read after its scene's setting is gone.
+    auto gone = std::make_unique<ai::CustomSetCardsSelection>();
+    gone->CardsSet().Add({types, Cards::Daheim, {2}});
+    const auto later = gone->SelectCards(Models(), Available::From(Heroes({Cards::Aldero})));
+    gone.reset();
+    EXPECT_EQ(Names(later.ToVector()), (std::vector<std::string>{"Cards.Daheim"}));
 }
 
 TEST_F(EnemyDeck, RandomDecksDrawDistinctCardsOfTheKindsAtTheAskedTier) {

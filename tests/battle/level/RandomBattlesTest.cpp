@@ -129,9 +129,10 @@ private:
 
     // The living cards of the area the spell may be dropped on: a spell card never on itself.
     std::vector<AbstractCard*> ValidTargets(AbstractCard& caster, Teams team, const std::vector<data::SpellTargets>& kinds) {
-        const bool onArea = std::find(area->GetCards().begin(), area->GetCards().end(), &caster) != area->GetCards().end();
+        const std::vector<AbstractCard*> cards = area->GetCards();
+        const bool onArea = std::find(cards.begin(), cards.end(), &caster) != cards.end();
         std::vector<AbstractCard*> out;
-        for (AbstractCard* card : area->GetCards()) {
+        for (AbstractCard* card : cards) {
             if (card->Status() != CardAliveStates::Alive) continue;
             for (data::SpellTargets kind : kinds) {
                 const bool fits = (kind == data::SpellTargets::Self && card == &caster && onArea) ||
