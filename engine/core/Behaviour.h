@@ -34,7 +34,8 @@ public:
 
     CoroutineHandle StartCoroutine(Coroutine routine);
     // A coroutine of this behaviour that also ends, unstepped, once `boundTo` is being destroyed or gone
-    // (work a long-lived host runs for a scene object). A bound object already dying starts nothing.
+    // (work a long-lived host runs for a scene object). A bound object already dying starts nothing; none
+    // binds nothing.
     CoroutineHandle StartCoroutine(Coroutine routine, Object* boundTo);
     void StopCoroutine(const CoroutineHandle& handle);
     void StopAllCoroutines();
