@@ -9,8 +9,10 @@
 #include "battle/level/LevelController.h"
 #include "battle/table/BattleCardsManager.h"
 #include "data/cards/HeroesCardsConfig.h"
+#include "engine/automation/UIDriver.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +74,51 @@ protected:
         EXPECT_TRUE(renderer->SaveScreenshot(dir / (name + ".png")));
     }
 
+    // Turn after turn: place what the elixir pays for, attack the last enemy card with every card that may
+    // still cast, end the turn; until the battle is over. Answers how many attacks were cast.
+    int PlayByHand(UIDriver& driver, battle::LevelController& levelRef, bool shots) {
+        auto* level = &levelRef;
+        auto& area = level->BattleCardsManager();
+        auto isPlayersTurn = [&] {
+            return level->PlayersTurnsController().CurrentTurn() == battle::Teams::Team_1 &&
+                   level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().IsActiveTurn();
+        };
+        int attacks = 0;
+        for (int turn = 0; turn < 60 && !level->IsEndGame(); ++turn) {
+            if (!driver.WaitUntil([&] { return isPlayersTurn() || level->IsEndGame(); }, 40)) break;
+            if (level->IsEndGame()) break;
+            auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
+            const auto handCards = hand.GetCards();
+            std::vector<Ref<battle::AbstractCard>> inHand(handCards.begin(), handCards.end());
+            for (const auto& ref : inHand) {
+                battle::AbstractCard* card = ref.TryGet();
+                if (card && area.IsCanAddCard(card) &&
+                    level->GetElixir(battle::Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
+                    driver.Drag(OnScreen(card), driver.ScreenPointOf("Board/PlayerHalf"));  // hand cards share a name
+            }
+            // Frames run during each drag, and a card may die meanwhile: the cards are held by weak reference.
+            const auto onArea = area.GetCards();
+            std::vector<Ref<battle::AbstractCard>> cards(onArea.begin(), onArea.end());
+            for (const auto& ref : cards) {
+                battle::AbstractCard* mine = ref.TryGet();
+                if (!mine || mine->CurrentTeam() != battle::Teams::Team_1 || !level->IsCanUseCardSpell(mine)) continue;
+                battle::AbstractCard* target = nullptr;
+                for (auto* c : area.GetCards())
+                    if (c->CurrentTeam() == battle::Teams::Team_2 && c->Status() == battle::CardAliveStates::Alive) target = c;
+                if (!target || level->IsEndGame()) break;
+                const std::string button = mine->gameObject()->Path() + "/Spells/Active/ActiveToTargetSpellButton";
+                if (!driver.TryFind(button)) continue;
+                driver.Drag(button, target->gameObject()->Path());
+                driver.WaitFrames(2);
+                if (battle::AbstractCard* still = ref.TryGet()) attacks += level->IsCanUseCardSpell(still) ? 0 : 1;
+            }
+            if (shots && turn == 1) Shot("attacks");
+            if (isPlayersTurn()) driver.Tap("LevelUI/Turns/EndTurn");
+            driver.WaitFrames(2);
+        }
+        return attacks;
+    }
+
     engine::testing::TempFolder folder;
     World world;
     std::shared_ptr<Renderer> renderer =
@@ -107,9 +154,6 @@ TEST_F(BattleSceneTest, TheBattleOpensDealsBothHandsAndStartsItsFirstTurn) {
 }
 
 }  // namespace
-
-#include "engine/automation/UIDriver.h"
-#include "engine/input/Input.h"
 
 namespace {
 
@@ -149,39 +193,7 @@ TEST_F(BattleSceneTest, APlayerPlacesCardsAttacksByDragsAndEndsTurnsUntilTheResu
     // Turn after turn: place what the elixir pays for, attack the first enemy card with every card that may
     // still cast, end the turn; until the battle is over.
     const int experienceBefore = progress::Progress::Instance()->player.experience;
-    int attacks = 0;
-    for (int turn = 0; turn < 60 && !level->IsEndGame(); ++turn) {
-        if (!driver.WaitUntil([&] { return isPlayersTurn() || level->IsEndGame(); }, 40)) break;
-        if (level->IsEndGame()) break;
-        auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
-        const auto handCards = hand.GetCards();
-        std::vector<Ref<battle::AbstractCard>> inHand(handCards.begin(), handCards.end());
-        for (const auto& ref : inHand) {
-            battle::AbstractCard* card = ref.TryGet();
-            if (card && area.IsCanAddCard(card) &&
-                level->GetElixir(battle::Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
-                driver.Drag(OnScreen(card), driver.ScreenPointOf("Board/PlayerHalf"));  // hand cards share a name
-        }
-        // Frames run during each drag, and a card may die meanwhile: the cards are held by weak reference.
-        const auto onArea = area.GetCards();
-        std::vector<Ref<battle::AbstractCard>> cards(onArea.begin(), onArea.end());
-        for (const auto& ref : cards) {
-            battle::AbstractCard* mine = ref.TryGet();
-            if (!mine || mine->CurrentTeam() != battle::Teams::Team_1 || !level->IsCanUseCardSpell(mine)) continue;
-            battle::AbstractCard* target = nullptr;
-            for (auto* c : area.GetCards())
-                if (c->CurrentTeam() == battle::Teams::Team_2 && c->Status() == battle::CardAliveStates::Alive) target = c;
-            if (!target || level->IsEndGame()) break;
-            const std::string button = mine->gameObject()->Path() + "/Spells/Active/ActiveToTargetSpellButton";
-            if (!driver.TryFind(button)) continue;
-            driver.Drag(button, target->gameObject()->Path());
-            driver.WaitFrames(2);
-            if (battle::AbstractCard* still = ref.TryGet()) attacks += level->IsCanUseCardSpell(still) ? 0 : 1;
-        }
-        if (turn == 1) Shot("attacks");
-        if (isPlayersTurn()) driver.Tap("LevelUI/Turns/EndTurn");
-        driver.WaitFrames(2);
-    }
+    const int attacks = PlayByHand(driver, *level, true);
     ASSERT_TRUE(level->IsEndGame());
     EXPECT_GT(attacks, 0);
     ASSERT_TRUE(driver.WaitForVisible("LevelUI/Result/Body", 5)) << driver.WhyNotVisible("LevelUI/Result/Body");
@@ -324,5 +336,63 @@ TEST_F(BattleSceneTest, TheTutorialBattleOpensWithItsOwnHeroesAndStartsItsFirstT
     EXPECT_EQ(log.CountErrors(), 0);
     Shot("tutorial");
 }
+
+}  // namespace
+
+#include "ai/ComputerOpponent.h"
+#include "ai/difficulty/ComplexitySystem.h"
+#include "ai/difficulty/MMRSystem.h"
+
+namespace {
+
+// A saved difficulty, the player level whose difficulty range holds it and the strategy it brings.
+struct DifficultyCase {
+    float difficulty;
+    int playerLevel;
+    const char* model;
+};
+
+class BattleAgainstTheComputer : public BattleSceneTest, public ::testing::WithParamInterface<DifficultyCase> {
+protected:
+    BattleAgainstTheComputer() { battle::BattleServices::Reset(); }  // the scene's own opponent and deck
+    ~BattleAgainstTheComputer() override {
+        ai::ComplexitySystem::Stop();
+        ai::MMRSystem::Stop();
+    }
+};
+
+TEST_P(BattleAgainstTheComputer, APlayedBattleMovesTheSavedDifficultyAndRatingAndTheResultShowsBoth) {
+    const DifficultyCase c = GetParam();
+    engine::Random::InitState(7);
+    auto& p = *progress::Progress::Instance();
+    p.player.level = c.playerLevel;
+    p.game.complexity = c.difficulty;
+    p.player.mmr = 300;
+    ai::ComputerOpponent::RunServices();  // as the game's start does
+    scenes::BattleLevelScenes::Register();
+    LogCapture log(true);
+
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    UIDriver driver(world, renderer.get());
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(log.Contains(std::string(" - AI: <color=#FF2ACE>") + c.model + "</color>"));
+    PlayByHand(driver, *level, false);
+    ASSERT_TRUE(level->IsEndGame());
+    ASSERT_TRUE(driver.WaitForVisible("LevelUI/Result/Body", 5)) << driver.WhyNotVisible("LevelUI/Result/Body");
+
+    const bool won = level->LevelEnd() == battle::LevelEnds::Victory;
+    EXPECT_NEAR(p.game.complexity, c.difficulty + (won ? 0.09f : -0.04f), 1e-5);
+    EXPECT_EQ(p.player.mmr, won ? 325 : 276);
+    EXPECT_EQ(driver.ReadText("LevelUI/Result/Body/MMR/Text").find("300"), 0u);
+    // The start rating and the change the battle brought.
+    EXPECT_NE(driver.ReadText("LevelUI/Result/Body/MMR/Text").find(won ? "+25" : "-24"), std::string::npos)
+        << driver.ReadText("LevelUI/Result/Body/MMR/Text");
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, BattleAgainstTheComputer,
+                         ::testing::Values(DifficultyCase{0.3f, 7, "EasyAIModel"}, DifficultyCase{0.5f, 11, "NormalAIModel"},
+                                           DifficultyCase{0.7f, 16, "HardAIModel"}, DifficultyCase{0.9f, 20, "HardAIModel"}),
+                         [](const auto& info) { return info.param.model + std::to_string(info.index); });
 
 }  // namespace
