@@ -1,7 +1,5 @@
 #include "ai/ComputerOpponent.h"
 
-#include <cmath>
-
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
 #include "ai/models/TutorialAIModel.h"

@@ -9,9 +9,7 @@
 #include "ai/deck/NormalCardsSelectionSystem.h"
 #include "ai/deck/UltraHardCardsSelectionSystem.h"
 #include "ai/difficulty/PurchasedEvent.h"
-#include "ai/models/EasyAIModel.h"
-#include "ai/models/HardAIModel.h"
-#include "ai/models/NormalAIModel.h"
+#include "ai/players/CustomAIPlayerSystem.h"
 #include "battle/level/LevelController.h"
 #include "data/configs/PlayerConfig.h"
 #include "engine/core/Event.h"
@@ -63,14 +61,9 @@ std::shared_ptr<AbstractAIModel> ComplexitySystem::GetAIByComplexity(float compl
                                                                      battle::FuncGetLevelTeamData funcGetLevelTeamData,
                                                                      battle::BattleCardsManager& battleCardsManager,
                                                                      battle::FuncGetElixir funcGetElixir) {
-    if (complexity > HARD)
-        return std::make_shared<HardAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
-                                             std::move(funcGetElixir));
-    if (complexity > NORMAL)
-        return std::make_shared<NormalAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
-                                               std::move(funcGetElixir));
-    return std::make_shared<EasyAIModel>(team, std::move(funcGetLevelTeamData), battleCardsManager,
-                                         std::move(funcGetElixir));
+    const AIs kind = complexity > HARD ? AIs::Hard : complexity > NORMAL ? AIs::Normal : AIs::Easy;
+    return CustomAIPlayerSystem::Create(kind, team, std::move(funcGetLevelTeamData), battleCardsManager,
+                                        std::move(funcGetElixir));
 }
 
 std::shared_ptr<AbstractAIModel> ComplexitySystem::GenerateAIByComplexity(data::Teams team,
