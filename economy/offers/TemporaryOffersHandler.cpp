@@ -1,0 +1,143 @@
+#include "economy/offers/TemporaryOffersHandler.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/economy/EventsToShowOffersConfig.h"
+#include "data/economy/PremiumShopConfig.h"
+#include "engine/core/Enum.h"
+#include "framework/services/ServerClock.h"
+#include "framework/utils/CustomDebug.h"
+#include "framework/utils/DateTime.h"
+#include "framework/utils/GameFuncs.h"
+
+namespace economy {
+
+using Offer = progress::PremiumShop::Offers::Offer;
+
+void TemporaryOffersHandler::Run() {
+    if (IsRunning()) throw std::logic_error("TemporaryOffersHandler IsRunning == true");
+    Unbind();  // the first pass listens anew and tracks the saved records
+    Loop().Run(&Pass);
+}
+
+void TemporaryOffersHandler::Stop() {
+    Loop().Stop();
+    Unbind();
+}
+
+void TemporaryOffersHandler::Pass() {
+    progress::Progress* saved = progress::Progress::Instance();
+    if (!saved) return;  // the application is quitting
+    Follow(*saved);
+    CheckOffers();
+}
+
+void TemporaryOffersHandler::Follow(progress::Progress& saved) {
+    Binding& bound = Bound();
+    if (bound.progress.TryGet() == &saved && !bound.wins.IsEmpty() && !bound.looses.IsEmpty()) return;
+    Unbind();
+    bound.progress = engine::Ref<progress::Progress>(&saved);
+    auto& statistics = saved.player.statistics.defaultBattleLevel;
+    bound.looses = statistics.OnAddedLooses().Subscribe(&DefaultBattleLevel_onAddedLooses);
+    bound.wins = statistics.OnAddedWins().Subscribe(&DefaultBattleLevel_onAddedWins);
+    auto& offers = OffersDatas();
+    offers.clear();
+    for (Offer* record : progress::PremiumShop::Offers::FilterByType(saved.premiumShop.offers.datas, Offer::Types::Temporary))
+        offers.push_back({record->id, framework::TimeSpan::Zero()});
+}
+
+void TemporaryOffersHandler::Unbind() {
+    Binding& bound = Bound();
+    bound.wins.Remove();
+    bound.looses.Remove();
+    bound.progress = engine::Ref<progress::Progress>();
+}
+
+void TemporaryOffersHandler::CheckOffers() {
+    progress::Progress* saved = progress::Progress::Instance();
+    if (!saved) return;
+    auto& offers = OffersDatas();
+    for (std::size_t i = 0; i < offers.size();) {
+        const int id = offers[i].offerId;
+        const Offer* record = saved->premiumShop.offers.FindById(id);
+        if (!record) {
+            framework::CustomDebug::LogError("TemporaryOffersHandler: offer " + std::to_string(id) +
+                                             " has no saved record any more; it is no longer tracked");
+            offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        offers[i].timeSpanLeft = framework::Difference(framework::ServerClock::Now(), record->dateTimeEnd);
+        if (!framework::GameFuncs::IsTimeUp(offers[i].timeSpanLeft)) {
+            ++i;
+            continue;
+        }
+        // The entry goes first, so that a listener finds the list as it now is.
+        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+        onTimeIsUpOffer.Invoke(id);
+    }
+}
+
+void TemporaryOffersHandler::AddNewTemporaryOffer(int offerId, int lifeTimeMinutes) {
+    framework::CustomDebug::Log("AddNewTemporaryOffer " + std::to_string(offerId));
+    progress::Progress* saved = progress::Progress::Instance();
+    Offer* record = saved ? saved->premiumShop.offers.FindById(offerId) : nullptr;
+    if (!record) {
+        framework::CustomDebug::LogError("AddNewTemporaryOffer: offer " + std::to_string(offerId) +
+                                         " has no saved record; nothing is opened");
+        return;
+    }
+    record->isNeedVisualizeOnLobbyLoad = true;
+    record->isEnable = true;
+    record->dateTimeEnd = framework::Add(framework::ServerClock::Now(), framework::TimeSpan::FromMinutes(lifeTimeMinutes));
+    OffersDatas().push_back({offerId, framework::TimeSpan::Zero()});
+    onAddedTemporaryOffer.Invoke(offerId);
+}
+
+bool TemporaryOffersHandler::TryGetDeltaTime(int offerId, framework::TimeSpan& timeSpan) {
+    if (const OfferData* entry = Find(offerId)) {
+        timeSpan = entry->timeSpanLeft;
+        return true;
+    }
+    timeSpan = framework::TimeSpan::Zero();
+    return false;
+}
+
+const TemporaryOffersHandler::OfferData* TemporaryOffersHandler::Find(int offerId) {
+    for (const auto& entry : OffersDatas())
+        if (entry.offerId == offerId) return &entry;
+    return nullptr;
+}
+
+void TemporaryOffersHandler::Open(data::PremiumShopConfig::TemporaryOffer::Offers offer) {
+    const auto& catalogue = data::PremiumShopConfig::Instance();
+    if (!catalogue.mapTemporaryOffers.ContainsKey(offer)) {
+        framework::CustomDebug::LogError(
+            "TemporaryOffersHandler: the shop has no time-limited offer " +
+            engine::Enum<data::PremiumShopConfig::TemporaryOffer::Offers>::Name(offer));
+        return;
+    }
+    const auto& temporaryOffer = catalogue.GetTemporaryOfferByType(offer);
+    AddNewTemporaryOffer(temporaryOffer.id, temporaryOffer.MinutesLifeTime());
+}
+
+void TemporaryOffersHandler::DefaultBattleLevel_onAddedWins(progress::PlayerStatistics::Level& level) {
+    for (const auto& event : data::EventsToShowOffersConfig::Instance().VictoryBattleEvents())
+        if (event.targetValue == level.wins) Open(event.offer);
+}
+
+void TemporaryOffersHandler::DefaultBattleLevel_onAddedLooses(progress::PlayerStatistics::Level& level) {
+    const auto& events = data::EventsToShowOffersConfig::Instance().DefeatBattleInCycleEvents();
+    int cycle = 0;
+    for (const auto& event : events) cycle += event.targetValue;
+    if (cycle <= 0) return;
+    int position = level.looses;
+    while (position > cycle) position -= cycle;
+    int runningSum = 0;
+    for (const auto& event : events) {
+        runningSum += event.targetValue;
+        if (runningSum == position) Open(event.offer);
+    }
+}
+
+}  // namespace economy
