@@ -588,6 +588,12 @@ private:
             CheckAtLeastOne(
                 "EventsToShowOffersConfig._victoryBattleEvents[" + std::to_string(i) + "].targetValue",
                 c.VictoryBattleEvents()[i].targetValue);
+        // A share of 0 opens its offer together with the one before it, and a negative one shifts every
+        // later share: each loss event gets a loss of its own.
+        for (std::size_t i = 0; i < c.DefeatBattleInCycleEvents().size(); ++i)
+            CheckAtLeastOne(
+                "EventsToShowOffersConfig._defeatBattleInCycleEvents[" + std::to_string(i) + "].targetValue",
+                c.DefeatBattleInCycleEvents()[i].targetValue);
         int cycle = 0;
         for (const auto& e : c.DefeatBattleInCycleEvents()) cycle += e.targetValue;
         if (!c.DefeatBattleInCycleEvents().empty() && cycle < 1)

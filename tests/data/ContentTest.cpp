@@ -225,3 +225,34 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         EXPECT_EQ(CheckContent(copy.path()), c.problems);
     }
 }
+
+// The win and loss events that open the time-limited offers: every one needs a count of its own.
+TEST(Content, AnOfferEventWithoutAPositiveTargetIsReported) {
+    using nlohmann::json;
+    struct Case {
+        const char* rule;
+        std::function<void(json&)> edit;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases{
+        {"a win count of 0", [](json& d) { d["_victoryBattleEvents"][1]["targetValue"] = 0; },
+         {"EventsToShowOffersConfig._victoryBattleEvents[1].targetValue: 0, below 1"}},
+        {"a negative win count", [](json& d) { d["_victoryBattleEvents"][0]["targetValue"] = -3; },
+         {"EventsToShowOffersConfig._victoryBattleEvents[0].targetValue: -3, below 1"}},
+        {"a loss share of 0", [](json& d) { d["_defeatBattleInCycleEvents"][1]["targetValue"] = 0; },
+         {"EventsToShowOffersConfig._defeatBattleInCycleEvents[1].targetValue: 0, below 1"}},
+        {"a loss cycle that adds up to nothing",
+         [](json& d) {
+             d["_defeatBattleInCycleEvents"][0]["targetValue"] = 2;
+             d["_defeatBattleInCycleEvents"][1]["targetValue"] = -2;
+         },
+         {"EventsToShowOffersConfig._defeatBattleInCycleEvents[1].targetValue: -2, below 1",
+          "EventsToShowOffersConfig._defeatBattleInCycleEvents: a loss cycle of 0 opens nothing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ContentCopy copy;
+        copy.Edit("EventsToShowOffersConfig", c.edit);
+        EXPECT_EQ(CheckContent(copy.path()), c.problems);
+    }
+}
