@@ -5,7 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/economy/DailyBonusConfig.h"
+#include "engine/core/Resources.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/economy/timed/TimedServicesFixture.h"
 
 namespace economytest {
@@ -122,6 +127,41 @@ TEST_P(DailyBonusHandlerTest, OffersTheNextDayOfTheCycleOnTheServerClock) {
         EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(c.loggedError)));
     else
         EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+// A cycle of a single day: an asset folder of its own holding only that data set.
+class OneDayCycleTest : public TimedServicesFixture {
+protected:
+    void SetUp() override {
+        TimedServicesFixture::SetUp();
+        std::filesystem::create_directories(assets / "DataSets");
+        std::ofstream(assets / "DataSets/DailyBonusConfig.json") << R"({"_days": [{"reward": {"_multyEnums": {
+            "_current": {"serializedType": {"strType": "GameResources"}, "enumValue": 1}}, "value": {"quantity": 50}}}]})";
+        engine::Resources::SetRoot(assets.path());
+        data::DailyBonusConfig::Unload();
+    }
+    void TearDown() override {
+        TimedServicesFixture::TearDown();
+        data::DailyBonusConfig::Unload();
+        engine::Resources::SetRoot({});
+    }
+    engine::testing::TempFolder assets;
+};
+
+TEST_F(OneDayCycleTest, OffersItsDayAgainEvery24Hours) {
+    ASSERT_EQ(data::DailyBonusConfig::Instance().Days().size(), 1u);
+    engine::ScopedSubscription next = DailyBonusHandler::OnActiveNextDayReward().Subscribe(
+        [this](int day) { Note("next day " + std::to_string(day)); });
+    engine::ScopedSubscription taken = DailyBonusHandler::OnGetRewardFromtDay().Subscribe(
+        [this](int day) { Note("taken " + std::to_string(day)); });
+
+    namespace s = economytest;  // the steps, not the fixture's own Run and At
+    Play({s::Run(), s::Take(), s::At(March(3, 9, 59, 58)), s::Offered(), s::At(March(3, 10)), s::Offered(),
+          s::Take(), s::At(March(4, 10)), s::Offered()});
+
+    EXPECT_THAT(transcript, testing::ElementsAre("taken 0", "day 0 taken", "next day 0", "day 0 offered", "taken 0",
+                                                 "next day 0", "day 0 offered"));
+    EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DailyBonusHandlerTest, testing::ValuesIn(Cases()),
