@@ -17,19 +17,22 @@ void DailyBonusHandler::Run() { Loop().Run(&Pass); }
 
 int DailyBonusHandler::ActiveDayIndex() { return progress::Progress::Instance()->dailyBonus.activeDayIndex; }
 
-void DailyBonusHandler::ActiveDayIndex(int index) { progress::Progress::Instance()->dailyBonus.activeDayIndex = index; }
+void DailyBonusHandler::ActiveDayIndex(int index) {
+    progress::Progress::Instance()->dailyBonus.activeDayIndex = index;
+}
 
 void DailyBonusHandler::OnGetRewardFromCurrentDay() {
     auto& bonus = progress::Progress::Instance()->dailyBonus;
     if (bonus.isTakedReward) {
         // A second take of the same day would let the caller grant its reward twice.
-        framework::CustomDebug::LogError("DailyBonusHandler: the reward of day " + std::to_string(bonus.activeDayIndex) +
-                                         " is already taken; the next day comes at " +
-                                         bonus.dateTimeEndToNextReward.ToXmlString());
+        framework::CustomDebug::LogError(
+            "DailyBonusHandler: the reward of day " + std::to_string(bonus.activeDayIndex) +
+            " is already taken; the next day comes at " + bonus.dateTimeEndToNextReward.ToXmlString());
         return;
     }
     bonus.isTakedReward = true;
-    bonus.dateTimeEndToNextReward = framework::Add(framework::ServerClock::Now(), framework::TimeSpan::FromDays(1));
+    bonus.dateTimeEndToNextReward =
+        framework::Add(framework::ServerClock::Now(), framework::TimeSpan::FromDays(1));
     onGetRewardFromtDay.Invoke(bonus.activeDayIndex);
 }
 
@@ -38,9 +41,8 @@ void DailyBonusHandler::Pass() {
     if (!progress) return;  // the application is quitting
     BringActiveDayIntoCycle();
     const auto& bonus = progress->dailyBonus;
-    if (bonus.isTakedReward &&
-        framework::GameFuncs::IsTimeUp(
-            framework::GameFuncs::GetDeltaTime(framework::ServerClock::Now(), bonus.dateTimeEndToNextReward)))
+    if (bonus.isTakedReward && framework::GameFuncs::IsTimeUp(framework::GameFuncs::GetDeltaTime(
+                                   framework::ServerClock::Now(), bonus.dateTimeEndToNextReward)))
         ActiveNextDayReward();
 }
 
@@ -49,7 +51,8 @@ void DailyBonusHandler::BringActiveDayIntoCycle() {
     const int index = ActiveDayIndex();
     if (index == 0 || (index > 0 && index < count)) return;
     framework::CustomDebug::LogError("DailyBonusHandler: the saved day " + std::to_string(index) +
-                                     " is outside the cycle of " + std::to_string(count) + " days; day 0 is offered");
+                                     " is outside the cycle of " + std::to_string(count) +
+                                     " days; day 0 is offered");
     ActiveDayIndex(0);
 }
 

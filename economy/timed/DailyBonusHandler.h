@@ -32,9 +32,13 @@ public:
     static void OnGetRewardFromCurrentDay();
 
     // Raised with the new day's index when the next day is offered.
-    static engine::EventView<int> OnActiveNextDayReward() { return engine::EventView<int>(onActiveNextDayReward); }
+    static engine::EventView<int> OnActiveNextDayReward() {
+        return engine::EventView<int>(onActiveNextDayReward);
+    }
     // Raised with the day's index once its take is recorded.
-    static engine::EventView<int> OnGetRewardFromtDay() { return engine::EventView<int>(onGetRewardFromtDay); }
+    static engine::EventView<int> OnGetRewardFromtDay() {
+        return engine::EventView<int>(onGetRewardFromtDay);
+    }
 
 private:
     static framework::BackgroundLoop& Loop();

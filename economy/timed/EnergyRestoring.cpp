@@ -21,7 +21,9 @@ void EnergyRestoring::Run() {
     });
 }
 
-int EnergyRestoring::Energy() { return progress::Progress::Instance()->game.GetResource(data::GameResources::Energy); }
+int EnergyRestoring::Energy() {
+    return progress::Progress::Instance()->game.GetResource(data::GameResources::Energy);
+}
 
 void EnergyRestoring::Energy(int value) {
     progress::Progress::Instance()->game.SetResource(data::GameResources::Energy, value);
@@ -40,8 +42,8 @@ void EnergyRestoring::Pass(bool afterPeriod) {
     if (afterPeriod && Energy() < MAX_ENERGY)
         Energy(std::clamp(Energy() + INCREASE_ENERGY_PER_PERIOD, 0, MAX_ENERGY));
     if (DateTimeToIncreaseEnergy() == framework::DateTime::MinValue())
-        DateTimeToIncreaseEnergy(
-            framework::Add(framework::ServerClock::Now(), framework::TimeSpan::FromSeconds(PERIOD_IN_SECONDS)));
+        DateTimeToIncreaseEnergy(framework::Add(framework::ServerClock::Now(),
+                                                framework::TimeSpan::FromSeconds(PERIOD_IN_SECONDS)));
 }
 
 }  // namespace economy

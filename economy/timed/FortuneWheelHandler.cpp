@@ -26,7 +26,8 @@ void FortuneWheelHandler::DateTimeToNextFreeSpin(framework::DateTime value) {
 
 void FortuneWheelHandler::Check() {
     if (!progress::Progress::Instance()) return;  // the application is quitting
-    s_timeLeftToNextFreeSpin = framework::GameFuncs::GetDeltaTime(framework::ServerClock::Now(), DateTimeToNextFreeSpin());
+    s_timeLeftToNextFreeSpin =
+        framework::GameFuncs::GetDeltaTime(framework::ServerClock::Now(), DateTimeToNextFreeSpin());
     if (!s_isExistFreeSpin && framework::GameFuncs::IsTimeUp(s_timeLeftToNextFreeSpin)) {
         s_isExistFreeSpin = true;
         onAvailabled.Invoke();

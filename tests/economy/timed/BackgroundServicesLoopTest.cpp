@@ -84,13 +84,15 @@ const std::vector<TimedService>& Services() {
          [](std::function<void()> listener) {
              return engine::ScopedSubscription(FortuneWheelHandler::OnAvailabled().Subscribe(listener));
          }},
-        {"EnergyRestoring", EnergyRestoring::PERIOD_IN_SECONDS * 1000, &EnergyRestoring::Run, &EnergyRestoring::Stop,
-         &EnergyRestoring::IsRunning,
-         // A pass after a period acts while energy is below 5; the first pass only sets the saved refill time.
+        {"EnergyRestoring", EnergyRestoring::PERIOD_IN_SECONDS * 1000, &EnergyRestoring::Run,
+         &EnergyRestoring::Stop, &EnergyRestoring::IsRunning,
+         // A pass after a period acts while energy is below 5; the first pass only sets the saved refill
+         // time.
          [] {},
          [] {
              return EnergyRestoring::DateTimeToIncreaseEnergy() ==
-                    framework::Add(Now(), framework::TimeSpan::FromSeconds(EnergyRestoring::PERIOD_IN_SECONDS));
+                    framework::Add(Now(),
+                                   framework::TimeSpan::FromSeconds(EnergyRestoring::PERIOD_IN_SECONDS));
          },
          [] {
              if (EnergyRestoring::Energy() >= EnergyRestoring::MAX_ENERGY) EnergyRestoring::Energy(0);

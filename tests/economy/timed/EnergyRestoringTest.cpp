@@ -1,11 +1,10 @@
 // The energy refill while the game runs: one point every five seconds up to five, nothing above five, and
 // nothing for the time the game was closed.
-#include "economy/timed/EnergyRestoring.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/enums/GameResources.h"
+#include "economy/timed/EnergyRestoring.h"
 #include "tests/economy/timed/TimedServicesFixture.h"
 
 namespace economytest {
@@ -46,21 +45,19 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
         {"from 0: a point every 5 s, 5 after 25 s and nothing more",
          0,
-         {Run(), Energy(), Wait(4.9), Energy(), Wait(0.2), Energy(), Wait(19.8), Energy(), Wait(0.2), Energy(),
-          Wait(60), Energy()},
+         {Run(), Energy(), Wait(4.9), Energy(), Wait(0.2), Energy(), Wait(19.8), Energy(), Wait(0.2),
+          Energy(), Wait(60), Energy()},
          {"energy 0", "energy 0", "changed to 1", "energy 1", "changed to 2", "changed to 3", "changed to 4",
           "energy 4", "changed to 5", "energy 5", "energy 5"}},
         {"from 3: back at 5 after two periods",
          3,
          {Run(), Wait(5.1), Energy(), Wait(5), Energy(), Wait(30), Energy()},
          {"changed to 4", "energy 4", "changed to 5", "energy 5", "energy 5"}},
-        {"from 7 (a reward): left as it is",
-         7,
-         {Run(), Wait(60), Energy()},
-         {"energy 7"}},
+        {"from 7 (a reward): left as it is", 7, {Run(), Wait(60), Energy()}, {"energy 7"}},
         {"the closed time adds nothing: after a restart the refill starts again from the current value",
          1,
-         {Run(), Wait(7), Energy(), Stop(), At(F::March(2, 12)), Restart(), Wait(4.9), Energy(), Wait(0.2), Energy()},
+         {Run(), Wait(7), Energy(), Stop(), At(F::March(2, 12)), Restart(), Wait(4.9), Energy(), Wait(0.2),
+          Energy()},
          {"changed to 2", "energy 2", "energy 2", "changed to 3", "energy 3"}},
     };
     return cases;
@@ -78,7 +75,8 @@ TEST_P(EnergyRestoringTest, RefillsOnePointPerPeriodUpToFive) {
         if (heard == &Saved()) return;
         heard = &Saved();
         listening.emplace_back(Saved().game.OnChangeResources().Subscribe([this](data::GameResources r) {
-            if (r == data::GameResources::Energy) Note("changed to " + std::to_string(EnergyRestoring::Energy()));
+            if (r == data::GameResources::Energy)
+                Note("changed to " + std::to_string(EnergyRestoring::Energy()));
         }));
     };
     listen();

@@ -1,10 +1,9 @@
 // The free spin of the fortune wheel on the server clock: free in a fresh save, used, back 24 hours after
 // its use, and across a restart of the game from its save.
-#include "economy/timed/FortuneWheelHandler.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "economy/timed/FortuneWheelHandler.h"
 #include "tests/economy/timed/TimedServicesFixture.h"
 
 namespace economytest {
@@ -21,7 +20,9 @@ Step Stop() {
     return [](F&) { FortuneWheelHandler::Stop(); };
 }
 Step Use() {
-    return [](F& f) { f.Note(std::string("use: ") + (FortuneWheelHandler::TryUseFreeSpin() ? "true" : "false")); };
+    return [](F& f) {
+        f.Note(std::string("use: ") + (FortuneWheelHandler::TryUseFreeSpin() ? "true" : "false"));
+    };
 }
 Step Spin() {
     return [](F&) { FortuneWheelHandler::OnRunWheel(); };
@@ -44,7 +45,9 @@ Step FreeSpin() {
 // Notes the time left to the next free spin as of the last check.
 Step Left() {
     return [](F& f) {
-        f.Note("left " + std::to_string(static_cast<long long>(FortuneWheelHandler::TimeLeftToNextFreeSpin().TotalSeconds())) +
+        f.Note("left " +
+               std::to_string(
+                   static_cast<long long>(FortuneWheelHandler::TimeLeftToNextFreeSpin().TotalSeconds())) +
                " s");
     };
 }
@@ -79,8 +82,10 @@ const std::vector<Case>& Cases() {
          {"available", "free spin"}},
         {"a saved time still ahead at the start: no free spin until it comes",
          F::March(2, 15),
-         {Run(), FreeSpin(), Left(), At(F::March(2, 14, 59, 58)), Left(), Use(), At(F::March(2, 15)), FreeSpin()},
-         {"none until 2026-03-02T15:00:00Z", "left 18000 s", "left 2 s", "use: false", "available", "free spin"}},
+         {Run(), FreeSpin(), Left(), At(F::March(2, 14, 59, 58)), Left(), Use(), At(F::March(2, 15)),
+          FreeSpin()},
+         {"none until 2026-03-02T15:00:00Z", "left 18000 s", "left 2 s", "use: false", "available",
+          "free spin"}},
         {"a free spin not yet used survives a restart",
          {},
          {Run(), Restart(), FreeSpin(), Use()},
@@ -104,7 +109,8 @@ TEST_P(FortuneWheelHandlerTest, GivesOneFreeSpinADayOnTheServerClock) {
     Saved().premiumShop.dateTimeEndToNextFreeSpin = c.savedNextFreeSpin;
     engine::ScopedSubscription available =
         FortuneWheelHandler::OnAvailabled().Subscribe([this] { Note("available"); });
-    engine::ScopedSubscription spin = FortuneWheelHandler::OnRunWheelEvent().Subscribe([this] { Note("spin"); });
+    engine::ScopedSubscription spin =
+        FortuneWheelHandler::OnRunWheelEvent().Subscribe([this] { Note("spin"); });
 
     Play(c.steps);
 
