@@ -150,7 +150,6 @@ TEST_P(BackgroundServicesLoop, ASecondRunIsRefusedWithTheServiceNameAndStartsNoS
 
 TEST_P(BackgroundServicesLoop, DoesNotStartWithoutTheServerClock) {
     const auto& s = GetParam();
-    (void)Saved();
     framework::ServerClock::Reset();
     EXPECT_THROW(s.run(), std::logic_error);
     EXPECT_FALSE(s.isRunning());
