@@ -41,6 +41,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/JsonReader.h"
 #include "framework/containers/DesignerData.h"
+#include "framework/containers/EnumElementPair.h"
 #include "framework/localization/Localizer.h"
 
 namespace {
@@ -566,17 +567,28 @@ private:
         }
     }
 
+    // A reward whose value its enum does not name cannot be granted (a hero or chest that does not exist).
+    template <class T>
+    void CheckNamedReward(const std::string& path, const framework::EnumElementPair<T>& reward) {
+        if (!reward.GetSerializedEnum().IsResolvable()) return;  // the designer data check reports it
+        const auto current = reward.Current();
+        if (!current.type->IsDefined(current.value))
+            _problems.Add(path + ": " + current.ToString() + " names no " + current.TypeName());
+    }
     void CheckDailyBonus(const data::DailyBonusConfig& c) {
         if (c.Days().empty()) _problems.Add("DailyBonusConfig._days: no day");
-        for (std::size_t i = 0; i < c.Days().size(); ++i)
-            CheckAtLeastOne("DailyBonusConfig._days[" + std::to_string(i) + "].reward.value.quantity",
-                            c.Days()[i].reward.value.quantity);
+        for (std::size_t i = 0; i < c.Days().size(); ++i) {
+            const std::string path = "DailyBonusConfig._days[" + std::to_string(i) + "].reward";
+            CheckNamedReward(path, c.Days()[i].reward);
+            CheckAtLeastOne(path + ".value.quantity", c.Days()[i].reward.value.quantity);
+        }
     }
     void CheckFortuneWheel(const data::FortuneWheelConfig& c) {
         CheckAtLeastOne("FortuneWheelConfig._priceValue", c.Price().value);
         if (c.Items().empty()) _problems.Add("FortuneWheelConfig._items: no sector");
         for (std::size_t i = 0; i < c.Items().size(); ++i) {
             const std::string path = "FortuneWheelConfig._items[" + std::to_string(i) + "]";
+            CheckNamedReward(path + ".reward", c.Items()[i].reward);
             CheckAtLeastOne(path + ".reward.value.quantity", c.Items()[i].reward.value.quantity);
             if (!(c.Items()[i].percentDrop > 0))
                 _problems.Add(path + ".percentDrop: " + Num(c.Items()[i].percentDrop) +

@@ -149,6 +149,42 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"a daily bonus of nothing",
          Edit("DailyBonusConfig", [](json& d) { d["_days"][6]["reward"]["value"]["quantity"] = 0; }),
          {"DailyBonusConfig._days[6].reward.value.quantity: 0, below 1"}},
+        {"a daily bonus without days",
+         Edit("DailyBonusConfig", [](json& d) { d["_days"] = json::array(); }),
+         {"DailyBonusConfig._days: no day"}},
+        {"a daily bonus day of a kind the lobby cannot grant",
+         Edit("DailyBonusConfig",
+              [](json& d) {
+                  d["_days"][2]["reward"]["_multyEnums"]["_current"]["serializedType"]["strType"] = "CardsTypes";
+              }),
+         {"DailyBonusConfig._days[2].reward._multyEnums: CardsTypes is not an allowed type here"}},
+        {"a daily bonus day of a hero that does not exist",
+         Edit("DailyBonusConfig",
+              [](json& d) {
+                  auto& current = d["_days"][4]["reward"]["_multyEnums"]["_current"];
+                  current["serializedType"]["strType"] = "Cards";
+                  current["enumValue"] = 99;
+              }),
+         {"DailyBonusConfig._days[4].reward: Cards.99 names no Cards"}},
+        {"a wheel without sectors",
+         Edit("FortuneWheelConfig", [](json& d) { d["_items"] = json::array(); }),
+         {"FortuneWheelConfig._items: no sector"}},
+        {"a paid spin for nothing",
+         Edit("FortuneWheelConfig", [](json& d) { d["_priceValue"] = 0; }),
+         {"FortuneWheelConfig._priceValue: 0, below 1"}},
+        {"a wheel prize of nothing",
+         Edit("FortuneWheelConfig", [](json& d) { d["_items"][5]["reward"]["value"]["quantity"] = 0; }),
+         {"FortuneWheelConfig._items[5].reward.value.quantity: 0, below 1"}},
+        {"a wheel prize of a kind the lobby cannot grant",
+         Edit("FortuneWheelConfig",
+              [](json& d) {
+                  d["_items"][1]["reward"]["_multyEnums"]["_current"]["serializedType"]["strType"] = "Rarity";
+              }),
+         {"FortuneWheelConfig._items[1].reward._multyEnums: Rarity is not an allowed type here"}},
+        {"a wheel prize of a chest that does not exist",
+         Edit("FortuneWheelConfig",
+              [](json& d) { d["_items"][2]["reward"]["_multyEnums"]["_current"]["enumValue"] = 5; }),
+         {"FortuneWheelConfig._items[2].reward: Chests.5 names no Chests"}},
         {"an enum map without an entry",
          Edit("RarityConfig", [](json& d) { d["_rarities"]["_keyValuePairs"].erase(6); }),
          {"RarityConfig._rarities: missing key Rarity.Exotic"}},
