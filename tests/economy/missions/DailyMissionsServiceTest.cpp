@@ -109,7 +109,7 @@ TEST_F(DailyMissions, ADayEndsWithinAPassOfItsLastSecondAndTheNextIsDrawnWhateve
 }
 
 TEST_F(DailyMissions, StopAndRunKeepTheProgressAndRelayEachTakeOnce) {
-    LayOutDay({{1}, {2}, {4}, {5}, {8, 2}});
+    LayOutDay({{1}, {2, 2}, {4, 1}, {5, 3}, {8, 2}});
     Handler::Run();
     framework::GameLaunch::RaiseLaunchGame();  // mission 1 (launch x1) completed
     Handler::Stop();
@@ -129,12 +129,14 @@ TEST_F(DailyMissions, StopAndRunKeepTheProgressAndRelayEachTakeOnce) {
         },
         std::logic_error);
 
-    EXPECT_EQ(SavedCurrents(), (std::vector<float>{1, 0, 0, 0, 2}));
+    EXPECT_EQ(SavedCurrents(), (std::vector<float>{1, 2, 1, 3, 2}));
     Record();
     framework::GameLaunch::RaiseLaunchGame();  // a completed mission listens to nothing after a Run
+    economy::ChestsSystem::OpenChest(data::Chests::Golden);  // the fifth mission completed
     Model(1)->TakeReward();
     Model(1)->TakeReward();
-    EXPECT_THAT(transcript, testing::ElementsAre("taken 1"));
+    Handler::MainDailyMissionModel().TakeReward();
+    EXPECT_THAT(transcript.lines, testing::ElementsAre("8 changed 3", "8 completed", "taken 1", "taken main"));
     EXPECT_TRUE(P().dailyMissions.Get(1)->isTakedReward);
     EXPECT_EQ(newDays, 0);
 }
