@@ -518,6 +518,8 @@ private:
                 _problems.Add(path + "._missionData: no mission kind");
             else if (m.Data()->MissionType() == data::Missions::KillHeroCard)
                 _problems.Add(path + "._missionData: KillHeroCard, a mission that has no caption and that nothing counts");
+            else if (m.Data()->Target() < 1)
+                _problems.Add(path + "._missionData: a count of " + Num(m.Data()->Target()) + ", below 1");
             CheckAtLeastOne(path + "._reward.value.quantity", m.RewardData().value.quantity);
             // The progress enters resources, cards and chests; a card still to be drawn it refuses.
             const auto& reward = m.RewardData().GetSerializedEnum();

@@ -224,6 +224,9 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
               }),
          {"DailyMissionsConfig._missions[3]._missionData: KillHeroCard, a mission that has no caption and that "
           "nothing counts"}},
+        {"a mission done before it starts",
+         Edit("DailyMissionsConfig", [](json& d) { d["_missions"][1]["_missionData"]["_playBattles"] = 0; }),
+         {"DailyMissionsConfig._missions[1]._missionData: a count of 0, below 1"}},
         {"a mission without a kind",
          Edit("DailyMissionsConfig", [](json& d) { d["_missions"][6].erase("_missionData"); }),
          {"DailyMissionsConfig._missions[6]._missionData: no mission kind"}},
