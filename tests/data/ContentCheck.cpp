@@ -40,8 +40,12 @@
 #include "data/economy/PremiumShopConfig.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/JsonReader.h"
+#include "framework/containers/ByChanceEnumsGetter.h"
+#include "framework/containers/DefineEnumsGetter.h"
 #include "framework/containers/DesignerData.h"
 #include "framework/containers/EnumElementPair.h"
+#include "framework/containers/RandomEnumsGetter.h"
+#include "framework/containers/RandomUniqueEnumsGetter.h"
 #include "framework/localization/Localizer.h"
 
 namespace {
@@ -511,13 +515,45 @@ private:
             const auto& m = c.Missions()[i];
             const std::string path = "DailyMissionsConfig._missions[" + std::to_string(i) + "]";
             if (!ids.insert(m.Id()).second) _problems.Add(path + "._id: " + Num(m.Id()) + " given twice");
+            if (!m.Data())
+                _problems.Add(path + "._missionData: no mission kind");
+            else if (m.Data()->MissionType() == data::Missions::KillHeroCard)
+                _problems.Add(path + "._missionData: KillHeroCard, a mission that has no caption and that nothing counts");
+            else if (m.Data()->Target() < 1)
+                _problems.Add(path + "._missionData: a count of " + Num(m.Data()->Target()) + ", below 1");
             CheckAtLeastOne(path + "._reward.value.quantity", m.RewardData().value.quantity);
+            // The progress enters resources, cards and chests; a card still to be drawn it refuses.
+            const auto& reward = m.RewardData().GetSerializedEnum();
+            if (reward.IsResolvable() && reward.GetEnum().Is<data::CardsTypes>())
+                _problems.Add(path + "._reward: " + reward.GetEnum().ToString() +
+                              ", a card still to be drawn, which a mission cannot grant");
         }
         // The day's five missions are drawn from the pool.
         if (c.Missions().size() < 5) _problems.Add("DailyMissionsConfig._missions: fewer than 5 missions");
         for (const auto& entry : c.MainRewardMap().Entries())
             CheckAtLeastOne("DailyMissionsConfig._mainRewardMap[" + KeyName(entry.Key()) + "].quantity",
                             entry.Value().quantity);
+        CheckMainRewardKeys(c);
+    }
+    // Every hero card the main reward getter can name has its quantity in the map.
+    void CheckMainRewardKeys(const data::DailyMissionsConfig& c) {
+        const std::string path = "DailyMissionsConfig._enumsGetterSerialize._getter";
+        auto check = [&](const std::string& at, const framework::SerializedEnum& key) {
+            if (!key.IsResolvable()) return;  // the getter's own check names the type
+            if (c.GetIndexMainReward(key.GetEnum()) < 0)
+                _problems.Add(at + ": " + key.GetEnum().ToString() + " has no entry in _mainRewardMap");
+        };
+        auto list = [&](const std::vector<framework::MultyEnums>& entries) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                check(path + "._arr[" + std::to_string(i) + "]", entries[i].GetSerializedEnum());
+        };
+        const auto* getter = c.MainRewardGetter().Getter();
+        if (const auto* g = dynamic_cast<const framework::DefineEnumsGetter*>(getter)) list(g->Entries());
+        if (const auto* g = dynamic_cast<const framework::RandomEnumsGetter*>(getter)) list(g->Entries());
+        if (const auto* g = dynamic_cast<const framework::RandomUniqueEnumsGetter*>(getter)) list(g->Entries());
+        if (const auto* g = dynamic_cast<const framework::ByChanceEnumsGetter*>(getter))
+            for (const auto& entry : g->Map().Entries())
+                if (entry.Value() > 0) check(path + "._map[" + KeyName(entry.Key()) + "]", entry.Key());
     }
     void CheckShop(const data::PremiumShopConfig& c) {
         std::set<int> ids;

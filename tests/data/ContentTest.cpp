@@ -246,6 +246,45 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          Edit("HeroesCardsConfig", [](json& d) { d["aldero"]["_elixirCost"] = 3; }),
          {"HeroesCardsConfig.aldero._elixirCost: 3, a starting card costs more than the 2 elixir a battle "
           "starts with"}},
+        {"fewer missions than a day draws",
+         Edit("DailyMissionsConfig",
+              [](json& d) {
+                  auto& missions = d["_missions"];
+                  missions.erase(missions.begin() + 4, missions.end());
+              }),
+         {"DailyMissionsConfig._missions: fewer than 5 missions"}},
+        {"a mission of a kind that nothing counts",
+         Edit("DailyMissionsConfig",
+              [](json& d) {
+                  d["_missions"][3]["_missionData"] = {{"kind", "KillHeroCardHandler.Data"}, {"_heroKills", 2}};
+              }),
+         {"DailyMissionsConfig._missions[3]._missionData: KillHeroCard, a mission that has no caption and that "
+          "nothing counts"}},
+        {"a mission done before it starts",
+         Edit("DailyMissionsConfig", [](json& d) { d["_missions"][1]["_missionData"]["_playBattles"] = 0; }),
+         {"DailyMissionsConfig._missions[1]._missionData: a count of 0, below 1"}},
+        {"a mission without a kind",
+         Edit("DailyMissionsConfig", [](json& d) { d["_missions"][6].erase("_missionData"); }),
+         {"DailyMissionsConfig._missions[6]._missionData: no mission kind"}},
+        {"a mission rewarding a card still to be drawn",
+         Edit("DailyMissionsConfig",
+              [](json& d) {
+                  d["_missions"][2]["_reward"]["_multyEnums"]["_current"] = {
+                      {"serializedType", {{"strType", "CardsTypes"}}}, {"enumValue", 1}};
+              }),
+         {"DailyMissionsConfig._missions[2]._reward: CardsTypes.RandomByRarity, a card still to be drawn, which "
+          "a mission cannot grant"}},
+        {"a mission reward of nothing",
+         Edit("DailyMissionsConfig", [](json& d) { d["_missions"][4]["_reward"]["value"]["quantity"] = 0; }),
+         {"DailyMissionsConfig._missions[4]._reward.value.quantity: 0, below 1"}},
+        {"a main reward card without its quantity",
+         Edit("DailyMissionsConfig", [](json& d) { d["_mainRewardMap"]["_keyValuePairs"].erase(14); }),
+         {"DailyMissionsConfig._mainRewardMap: missing key Cards.Daheim",
+          "DailyMissionsConfig._enumsGetterSerialize._getter._arr[14]: Cards.Daheim has no entry in "
+          "_mainRewardMap"}},
+        {"no main reward getter",
+         Edit("DailyMissionsConfig", [](json& d) { d.erase("_enumsGetterSerialize"); }),
+         {"DailyMissionsConfig._enumsGetterSerialize: no getter is chosen"}},
         {"a missing data set",
          [](ContentCopy& copy) { copy.Remove("NewSerializeCreator"); },
          {"DataSets/NewSerializeCreator: the asset is missing"}},

@@ -1,0 +1,47 @@
+#pragma once
+// One daily mission as the missions service, the lobby and the missions panel see it: its progress, its
+// completion and the taking of its reward. A model grants nothing: the service relays a taken reward and
+// the lobby grants it. A mission goes: in progress -> completed (onCompleted once) -> reward taken.
+#include <string>
+
+#include "data/enums/Missions.h"
+#include "economy/missions/BaseRewardModel.h"
+#include "economy/rewards/RewardVisualizeModel.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
+
+namespace economy {
+
+class AbstractDailyMissionModel {
+public:
+    virtual ~AbstractDailyMissionModel() = default;
+
+    virtual data::Missions MissionType() const = 0;
+    // Raised once, with the model, when the mission is completed.
+    virtual engine::EventView<AbstractDailyMissionModel&> OnCompleted() = 0;
+    // Raised with the new progress at every Add.
+    virtual engine::EventView<float> OnChanged() = 0;
+    // Raised with the model when its reward is taken; the lobby grants it from there.
+    virtual engine::EventView<AbstractDailyMissionModel&> OnTakedReward() = 0;
+    virtual bool IsTakedReward() const = 0;
+    virtual void SetIsTakedReward(bool isTakedReward) = 0;
+    virtual bool IsCanTakeReward() const { return IsCompleted() && !IsTakedReward(); }
+    virtual bool IsCompleted() const { return Current() >= Target(); }
+    // The localised caption.
+    virtual std::string Caption() const = 0;
+    virtual float Current() const = 0;
+    virtual float Target() const = 0;
+    virtual void Add(float value) = 0;
+    virtual RewardVisualizeModel GetRewardVisualizeModel() const = 0;
+    virtual BaseRewardModel GetRewardModel() const = 0;
+    // Nothing when the reward cannot be taken; otherwise the reward is marked taken and onTakedReward is
+    // raised. A listener that throws (a refused grant) leaves the reward not taken, with an error line, so
+    // that it can be taken again.
+    virtual void TakeReward() = 0;
+
+protected:
+    // The take of both models, over the model's own event.
+    void TakeRewardRaising(engine::Event<AbstractDailyMissionModel&>& onTakedReward);
+};
+
+}  // namespace economy
