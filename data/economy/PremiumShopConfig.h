@@ -4,7 +4,6 @@
 // the rarity weights of the free card draw. Each product has a positive identifier, unique in the catalogue,
 // that keys its saved offer record. Each product grants itself (EnrollToProgress) through the grant
 // interface that the economy installs (IOfferGrants.h), then raises its own onEnrolledToProgres.
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,10 +17,10 @@
 #include "data/enums/GameResources.h"
 #include "data/enums/Rarity.h"
 #include "data/enums/SeasonPoints.h"
-#include "framework/containers/InspectorMap.h"
-#include "framework/containers/ListMultyEnums.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
+#include "framework/containers/InspectorMap.h"
+#include "framework/containers/ListMultyEnums.h"
 #include "framework/containers/MultyEnums.h"
 #include "framework/utils/Sequence.h"
 
@@ -33,8 +32,6 @@ class AbstractPurchaseProduct;
 // new product whose event has no subscribers yet; the loaded catalogue's products keep theirs for the run.
 class ProductEnrolledEvent {
 public:
-    using Handler = std::function<void(const AbstractPurchaseProduct&)>;
-
     ProductEnrolledEvent() = default;
     ProductEnrolledEvent(const ProductEnrolledEvent&) {}
     ProductEnrolledEvent& operator=(const ProductEnrolledEvent&) { return *this; }

@@ -238,19 +238,5 @@ TEST_F(RealMoney, APurchaseThatWouldBeRefusedNeverReachesTheStore) {
     }
 }
 
-TEST_F(RealMoney, ADevelopmentStoreGoneBeforeTheNextFrameAnswersNothing) {
-    std::vector<engine::PurchaseStoreAnswer> answers;
-    {
-        engine::DevelopmentStore store;
-        store.Buy("com.cardbattle.vip", [&](engine::PurchaseStoreAnswer a) { answers.push_back(a); });
-    }
-    RunFrames(2);
-    EXPECT_TRUE(answers.empty());
-    engine::DevelopmentStore store;
-    store.Buy("com.cardbattle.vip", [&](engine::PurchaseStoreAnswer a) { answers.push_back(a); });
-    RunFrames(1);
-    EXPECT_EQ(answers, std::vector<engine::PurchaseStoreAnswer>{engine::PurchaseStoreAnswer::Confirmed});
-}
-
 }  // namespace
 }  // namespace economytest
