@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 
 #include "data/economy/ChestsConfig.h"
+#include "data/economy/IOfferGrants.h"
+#include "engine/core/Log.h"
 
 namespace data {
 
@@ -12,7 +16,43 @@ template <class TMap, class TOut>
 void AppendValues(const TMap& map, std::vector<TOut>& out) {
     for (const auto& entry : map.Entries()) out.push_back(&entry.Value());
 }
+
+// The first entry of the map whose offer has the id, or none.
+template <class TMap>
+auto FindById(const TMap& map, int id) {
+    using Entry = typename std::decay_t<decltype(map.Entries())>::value_type;
+    const Entry* found = nullptr;
+    for (const auto& entry : map.Entries())
+        if (!found && entry.Value().id == id) found = &entry;
+    return found;
+}
+
+template <class TMap>
+auto PairById(const TMap& map, int id) {
+    const auto* entry = FindById(map, id);
+    if (!entry) throw std::runtime_error("Not exist");
+    return std::make_pair(entry->Key(), &entry->Value());
+}
+
+[[noreturn]] void UndefinedOffer(int id) { throw std::runtime_error("Undefined offer with ID: " + std::to_string(id)); }
 }  // namespace
+
+OfferGrantResult AbstractPurchaseProduct::CheckEnrollToProgress() const {
+    IOfferGrants* grants = IOfferGrants::Installed();
+    if (!grants) return OfferGrantResult::Refused("No offer grants are installed");
+    return grants->Check(*this);
+}
+
+OfferGrantResult AbstractPurchaseProduct::Enroll(ProductEnrolledEvent& own) const {
+    IOfferGrants* grants = IOfferGrants::Installed();
+    if (!grants) {
+        engine::Log::Error("Shop product " + std::to_string(id) + " not granted: no offer grants are installed");
+        return OfferGrantResult::Refused("No offer grants are installed");
+    }
+    OfferGrantResult result = grants->Grant(*this);
+    if (result) own.Raise(*this);
+    return result;
+}
 
 std::string PremiumShopConfig::ChestOffer::Caption() const {
     return ChestsConfig::Instance().Get(chest).name;
@@ -63,6 +103,94 @@ framework::Sequence<const PremiumShopConfig::TemporaryOffer*> PremiumShopConfig:
 bool PremiumShopConfig::Check(const AbstractPremiumOffer& premiumOffer, Purchases purchaseType) {
     const auto wanted = framework::EnumValue::Of(purchaseType);
     return premiumOffer.PurchaseVariant() == wanted || premiumOffer.PurchaseVariantDiscount() == wanted;
+}
+
+Cards PremiumShopConfig::GetCardTypeByFreeCardsOffer(const FreeCardOffer& freeCardsOffer) const {
+    if (const auto* entry = FindById(freeCardsOffers, freeCardsOffer.id)) return entry->Key();
+    UndefinedOffer(freeCardsOffer.id);
+}
+
+Cards PremiumShopConfig::GetCardTypeByOffer(const CardsOffer& cardsOffer) const {
+    if (const auto* entry = FindById(cardsOffers, cardsOffer.id)) return entry->Key();
+    if (const auto* entry = FindById(cardsByRealMoneyOffers, cardsOffer.id)) return entry->Key();
+    UndefinedOffer(cardsOffer.id);
+}
+
+std::pair<Cards, const PremiumShopConfig::FreeCardOffer*> PremiumShopConfig::GetFreeCardsOfferPairByOffer(
+    const FreeCardOffer& offer) const {
+    return PairById(freeCardsOffers, offer.id);
+}
+
+std::pair<Cards, const PremiumShopConfig::CardsOffer*> PremiumShopConfig::GetCardsOfferPairByOffer(
+    const CardsOffer& offer) const {
+    return PairById(cardsOffers, offer.id);
+}
+
+std::pair<Cards, const PremiumShopConfig::CardsByRealMoneyOffer*> PremiumShopConfig::GetCardsOfferPairByOffer(
+    const CardsByRealMoneyOffer& offer) const {
+    return PairById(cardsByRealMoneyOffers, offer.id);
+}
+
+std::pair<Cards, const PremiumShopConfig::CardsByRealMoneyOffer*>
+PremiumShopConfig::GetCardsByRealMoneyOfferPairByOffer(const CardsByRealMoneyOffer& offer) const {
+    return PairById(cardsByRealMoneyOffers, offer.id);
+}
+
+const PremiumShopConfig::CardsOffer& PremiumShopConfig::GetCardsOfferByPurchaseType(Purchases purchaseType,
+                                                                                     Cards& cardType) const {
+    for (const auto& entry : cardsOffers.Entries())
+        if (Check(entry.Value(), purchaseType)) {
+            cardType = entry.Key();
+            return entry.Value();
+        }
+    for (const auto& entry : cardsByRealMoneyOffers.Entries())
+        if (Check(entry.Value(), purchaseType)) {
+            cardType = entry.Key();
+            return entry.Value();
+        }
+    throw std::runtime_error("Undefined " + engine::Enum<Purchases>::Name(purchaseType) + " in cardsOffers");
+}
+
+void PremiumShopConfig::ThrowUndefinedInOffers(Purchases purchaseType) {
+    throw std::logic_error("Undefined PurchaseType: " + engine::Enum<Purchases>::Name(purchaseType) + " in offers");
+}
+
+const PremiumShopConfig::ChestOffer& PremiumShopConfig::GetChestOfferByPurchaseType(Purchases purchaseType) const {
+    return chestsOffers[static_cast<std::size_t>(GetIndexByPurchaseType(chestsOffers, purchaseType))];
+}
+
+const PremiumShopConfig::ResourcesOffer& PremiumShopConfig::GetResourceOfferByPurchaseType(
+    Purchases purchaseType) const {
+    return resourcesOffers[static_cast<std::size_t>(GetIndexByPurchaseType(resourcesOffers, purchaseType))];
+}
+
+const PremiumShopConfig::TemporaryOffer& PremiumShopConfig::GetTemporaryOfferByPurchaseType(
+    Purchases purchaseType) const {
+    for (const auto& entry : mapTemporaryOffers.Entries())
+        if (Check(entry.Value(), purchaseType)) return entry.Value();
+    ThrowUndefinedInOffers(purchaseType);
+}
+
+framework::Sequence<const PremiumShopConfig::ResourcesOffer*> PremiumShopConfig::FilterResourceOffersByReward(
+    framework::Sequence<const ResourcesOffer*> offers, GameResources gameResource) {
+    return offers.Where([gameResource](const ResourcesOffer* o) { return o->resources == gameResource; });
+}
+
+framework::Sequence<const PremiumShopConfig::ResourcesOffer*>
+PremiumShopConfig::FilterResourceOffersByMinQuantityReward(framework::Sequence<const ResourcesOffer*> offers,
+                                                           int minQuantity) {
+    return offers.Where([minQuantity](const ResourcesOffer* o) { return o->quantity >= minQuantity; });
+}
+
+framework::Sequence<const PremiumShopConfig::ResourcesOffer*> PremiumShopConfig::GetResourcesOffers() const {
+    const PremiumShopConfig* self = this;
+    return framework::Sequence<const ResourcesOffer*>([self] {
+        return framework::Sequence<const ResourcesOffer*>::Next(
+            [self, i = std::size_t{0}]() mutable -> std::optional<const ResourcesOffer*> {
+                if (i >= self->resourcesOffers.size()) return std::nullopt;
+                return &self->resourcesOffers[i++];
+            });
+    });
 }
 
 std::vector<AbstractPurchaseProduct*> PremiumShopConfig::MutableProducts() {

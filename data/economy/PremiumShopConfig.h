@@ -2,23 +2,56 @@
 // The premium shop catalogue (asset "DataSets/PremiumShopConfig"): the VIP offer, a free, a crystal-priced
 // and a real-money offer per hero card, the chest and resource offers, one time-limited offer per kind, and
 // the rarity weights of the free card draw. Each product has a positive identifier, unique in the catalogue,
-// that keys its saved offer record. How a product is granted belongs to the economy.
+// that keys its saved offer record. Each product grants itself (EnrollToProgress) through the grant
+// interface that the economy installs (IOfferGrants.h), then raises its own onEnrolledToProgres.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/configs/AbstractConfig.h"
+#include "data/economy/OfferGrantResult.h"
 #include "data/economy/Purchases.h"
 #include "data/enums/Cards.h"
 #include "data/enums/Chests.h"
 #include "data/enums/GameResources.h"
 #include "data/enums/Rarity.h"
 #include "data/enums/SeasonPoints.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 #include "framework/containers/InspectorMap.h"
 #include "framework/containers/ListMultyEnums.h"
 #include "framework/containers/MultyEnums.h"
 #include "framework/utils/Sequence.h"
 
 namespace data {
+
+class AbstractPurchaseProduct;
+
+// The granted event of one product. The catalogue is a value read from its asset: a copy of a product is a
+// new product whose event has no subscribers yet; the loaded catalogue's products keep theirs for the run.
+class ProductEnrolledEvent {
+public:
+    ProductEnrolledEvent() = default;
+    ProductEnrolledEvent(const ProductEnrolledEvent&) {}
+    ProductEnrolledEvent& operator=(const ProductEnrolledEvent&) { return *this; }
+
+    engine::EventView<const AbstractPurchaseProduct&> View() { return engine::EventView<const AbstractPurchaseProduct&>(Get()); }
+    void Raise(const AbstractPurchaseProduct& product) {
+        if (_event) _event->Invoke(product);
+    }
+    void Clear() {
+        if (_event) _event->Clear();
+    }
+    std::size_t Count() const { return _event ? _event->Count() : 0; }
+
+private:
+    engine::Event<const AbstractPurchaseProduct&>& Get() {
+        if (!_event) _event = std::make_unique<engine::Event<const AbstractPurchaseProduct&>>();
+        return *_event;
+    }
+    std::unique_ptr<engine::Event<const AbstractPurchaseProduct&>> _event;
+};
 
 // Any shop product.
 class AbstractPurchaseProduct {
@@ -27,7 +60,21 @@ public:
 
     virtual ~AbstractPurchaseProduct() = default;
 
+    // Raised with the product after each grant, once the progress is saved. Every kind keeps its own
+    // subscribers (a real-money card offer apart from the crystal one it derives from).
+    virtual engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const = 0;
+    // Grants the product: every entry is checked, then all of them enter the saved progress, the progress is
+    // saved, and onEnrolledToProgres is raised. A refusal changes, saves and raises nothing. No payment is
+    // taken or tested here: the caller pays first.
+    [[nodiscard]] virtual OfferGrantResult EnrollToProgress() const = 0;
+    // Whether EnrollToProgress would grant the product now; changes nothing.
+    OfferGrantResult CheckEnrollToProgress() const;
+
     int id = UNDEFINE_ID;
+
+protected:
+    // The grant through the installed grants, then the kind's own event.
+    OfferGrantResult Enroll(ProductEnrolledEvent& own) const;
 };
 
 class PremiumShopConfig : public AbstractConfig<PremiumShopConfig> {
@@ -89,7 +136,14 @@ public:
             return framework::EnumValue::Of(Purchases::VIP_discount);
         }
         bool IsCanBeDiscounted() const override { return true; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue)
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class FreeCardOffer : public AbstractCardsOffer {
@@ -100,7 +154,14 @@ public:
             return framework::EnumValue::Of(Free::Free);
         }
         bool IsCanBeDiscounted() const override { return false; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, quantity)
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class CardsOffer : public AbstractCardsOffer {
@@ -113,15 +174,29 @@ public:
             return framework::EnumValue::Of(GameResources::Crystals);
         }
         bool IsCanBeDiscounted() const override { return false; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, quantity)
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class CardsByRealMoneyOffer : public CardsOffer {
     public:
         framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(_purchase); }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS_WITH_BASE(CardsOffer, _purchase)
 
         Purchases _purchase = Purchases::CardsAldero;
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class ChestOffer : public AbstractPremiumOffer {
@@ -133,10 +208,17 @@ public:
         framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
         framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseType.Current(); }
         bool IsCanBeDiscounted() const override { return false; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, _purchaseType, chest)
 
         framework::MultyEnums _purchaseType;
         Chests chest = Chests::Ruby;
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class ResourcesOffer : public AbstractPremiumOffer {
@@ -153,6 +235,14 @@ public:
         }
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         bool IsExistBonus() const { return bonusQuantity > 0; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
+        // Drops every subscriber of onEnrolledToProgres.
+        void ClearEvents() const { onEnrolledToProgres.Clear(); }
+        // Removes the one subscriber of that token.
+        void UnsubscribeEvents(engine::EventToken& action) const { action.Remove(); }
         ENGINE_FIELDS(id, priceValue, resources, quantity, bonusQuantity, _purchaseType,
                       _purchaseTypeDiscount, _isCanBeDiscounted)
 
@@ -162,6 +252,9 @@ public:
         framework::MultyEnums _purchaseType;
         framework::MultyEnums _purchaseTypeDiscount;
         bool _isCanBeDiscounted = false;
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class TemporaryOffer : public AbstractPremiumOffer {
@@ -184,6 +277,10 @@ public:
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         const framework::ListMultyEnums<Reward>& Rewards() const { return _rewards; }
         int MinutesLifeTime() const { return _minutesLifeTime; }
+        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
+            return onEnrolledToProgres.View();
+        }
+        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, _purchaseType, _purchaseTypeDiscount, _isCanBeDiscounted, _caption,
                       _minutesLifeTime, _rewards)
 
@@ -193,6 +290,9 @@ public:
         std::string _caption;
         int _minutesLifeTime = 60;
         framework::ListMultyEnums<Reward> _rewards;
+
+    private:
+        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     // Lazily every product: vipOffer, the values of freeCardsOffers, cardsOffers, cardsByRealMoneyOffers, the
@@ -206,8 +306,47 @@ public:
     const TemporaryOffer& GetTemporaryOfferByType(TemporaryOffer::Offers type) const {
         return mapTemporaryOffers.Item(type);
     }
-    // Whether the offer's variant, or else its discount variant, is the real-money value purchaseType.
+    // Whether the offer's variant, or else its discount variant, is the real-money value purchaseType (a
+    // variant of another enum type never matches).
     static bool Check(const AbstractPremiumOffer& premiumOffer, Purchases purchaseType);
+
+    // The hero card of the map entry that holds an offer with the same id; std::runtime_error
+    // "Undefined offer with ID: <id>" when none does. GetCardTypeByOffer searches cardsOffers, then
+    // cardsByRealMoneyOffers.
+    Cards GetCardTypeByFreeCardsOffer(const FreeCardOffer& freeCardsOffer) const;
+    Cards GetCardTypeByOffer(const CardsOffer& cardsOffer) const;
+    // The (card, offer) entry whose offer has the given offer's id; std::runtime_error "Not exist" when
+    // none has. A CardsOffer is searched in cardsOffers, a CardsByRealMoneyOffer in cardsByRealMoneyOffers.
+    std::pair<Cards, const FreeCardOffer*> GetFreeCardsOfferPairByOffer(const FreeCardOffer& offer) const;
+    std::pair<Cards, const CardsOffer*> GetCardsOfferPairByOffer(const CardsOffer& offer) const;
+    std::pair<Cards, const CardsByRealMoneyOffer*> GetCardsOfferPairByOffer(const CardsByRealMoneyOffer& offer) const;
+    std::pair<Cards, const CardsByRealMoneyOffer*> GetCardsByRealMoneyOfferPairByOffer(
+        const CardsByRealMoneyOffer& offer) const;
+
+    // The first card offer of cardsOffers, then of cardsByRealMoneyOffers, that carries the variant (in
+    // practice a real-money card offer); cardType gets its hero card. std::runtime_error
+    // "Undefined <variant> in cardsOffers" when none carries it.
+    const CardsOffer& GetCardsOfferByPurchaseType(Purchases purchaseType, Cards& cardType) const;
+    // The index of the first offer that carries the variant; std::logic_error
+    // "Undefined PurchaseType: <variant> in offers" when none does.
+    template <class TOffer>
+    static int GetIndexByPurchaseType(const std::vector<TOffer>& offers, Purchases purchaseType) {
+        for (std::size_t i = 0; i < offers.size(); ++i)
+            if (Check(offers[i], purchaseType)) return static_cast<int>(i);
+        ThrowUndefinedInOffers(purchaseType);
+    }
+    const ChestOffer& GetChestOfferByPurchaseType(Purchases purchaseType) const;
+    const ResourcesOffer& GetResourceOfferByPurchaseType(Purchases purchaseType) const;
+    const TemporaryOffer& GetTemporaryOfferByPurchaseType(Purchases purchaseType) const;
+
+    // Lazily the given resource offers that give gameResource, or whose quantity (the bonus not counted) is
+    // at least minQuantity; the offers are read on every walk.
+    static framework::Sequence<const ResourcesOffer*> FilterResourceOffersByReward(
+        framework::Sequence<const ResourcesOffer*> offers, GameResources gameResource);
+    static framework::Sequence<const ResourcesOffer*> FilterResourceOffersByMinQuantityReward(
+        framework::Sequence<const ResourcesOffer*> offers, int minQuantity);
+    // The resource offers as a lazy sequence, to chain the filters over resourcesOffers.
+    framework::Sequence<const ResourcesOffer*> GetResourcesOffers() const;
 
     // Gives every product without an identifier maxId + 1, in GetAllProducts order (before the data set is
     // stored; identifiers are never reused).
@@ -229,6 +368,7 @@ public:
 
 private:
     std::vector<AbstractPurchaseProduct*> MutableProducts();
+    [[noreturn]] static void ThrowUndefinedInOffers(Purchases purchaseType);
 };
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 
+#include "engine/platform/DevelopmentStore.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalAppRatingDialog.h"
 #include "engine/platform/LocalGameServicesAccount.h"
@@ -19,6 +20,7 @@ IGameServicesAccount& PlatformServices::gameServices() {
     return *Slot<IGameServicesAccount, LocalGameServicesAccount>();
 }
 IAppRatingDialog& PlatformServices::appRating() { return *Slot<IAppRatingDialog, LocalAppRatingDialog>(); }
+IPurchaseStore& PlatformServices::purchaseStore() { return *Slot<IPurchaseStore, DevelopmentStore>(); }
 
 void PlatformServices::SetAnalytics(std::unique_ptr<IAnalyticsService> service) {
     Slot<IAnalyticsService, LocalAnalytics>() = std::move(service);
@@ -28,6 +30,9 @@ void PlatformServices::SetGameServices(std::unique_ptr<IGameServicesAccount> ser
 }
 void PlatformServices::SetAppRating(std::unique_ptr<IAppRatingDialog> service) {
     Slot<IAppRatingDialog, LocalAppRatingDialog>() = std::move(service);
+}
+void PlatformServices::SetPurchaseStore(std::unique_ptr<IPurchaseStore> service) {
+    Slot<IPurchaseStore, DevelopmentStore>() = std::move(service);
 }
 
 }  // namespace engine

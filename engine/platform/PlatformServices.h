@@ -6,6 +6,7 @@
 #include "engine/platform/IAnalyticsService.h"
 #include "engine/platform/IAppRatingDialog.h"
 #include "engine/platform/IGameServicesAccount.h"
+#include "engine/platform/IPurchaseStore.h"
 
 namespace engine {
 
@@ -14,11 +15,14 @@ public:
     static IAnalyticsService& analytics();
     static IGameServicesAccount& gameServices();
     static IAppRatingDialog& appRating();
+    // The store of real-money products (the development store unless one is set).
+    static IPurchaseStore& purchaseStore();
 
     // Replace an implementation; an empty pointer goes back to the local stand-in.
     static void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
     static void SetGameServices(std::unique_ptr<IGameServicesAccount> service);
     static void SetAppRating(std::unique_ptr<IAppRatingDialog> service);
+    static void SetPurchaseStore(std::unique_ptr<IPurchaseStore> service);
 };
 
 }  // namespace engine

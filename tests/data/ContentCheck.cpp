@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -38,6 +40,8 @@
 #include "data/economy/EventsToShowOffersConfig.h"
 #include "data/economy/FortuneWheelConfig.h"
 #include "data/economy/PremiumShopConfig.h"
+#include "data/economy/PurchaseConfig.h"
+#include "engine/platform/DevelopmentStore.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/JsonReader.h"
 #include "framework/containers/ByChanceEnumsGetter.h"
@@ -128,7 +132,8 @@ void WalkImages(const T& value, const std::string& path, const F& onImage) {
 
 class ContentChecker {
 public:
-    explicit ContentChecker(const std::filesystem::path& assets) : _assets(assets) {}
+    ContentChecker(const std::filesystem::path& assets, const std::filesystem::path& shippedProductIds)
+        : _assets(assets), _shippedProductIds(shippedProductIds) {}
 
     std::vector<std::string> Run() {
         engine::Resources::SetRoot(_assets);
@@ -156,8 +161,11 @@ public:
         Load<data::NewSerializeCreator>();
         if (const auto* c = Load<data::ChestsConfig>()) CheckChests(*c);
         if (const auto* c = Load<data::DailyMissionsConfig>()) CheckMissions(*c);
-        if (const auto* c = Load<data::PremiumShopConfig>()) CheckShop(*c);
+        const auto* shop = Load<data::PremiumShopConfig>();
+        if (shop) CheckShop(*shop, heroes);
         if (const auto* c = Load<data::DefaultPricesConfig>()) CheckPrices(*c);
+        if (const auto* c = Load<data::PurchaseConfig>()) CheckPurchases(*c, shop);
+        CheckTextInEveryLanguage("DevelopmentStore.NOTICE_TEXT_KEY", engine::DevelopmentStore::NOTICE_TEXT_KEY);
         if (const auto* c = Load<data::DailyBonusConfig>()) CheckDailyBonus(*c);
         if (const auto* c = Load<data::FortuneWheelConfig>()) CheckFortuneWheel(*c);
         if (const auto* c = Load<data::EventsToShowOffersConfig>()) CheckOfferEvents(*c);
@@ -203,8 +211,8 @@ private:
             _problems.Add("Localize: the text table is missing");
             return;
         }
-        const auto table = framework::Localizer::Parse(*text);
-        if (auto it = table.find(framework::Languages::EN); it != table.end())
+        _texts = framework::Localizer::Parse(*text);
+        if (auto it = _texts.find(framework::Languages::EN); it != _texts.end())
             for (const auto& [key, value] : it->second) _keys.insert(key);
     }
 
@@ -217,6 +225,20 @@ private:
     }
     void CheckKey(const std::string& path, const std::string& key) {
         if (!_keys.contains(key)) _problems.Add(path + ": no text for the key '" + key + "' in Localize");
+    }
+    // A key that the player reads in every language.
+    void CheckTextInEveryLanguage(const std::string& path, const std::string& key) {
+        if (!_keys.contains(key)) {
+            CheckKey(path, key);
+            return;
+        }
+        for (auto language : engine::Enum<framework::Languages>::Values()) {
+            const auto it = _texts.find(language);
+            const bool has = it != _texts.end() && it->second.contains(key) && !it->second.find(key)->second.empty();
+            if (!has)
+                _problems.Add(path + ": no " + engine::Enum<framework::Languages>::Name(language) + " text for the key '" +
+                              key + "' in Localize");
+        }
     }
     void CheckAtLeastOne(const std::string& path, int quantity) {
         if (quantity < 1) _problems.Add(path + ": " + Num(quantity) + ", below 1");
@@ -555,7 +577,7 @@ private:
             for (const auto& entry : g->Map().Entries())
                 if (entry.Value() > 0) check(path + "._map[" + KeyName(entry.Key()) + "]", entry.Key());
     }
-    void CheckShop(const data::PremiumShopConfig& c) {
+    void CheckShop(const data::PremiumShopConfig& c, const data::HeroesCardsConfig* heroes) {
         std::set<int> ids;
         for (const auto* product : c.GetAllProducts()) {
             if (product->id < 1)
@@ -586,12 +608,125 @@ private:
                             c.resourcesOffers[i].quantity);
         for (const auto& entry : c.mapTemporaryOffers.Entries()) {
             const std::string path = "PremiumShopConfig.mapTemporaryOffers[" + KeyName(entry.Key()) + "]";
-            CheckKey(path + "._caption", entry.Value()._caption);
+            CheckTextInEveryLanguage(path + "._caption", entry.Value()._caption);
             for (int i = 0; i < entry.Value()._rewards.Count(); ++i)
                 CheckAtLeastOne(path + "._rewards[" + std::to_string(i) + "].value.quantity",
                                 entry.Value()._rewards.Item(i).value.quantity);
         }
+        if (heroes) CheckFreeCardDraw(c, *heroes);
+        CheckShippedIds(c);
     }
+    // The free card's draw: weights of 100 in all, and a hero that a player of level 1 can be given.
+    void CheckFreeCardDraw(const data::PremiumShopConfig& c, const data::HeroesCardsConfig& heroes) {
+        float sum = 0;
+        for (const auto& entry : c.rarityPercentsDrops.Entries()) sum += entry.Value();
+        if (std::abs(sum - 100.0f) > 0.01f)
+            _problems.Add("PremiumShopConfig.rarityPercentsDrops: the weights add up to " + Num(sum) + ", not 100");
+        bool obtainable = false;
+        for (const auto* card : heroes.AllCardsTyped()) {
+            if (card->MinPlayerLevelToDrop() > 1 || !c.rarityPercentsDrops.ContainsKey(card->Rarity())) continue;
+            if (c.rarityPercentsDrops.Item(card->Rarity()) > 0) obtainable = true;
+        }
+        if (!obtainable)
+            _problems.Add("PremiumShopConfig.rarityPercentsDrops: no hero of level 1 has a rarity that can be drawn");
+    }
+
+    // Every product id in the list of shipped ids still stands: a product of a map keeps its id, a product of
+    // a list keeps its id in that list. Removing a product, or changing a shipped id, breaks the saved offer
+    // records of the players.
+    void CheckShippedIds(const data::PremiumShopConfig& c) {
+        std::ifstream in(_shippedProductIds);
+        if (!in) {
+            _problems.Add(_shippedProductIds.filename().string() + ": the list of shipped product ids is missing");
+            return;
+        }
+        std::map<std::string, int> byPath;  // "freeCardsOffers[Aldero]" -> id, "chestsOffers" -> ids below
+        std::map<int, std::string> containerOf;
+        auto note = [&](const std::string& path, int id, bool isMapEntry) {
+            if (isMapEntry) byPath[path] = id;
+            containerOf[id] = path.substr(0, path.find('['));
+        };
+        note("vipOffer", c.vipOffer.id, true);
+        auto map = [&](const char* name, const auto& offers) {
+            for (const auto& entry : offers.Entries())
+                note(std::string(name) + "[" + KeyName(entry.Key()) + "]", entry.Value().id, true);
+        };
+        map("freeCardsOffers", c.freeCardsOffers);
+        map("cardsOffers", c.cardsOffers);
+        map("cardsByRealMoneyOffers", c.cardsByRealMoneyOffers);
+        map("mapTemporaryOffers", c.mapTemporaryOffers);
+        for (const auto& o : c.chestsOffers) note("chestsOffers", o.id, false);
+        for (const auto& o : c.resourcesOffers) note("resourcesOffers", o.id, false);
+
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            int id = 0;
+            std::string path;
+            if (!(fields >> id >> path)) continue;
+            const std::string container = path.substr(0, path.find('['));
+            const bool isList = container == "chestsOffers" || container == "resourcesOffers";
+            if (!isList) {
+                const auto it = byPath.find(path);
+                if (it == byPath.end())
+                    _problems.Add("PremiumShopConfig." + path + ": shipped with id " + Num(id) + ", now gone");
+                else if (it->second != id)
+                    _problems.Add("PremiumShopConfig." + path + ".id: " + Num(it->second) + ", shipped as " + Num(id));
+                continue;
+            }
+            const auto it = containerOf.find(id);
+            if (it == containerOf.end() || it->second != container)
+                _problems.Add("PremiumShopConfig." + container + ": shipped product id " + Num(id) + " (" + path +
+                              ") is gone");
+        }
+    }
+
+    // Each real-money variant has its record with its own product id; the variant that an offer carries has
+    // the category of the list that holds the offer.
+    void CheckPurchases(const data::PurchaseConfig& c, const data::PremiumShopConfig* shop) {
+        std::map<std::string, std::string> products;
+        for (const auto& entry : c.GetAll().Entries()) {
+            const std::string path = "PurchaseConfig._purchases[" + KeyName(entry.Key()) + "].productId";
+            const std::string& id = entry.Value().productId;
+            if (id.empty()) {
+                _problems.Add(path + ": no product id");
+            } else if (auto [it, added] = products.emplace(id, KeyName(entry.Key())); !added) {
+                _problems.Add(path + ": '" + id + "' is also the product id of " + it->second);
+            }
+        }
+        if (!shop) return;
+        using Shop = data::PremiumShopConfig;
+        auto carried = [&](const std::string& offerPath, const Shop::AbstractPremiumOffer& offer,
+                           data::PurchaseTypes category) {
+            for (const auto& variant : {offer.PurchaseVariant(), offer.PurchaseVariantDiscount()}) {
+                if (!variant.Is<data::Purchases>()) continue;
+                const auto purchase = variant.As<data::Purchases>();
+                const std::string path = "PurchaseConfig._purchases[" + engine::Enum<data::Purchases>::Name(purchase) + "]";
+                if (!c.GetAll().ContainsKey(purchase)) {
+                    _problems.Add(path + ": no record for the variant of " + offerPath);
+                } else if (c.GetByPurchaseType(purchase).purchaseType != category) {
+                    _problems.Add(path + ".purchaseType: " +
+                                  engine::Enum<data::PurchaseTypes>::Name(c.GetByPurchaseType(purchase).purchaseType) +
+                                  ", but " + offerPath + " carries it (" +
+                                  engine::Enum<data::PurchaseTypes>::Name(category) + ")");
+                }
+            }
+        };
+        carried("PremiumShopConfig.vipOffer", shop->vipOffer, data::PurchaseTypes::VIP);
+        for (const auto& entry : shop->cardsByRealMoneyOffers.Entries())
+            carried("PremiumShopConfig.cardsByRealMoneyOffers[" + KeyName(entry.Key()) + "]", entry.Value(),
+                    data::PurchaseTypes::SameCards);
+        for (std::size_t i = 0; i < shop->chestsOffers.size(); ++i)
+            carried("PremiumShopConfig.chestsOffers[" + std::to_string(i) + "]", shop->chestsOffers[i],
+                    data::PurchaseTypes::Chest);
+        for (std::size_t i = 0; i < shop->resourcesOffers.size(); ++i)
+            carried("PremiumShopConfig.resourcesOffers[" + std::to_string(i) + "]", shop->resourcesOffers[i],
+                    data::PurchaseTypes::Resources);
+        for (const auto& entry : shop->mapTemporaryOffers.Entries())
+            carried("PremiumShopConfig.mapTemporaryOffers[" + KeyName(entry.Key()) + "]", entry.Value(),
+                    data::PurchaseTypes::TemporaryOffer);
+    }
+
     void CheckPrices(const data::DefaultPricesConfig& c) {
         for (auto tier : engine::Enum<data::PurchaseTiers>::Values()) {
             try {
@@ -726,7 +861,9 @@ private:
     }
 
     std::filesystem::path _assets;
+    std::filesystem::path _shippedProductIds;
     Problems _problems;
+    framework::Localizer::Table _texts;
     std::set<std::string, std::less<>> _keys;
     std::set<std::string> _known;  // the data sets that were read
     std::vector<std::function<void()>> _unload;
@@ -736,5 +873,10 @@ private:
 
 // Every problem of the content in an asset folder, one line each, naming the data set and the field.
 std::vector<std::string> CheckContent(const std::filesystem::path& assets) {
-    return ContentChecker(assets).Run();
+    return CheckContent(assets, std::filesystem::path(GAME_SOURCE_DIR) / SHIPPED_PRODUCT_IDS);
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& assets,
+                                      const std::filesystem::path& shippedProductIds) {
+    return ContentChecker(assets, shippedProductIds).Run();
 }

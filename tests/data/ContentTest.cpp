@@ -59,6 +59,16 @@ public:
         std::ofstream(file) << doc.dump(1);
     }
 
+    // Rewrites the copy's text table.
+    void EditTexts(const std::function<void(std::string&)>& edit) {
+        const auto file = _folder.path() / "Localize.csv";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        edit(text);
+        std::ofstream(file) << text;
+    }
+
 private:
     std::filesystem::path File(const std::string& dataSet) const {
         return _folder / ("DataSets/" + dataSet + ".json");
@@ -91,6 +101,9 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
     };
     auto Edit = [](const char* dataSet, std::function<void(json&)> edit) {
         return [dataSet, edit](ContentCopy& copy) { copy.Edit(dataSet, edit); };
+    };
+    auto EditTexts = [](std::function<void(std::string&)> edit) {
+        return [edit](ContentCopy& copy) { copy.EditTexts(edit); };
     };
     auto entry = [](json& map, const std::string& key) -> json& {
         for (auto& e : map["_keyValuePairs"])
@@ -285,6 +298,64 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"no main reward getter",
          Edit("DailyMissionsConfig", [](json& d) { d.erase("_enumsGetterSerialize"); }),
          {"DailyMissionsConfig._enumsGetterSerialize: no getter is chosen"}},
+        {"a shop product id given twice",
+         Edit("PremiumShopConfig", [&](json& d) { entry(d["cardsOffers"], "Aldero")["id"] = 2; }),
+         {"PremiumShopConfig: product id 2 given twice", "PremiumShopConfig.cardsOffers[Aldero].id: 2, shipped as 17"}},
+        {"a shop product without an id",
+         Edit("PremiumShopConfig", [](json& d) { d["chestsOffers"][1]["id"] = 0; }),
+         {"PremiumShopConfig: a product without an id",
+          "PremiumShopConfig.chestsOffers: shipped product id 48 (chestsOffers[1]) is gone"}},
+        {"a highest shop id above maxId",
+         Edit("PremiumShopConfig", [](json& d) { d["maxId"] = 62; }),
+         {"PremiumShopConfig.maxId: 62, below product id 63", "PremiumShopConfig.maxId: 62, below product id 64"}},
+        {"a shipped shop product removed",
+         Edit("PremiumShopConfig", [](json& d) { d["resourcesOffers"].erase(9); }),
+         {"PremiumShopConfig.resourcesOffers: shipped product id 60 (resourcesOffers[9]) is gone"}},
+        {"a shipped shop id changed",
+         Edit("PremiumShopConfig",
+              [&](json& d) {
+                  entry(d["mapTemporaryOffers"], "StarterPack")["id"] = 65;
+                  d["maxId"] = 65;
+              }),
+         {"PremiumShopConfig.mapTemporaryOffers[StarterPack].id: 65, shipped as 61"}},
+        {"a real-money card offer paid with another hero's variant",
+         Edit("PremiumShopConfig",
+              [&](json& d) { entry(d["cardsByRealMoneyOffers"], "Dionl")["_purchase"] = "CardsAldero"; }),
+         {"PremiumShopConfig.cardsByRealMoneyOffers[Dionl]._purchase: not CardsDionl"}},
+        {"free card weights that do not make 100",
+         Edit("PremiumShopConfig", [&](json& d) { entry(d["rarityPercentsDrops"], "Common") = 50.0; }),
+         {"PremiumShopConfig.rarityPercentsDrops: the weights add up to 95, not 100"}},
+        {"a free card draw that a new player can never win",
+         Edit("PremiumShopConfig",
+              [&](json& d) {
+                  for (auto& e : d["rarityPercentsDrops"]["_keyValuePairs"]) e["_value"] = 0.0;
+                  entry(d["rarityPercentsDrops"], "Exotic") = 100.0;
+              }),
+         {"PremiumShopConfig.rarityPercentsDrops: no hero of level 1 has a rarity that can be drawn"}},
+        {"a real-money variant in the wrong category",
+         Edit("PurchaseConfig", [&](json& d) { entry(d["_purchases"], "VIP")["purchaseType"] = "Chest"; }),
+         {"PurchaseConfig._purchases[VIP].purchaseType: Chest, but PremiumShopConfig.vipOffer carries it (VIP)"}},
+        {"two real-money variants of one product id",
+         Edit("PurchaseConfig",
+              [&](json& d) { entry(d["_purchases"], "VIP_discount")["productId"] = "com.cardbattle.vip"; }),
+         {"PurchaseConfig._purchases[VIP_discount].productId: 'com.cardbattle.vip' is also the product id of VIP"}},
+        {"a variant an offer carries without its record",
+         Edit("PurchaseConfig",
+              [](json& d) {
+                  auto& pairs = d["_purchases"]["_keyValuePairs"];
+                  for (std::size_t i = 0; i < pairs.size(); ++i)
+                      if (pairs[i]["_key"] == "Mega_pack_discount") pairs.erase(i);
+              }),
+         {"PurchaseConfig._purchases: missing key Purchases.Mega_pack_discount",
+          "PurchaseConfig._purchases[Mega_pack_discount]: no record for the variant of "
+          "PremiumShopConfig.mapTemporaryOffers[MegaPack]"}},
+        {"an offer caption without one of its languages",
+         EditTexts([](std::string& t) { t.replace(t.find(";Pakiet kart;"), 13, ";;"); }),
+         {"PremiumShopConfig.mapTemporaryOffers[CardsPack]._caption: no PL text for the key 'OFFER_CARDS_PACK' in "
+          "Localize"}},
+        {"the development store's notice without its text",
+         EditTexts([](std::string& t) { t.replace(t.find("DEVELOPMENT_STORE_NOTICE;"), 25, "DEVELOPMENT_STORE;"); }),
+         {"DevelopmentStore.NOTICE_TEXT_KEY: no text for the key 'DEVELOPMENT_STORE_NOTICE' in Localize"}},
         {"a missing data set",
          [](ContentCopy& copy) { copy.Remove("NewSerializeCreator"); },
          {"DataSets/NewSerializeCreator: the asset is missing"}},
@@ -330,4 +401,14 @@ TEST(Content, AnOfferEventWithoutAPositiveTargetIsReported) {
         copy.Edit("EventsToShowOffersConfig", c.edit);
         EXPECT_EQ(CheckContent(copy.path()), c.problems);
     }
+}
+
+TEST(Content, TheShopIsHeldToItsListOfShippedProductIds) {
+    const auto fixture = Fixtures() / "ShippedProductIds";
+    EXPECT_THAT(CheckContent(ShippedAssets(), fixture / "moved.txt"),
+                testing::ElementsAre("PremiumShopConfig.vipOffer.id: 1, shipped as 70",
+                                     "PremiumShopConfig.freeCardsOffers[Nobody]: shipped with id 2, now gone",
+                                     "PremiumShopConfig.chestsOffers: shipped product id 51 (chestsOffers[4]) is gone"));
+    EXPECT_THAT(CheckContent(ShippedAssets(), fixture / "none.txt"),
+                testing::ElementsAre("none.txt: the list of shipped product ids is missing"));
 }

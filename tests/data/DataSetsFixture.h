@@ -26,6 +26,7 @@
 #include "data/economy/DailyMissionsConfig.h"
 #include "data/economy/DefaultPricesConfig.h"
 #include "data/economy/PremiumShopConfig.h"
+#include "data/economy/PurchaseConfig.h"
 #include "engine/core/Resources.h"
 
 namespace datatest {
@@ -71,6 +72,7 @@ protected:
         data::DailyMissionsConfig::Unload();
         data::PremiumShopConfig::Unload();
         data::DefaultPricesConfig::Unload();
+        data::PurchaseConfig::Unload();
     }
 
     // An enum map entry list {"_keyValuePairs": [...]} from (key, value) pairs.

@@ -571,6 +571,41 @@ def default_prices_config():
     return {"_pricesUSD": enum_map(prices)}
 
 
+# The real-money variants: store product id, the offer list that serves it, and its price tier. Every
+# variant has a record, also those no offer carries yet, each with its own product id.
+PURCHASE_CARD_TIERS = {"Common": "Tier_2", "UnCommon": "Tier_3", "Rare": "Tier_4", "Epic": "Tier_5",
+                       "Legendary": "Tier_7", "Mythic": "Tier_9", "Exotic": "Tier_10"}
+PURCHASES = [
+    ("CrystalsTier_1", "80 crystals", "Resources", "Tier_1"),
+    ("CrystalsTier_2", "500 crystals", "Resources", "Tier_5"),
+    ("CrystalsTier_3", "1200 crystals", "Resources", "Tier_10"),
+    ("CrystalsTier_4", "2500 crystals", "Resources", "Tier_20"),
+    ("CrystalsTier_5", "6500 crystals", "Resources", "Tier_50"),
+    ("CrystalsTier_6", "14000 crystals", "Resources", "Tier_100"),
+    ("SameCards", "Cards of one hero", "SameCards", "Tier_3"),
+    ("VIP", "VIP for 7 days", "VIP", "Tier_5"),
+    ("VIP_discount", "VIP for 7 days, discounted", "VIP", "Tier_3"),
+    ("Starter_pack", "Starter pack", "TemporaryOffer", "Tier_5"),
+    ("Starter_pack_discount", "Starter pack, discounted", "TemporaryOffer", "Tier_2"),
+    ("Mega_pack", "Mega pack", "TemporaryOffer", "Tier_20"),
+    ("Mega_pack_discount", "Mega pack, discounted", "TemporaryOffer", "Tier_12"),
+    ("Cards_pack", "Cards pack", "TemporaryOffer", "Tier_10"),
+    ("Cards_pack_discount", "Cards pack, discounted", "TemporaryOffer", "Tier_6"),
+    ("Resources_pack", "Resources pack", "TemporaryOffer", "Tier_8"),
+]
+
+
+def purchase_config():
+    records = [(name, {"caption": caption, "productId": "com.cardbattle." + name.lower(), "purchaseType": category,
+                       "purchaseTier": tier}) for name, caption, category, tier in PURCHASES]
+    by_value = ENUM_VALUES["Purchases"]
+    for name in sorted((n for n in by_value if by_value[n] >= 1000), key=by_value.get):
+        hero = name[len("Cards"):]
+        records.append((name, {"caption": "50 cards of " + hero, "productId": "com.cardbattle.cards_" + hero.lower(),
+                               "purchaseType": "SameCards", "purchaseTier": PURCHASE_CARD_TIERS[HEROES[hero][0]]}))
+    return {"_purchases": enum_map(records)}
+
+
 DAY_REWARDS = ["GameResources", "Chests", "Cards", "SpellsCards"]
 # The seven days of the daily bonus, the last one the best.
 DAILY_BONUS = [("GameResources", "Coins", 100), ("GameResources", "Energy", 3), ("GameResources", "Crystals", 10),
@@ -631,6 +666,7 @@ DATA_SETS = {
     "DailyMissionsConfig": daily_missions_config,
     "PremiumShopConfig": premium_shop_config,
     "DefaultPricesConfig": default_prices_config,
+    "PurchaseConfig": purchase_config,
     "DailyBonusConfig": daily_bonus_config,
     "FortuneWheelConfig": fortune_wheel_config,
     "EventsToShowOffersConfig": events_to_show_offers_config,
