@@ -28,8 +28,8 @@ private:
     engine::Ref<battle::LevelController> _levelController;
     bool _isTest = false;
     // Kept for experiments; nothing reads them.
-    std::map<data::Teams, std::shared_ptr<NN>> nns;
-    int _turns = 0;
+    [[maybe_unused]] std::map<data::Teams, std::shared_ptr<NN>> nns;
+    [[maybe_unused]] int _turns = 0;
 };
 
 }  // namespace ai

@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
 #include "framework/localization/Localizer.h"
@@ -49,6 +50,7 @@ protected:
         TwoAIBattleLevel::ForgetRun();
         scenes::BattleLevelScenes::twoAIDesign = {};
         framework::CustomDebug::isActiveLogs = true;
+        engine::Application::SetRunInBackground(false);
         battle::BattleServices::Reset();
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
@@ -175,6 +177,34 @@ TEST_F(BalanceScene, TheHundredAndFirstEndedTurnReloadsTheSceneWithNothingCounte
     ASSERT_TRUE(next);
     EXPECT_EQ(next->CurrentTurns(), 0);
 }
+
+// A tested tier outside the reference hero's tiers: every card of both decks at the nearest end of its own.
+struct TierOutOfRangeCase {
+    int tier;
+    bool top;
+};
+
+class BalanceSceneTierOutOfRange : public BalanceScene, public ::testing::WithParamInterface<TierOutOfRangeCase> {};
+
+TEST_P(BalanceSceneTierOutOfRange, PutsEveryCardAtTheEndOfItsOwnTiers) {
+    scenes::BattleLevelScenes::twoAIDesign.tiersGetterType = ai::ValuesGetters::Array;
+    scenes::BattleLevelScenes::twoAIDesign.tiersArray = {GetParam().tier};
+    world.LoadSceneNow(scenes::BattleLevelScenes::TWO_AI);
+    auto* level = world.FindObjectOfType<ai::TwoAILevelController>();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(TwoAIBattleLevel::CurrentTestCardTier(), GetParam().tier);
+    int cards = 0;
+    for (Teams team : {Teams::Team_1, Teams::Team_2})
+        for (battle::AbstractCard* card : level->GetLevelTeamData(team).PlacedCardsInHand().GetCards()) {
+            ++cards;
+            EXPECT_EQ(card->Model()->Tier(), GetParam().top ? card->Model()->MaxTier() : 1) << card->gameObject()->name();
+        }
+    EXPECT_EQ(cards, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, BalanceSceneTierOutOfRange,
+                         ::testing::Values(TierOutOfRangeCase{99, true}, TierOutOfRangeCase{-3, false},
+                                           TierOutOfRangeCase{0, false}));
 
 // ---- the statistics text
 
