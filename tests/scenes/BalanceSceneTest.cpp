@@ -144,6 +144,9 @@ TEST_F(BalanceScene, ThreeBattlesPerTierOverTwoTiersThenTheFinalReportAtTheNextS
     EXPECT_EQ(p.player.statistics.defaultBattleLevel.Played(), 0);
     ai::ComplexitySystem::Stop();
     ai::MMRSystem::Stop();
+    // The difficulty keeps its range across runs of the service: back to the range of a first run.
+    ai::ComplexitySystem::ValueComponent().SetMin(0);
+    ai::ComplexitySystem::ValueComponent().SetMax(1);
 }
 
 TEST_F(BalanceScene, TheHundredAndFirstEndedTurnReloadsTheSceneWithNothingCounted) {

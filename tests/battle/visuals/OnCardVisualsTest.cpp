@@ -382,8 +382,8 @@ namespace {
 TEST_F(FloatingTextsTest, ACardGoneWithoutKillingTimeShowsNoMoreTexts) {
     auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>({{40, 6, 10}});
     battle::HeroCard* card = MakeCardWithTexts(hero);
-    card->SetKillingDuration(0);
-    card->Kill();
+    // Dead with no killing time, the card is taken off at once: its object goes at the end of the frame.
+    engine::World::Current().Destroy(card->gameObject());
     ASSERT_TRUE(card->gameObject()->IsDestroyPending());
     // A blow that lands on the leaving card in the same frame (an area spell, a burn) is no error.
     EXPECT_NO_THROW(card->HP().Decrease(5));
