@@ -1,11 +1,13 @@
 // cardbattle: the game.
 //
-//   cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]
+//   cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene NAME]
 //
 //   --headless         draw off-screen (no display needed), on the manual clock
 //   --size WxH         the window's (or surface's) first size in pixels, portrait by default (540x960)
 //   --frames N         quit after N frames
 //   --screenshot PATH  save a PNG of the last frame before quitting
+//   --scene NAME       open that scene instead: BattleLevelTwoAI, the computer playing itself for the
+//                      balance statistics (written to the log)
 //
 // Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
 //
@@ -24,6 +26,9 @@
 #include <string>
 
 #include "app/ToolkitDemo.h"
+#include "framework/localization/Localizer.h"
+#include "framework/sound/SoundManagerTemplate.h"
+#include "scenes/battle/BattleLevelScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
@@ -37,10 +42,12 @@ struct Options {
     int width = 540, height = 960;
     int frames = -1;
     std::string screenshot;
+    std::string scene;
 };
 
 void Usage() {
-    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n";
+    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene "
+              << scenes::BattleLevelScenes::TWO_AI << "]\n";
 }
 
 int Number(const std::string& text, int min, int max, const std::string& what) {
@@ -64,6 +71,10 @@ Options Parse(int argc, char** argv) {
             o.frames = Number(value(), 1, 10'000'000, "frame count");
         else if (arg == "--screenshot")
             o.screenshot = value();
+        else if (arg == "--scene") {
+            o.scene = value();
+            if (o.scene != scenes::BattleLevelScenes::TWO_AI) throw std::invalid_argument("unknown scene " + o.scene);
+        }
         else if (arg == "--size") {
             const std::string v = value();
             const auto x = v.find('x');
@@ -154,8 +165,16 @@ int main(int argc, char** argv) {
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 
-        app::ToolkitDemo::Register();
-        world.LoadSceneNow(app::ToolkitDemo::SCENE);
+        if (options.scene.empty()) {
+            app::ToolkitDemo::Register();
+            world.LoadSceneNow(app::ToolkitDemo::SCENE);
+        } else {
+            // What a battle scene needs of the start-up: the sounds and the texts.
+            framework::SoundManagerTemplate::Register();
+            if (!framework::Localizer::IsInited()) framework::Localizer::Init();
+            scenes::BattleLevelScenes::Register();
+            world.LoadSceneNow(options.scene);
+        }
         world.Run();
         if (!options.screenshot.empty()) {
             if (!renderer->SaveScreenshot(options.screenshot)) return 1;

@@ -35,7 +35,8 @@ void CardStatsChangingVisualizerUI::Bind(HeroCard& card) {
 }
 
 void CardStatsChangingVisualizerUI::Show(framework::TextPoolsVisualizer* pool, char sign, float amount) {
-    if (!pool) return;
+    // A card that died without killing time is already leaving: its texts go with it.
+    if (!pool || pool->gameObject()->IsDestroyPending()) return;
     pool->ShowNext()->SetText(std::string(1, sign) + CardStat::RoundedText(static_cast<double>(amount), ROUND_DECIMALS));
 }
 

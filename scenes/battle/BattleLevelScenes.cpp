@@ -1,11 +1,23 @@
 #include "scenes/battle/BattleLevelScenes.h"
 
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ai/ComputerOpponent.h"
+#include "ai/balance/ArrayValuesGetter.h"
+#include "ai/balance/RangeValuesGetter.h"
+#include "ai/balance/TwoAIBattleLevel.h"
+#include "ai/balance/TwoAILevelController.h"
+#include "ai/balance/ValuesGetterFactory.h"
+#include "ai/balance/LevelBalanceHandler.h"
+#include "ai/nn/LevelNNHandler.h"
+#include "data/configs/BattleToolsConfig.h"
+#include "data/cards/CardsTypesHelper.h"
 #include "battle/drag/CardDragger.h"
 #include "battle/level/AIBattleLevel.h"
 #include "battle/level/LevelController.h"
@@ -479,6 +491,24 @@ Screen BuildScreen(Canvas* boardCanvas, battle::EffectLinkToTargetUI* link) {
 
 // ---- the scene
 
+// The balance and learning hooks of the battle against the computer, as the designer set them (off as
+// shipped); without their data set the battle goes on without them.
+void AddDeveloperHooks(GameObject* logic, battle::LevelController* level) {
+    auto* hooks = GameObject::Create("DeveloperHooks", logic);
+    auto* balance = hooks->AddComponent<ai::LevelBalanceHandler>();
+    auto* learning = hooks->AddComponent<ai::LevelNNHandler>();
+    balance->SetLevelController(level);
+    learning->SetLevelController(level);
+    try {
+        const auto& tools = data::BattleToolsConfig::Instance();
+        balance->SetIsTest(tools.levelBalanceHandler._isTest);
+        learning->SetIsLearn(tools.levelNNHandler._isLearn);
+        learning->SetWeightsFile(tools.levelNNHandler.weightsFile);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The battle's developer hooks stay off: ") + e.what());
+    }
+}
+
 template <class TLevel, class TSetUp>
 void BuildBattle() {
     World::BuildScope build;
@@ -502,10 +532,53 @@ void BuildBattle() {
     level->SetHands(board.hands[0], board.hands[1]);
     level->SetTurnHandlers(playerTurn, enemyTurn);
     level->SetLevelUI(screen.levelUI);
+    if constexpr (std::is_same_v<TLevel, battle::LevelController>) AddDeveloperHooks(logic, level);
     // The set-up initialises the level when it is created, before the turn timer listens to the turns.
     GameObject::Create("LevelSetUp", logic)->AddComponent<TSetUp>()->SetLevelController(level);
     auto* timer = GameObject::Create("TimerAutoEndTurn", logic)->AddComponent<battle::TimerAutoEndTurn>();
     timer->SetLevelController(Ref<battle::ITurnsLevelController>(level));
+}
+
+// The most tiers a card of the catalogue has.
+int TopTierOfCatalogue() {
+    int top = 1;
+    for (const data::IBaseCardData* card : data::CardsTypesHelper::GetAllCards()) top = std::max(top, card->GetUpdradesCount());
+    return top;
+}
+
+// Two computer teams on the board, each through a plain turn switch; no screen over it.
+void BuildTwoAIBattle() {
+    World::BuildScope build;
+    const Board board = BuildBoard();
+    auto* logic = GameObject::Create("Battle");
+    auto* factory = GameObject::Create("CardsFactory", logic)->AddComponent<battle::CardsFactory>();
+    factory->SetCardTemplates(CardTemplates::HERO_CARD, CardTemplates::SPELL_CARD);
+    factory->SetPlaceHolder(board.root);
+    auto* team1Turn = GameObject::Create("Team1Turn", logic)->AddComponent<battle::PlayerTurnHandler>();
+    auto* team2Turn = GameObject::Create("Team2Turn", logic)->AddComponent<battle::PlayerTurnHandler>();
+    auto* level = GameObject::Create("LevelController", logic)->AddComponent<ai::TwoAILevelController>();
+    level->SetCardsFactory(factory);
+    level->SetBattleCardsManager(board.area);
+    level->SetHands(board.hands[0], board.hands[1]);
+    level->SetTurnHandlers(team1Turn, team2Turn);
+    level->SetCanvas(board.canvas);
+
+    const TwoAIDesign& design = BattleLevelScenes::twoAIDesign;
+    auto* run = GameObject::Create("TwoAIBattleLevel", logic)->AddComponent<ai::TwoAIBattleLevel>();
+    run->SetLevelController(level);
+    run->SetHeroCardsCount(design.heroCardsCount);
+    run->SetSpellCardsCount(design.spellCardsCount);
+    run->SetBattlesPerTier(design.battlesPerTier);
+    run->SetLogEvery(design.logEvery);
+    run->SetTiersGetterType(design.tiersGetterType);
+    run->OnBeforeSerialize();
+    if (auto* range = dynamic_cast<ai::RangeValuesGetter*>(run->TiersGetter())) {
+        framework::NumberRange<int> tiers = design.tiersRange;
+        if (tiers.max <= 0) tiers.max = TopTierOfCatalogue();
+        range->SetRange(tiers);
+    } else if (auto* array = dynamic_cast<ai::ArrayValuesGetter*>(run->TiersGetter())) {
+        array->SetArray(design.tiersArray);
+    }
 }
 
 }  // namespace
@@ -519,6 +592,7 @@ void BattleLevelScenes::Register() {
     World::RegisterTemplate(REWARD_ROW, BuildRewardRow);
     World::RegisterScene(AI, BuildBattle<battle::LevelController, battle::AIBattleLevel>);
     World::RegisterScene(TUTORIAL, BuildBattle<battle::TutorialLevelController, battle::TutorialAIBattleLevel>);
+    World::RegisterScene(TWO_AI, BuildTwoAIBattle);
 }
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 
 #include "data/GameConstants.h"
 #include "data/cards/BalanceConfig.h"
+#include "data/configs/BattleToolsConfig.h"
 #include "data/cards/HeroesCardsConfig.h"
 #include "data/cards/SpellCardsConfig.h"
 #include "data/cards/TestUpgrades.h"
@@ -171,6 +172,7 @@ public:
         if (const auto* c = Load<data::EventsToShowOffersConfig>()) CheckOfferEvents(*c);
         Load<data::BalanceConfig>();
         if (const auto* c = Load<data::BattleLevelConfig>()) CheckBattleLevelConfig(*c);
+        if (const auto* c = Load<data::BattleToolsConfig>()) CheckBattleToolsConfig(*c);
         if (player) CheckPlayerLevels(*player);
         if (spells) CheckSpells(*spells);
         // Without the player levels (their data set failed to load) the drop levels cannot be checked.
@@ -843,6 +845,17 @@ private:
             for (int i = 0; i < d.rewards.Count(); ++i)
                 CheckRange(path + ".rewards[" + std::to_string(i) + "].rangeValue", d.rewards.Item(i).value.rangeValue);
         });
+    }
+    // The developer hooks of the battle ship off: either one on would loop the player's battles.
+    void CheckBattleToolsConfig(const data::BattleToolsConfig& c) {
+        if (c.levelBalanceHandler._isTest)
+            _problems.Add("BattleToolsConfig.levelBalanceHandler._isTest: on, the shipped battle would loop");
+        if (c.levelNNHandler._isLearn)
+            _problems.Add("BattleToolsConfig.levelNNHandler._isLearn: on, the shipped battle would loop");
+        const std::string& file = c.levelNNHandler.weightsFile;
+        if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\:") != std::string::npos)
+            _problems.Add("BattleToolsConfig.levelNNHandler.weightsFile: '" + file +
+                          "', not a file name in the player's data folder");
     }
     void CheckBuffsConfig() {
         nlohmann::json doc;

@@ -111,6 +111,15 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         throw std::logic_error("no entry " + key);
     };
     const std::vector<Case> cases{
+        {"the balance hook of the battle on",
+         Edit("BattleToolsConfig", [](json& d) { d["levelBalanceHandler"]["_isTest"] = true; }),
+         {"BattleToolsConfig.levelBalanceHandler._isTest: on, the shipped battle would loop"}},
+        {"the learning hook of the battle on",
+         Edit("BattleToolsConfig", [](json& d) { d["levelNNHandler"]["_isLearn"] = true; }),
+         {"BattleToolsConfig.levelNNHandler._isLearn: on, the shipped battle would loop"}},
+        {"a weights file outside the data folder",
+         Edit("BattleToolsConfig", [](json& d) { d["levelNNHandler"]["weightsFile"] = "../nn.dat"; }),
+         {"BattleToolsConfig.levelNNHandler.weightsFile: '../nn.dat', not a file name in the player's data folder"}},
         {"a spell list shorter than the card's tiers",
          Edit("HeroesCardsConfig", [](json& d) { d["dionl"]["_burningBlastSpell"]["_upgrades"].erase(14); }),
          {"HeroesCardsConfig.dionl._burningBlastSpell._upgrades: 14 entries for the card's 15 tiers"}},

@@ -358,6 +358,10 @@ protected:
     ~BattleAgainstTheComputer() override {
         ai::ComplexitySystem::Stop();
         ai::MMRSystem::Stop();
+        // The difficulty keeps its level's range across runs of the service, and the next case's saved
+        // difficulty would be clamped into it: back to the range of a first run.
+        ai::ComplexitySystem::ValueComponent().SetMin(0);
+        ai::ComplexitySystem::ValueComponent().SetMax(1);
     }
 };
 

@@ -58,3 +58,19 @@ TEST_F(CardBattleCommandTest, ASecondGameOnTheSameDataFolderRefusesToRun) {
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.status, 0) << "the folder is free again\n" << run.errors;
 }
+
+TEST_F(CardBattleCommandTest, TheBalanceSceneOpensHeadlessAndWritesItsStatisticsToTheLog) {
+    const auto run = testing_tools::RunProgram(
+        {GamePath(), "--headless", "--frames", "1500", "--scene", "BattleLevelTwoAI"}, 240000, Environment());
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("Statistics: [10] TIER: 1"), std::string::npos) << run.errors.substr(0, 4000);
+}
+
+TEST_F(CardBattleCommandTest, AnUnknownSceneIsRefusedWithTheUsage) {
+    const auto run = testing_tools::RunProgram({GamePath(), "--headless", "--scene", "Lobby"}, 30000, Environment());
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find("unknown scene Lobby"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("--scene BattleLevelTwoAI"), std::string::npos) << run.errors;
+}

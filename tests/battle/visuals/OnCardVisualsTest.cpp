@@ -375,3 +375,21 @@ TEST_F(OnCardVisualsTest, ADraggedButtonGoesUnderTheRootCanvasAndComesBackToItsP
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST_F(FloatingTextsTest, ACardGoneWithoutKillingTimeShowsNoMoreTexts) {
+    auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>({{40, 6, 10}});
+    battle::HeroCard* card = MakeCardWithTexts(hero);
+    // Dead with no killing time, the card is taken off at once: its object goes at the end of the frame.
+    engine::World::Current().Destroy(card->gameObject());
+    ASSERT_TRUE(card->gameObject()->IsDestroyPending());
+    // A blow that lands on the leaving card in the same frame (an area spell, a burn) is no error.
+    EXPECT_NO_THROW(card->HP().Decrease(5));
+    EXPECT_NO_THROW(card->HP().Increase(2));
+    EXPECT_EQ(log.CountErrors(), 0);
+}
+
+}  // namespace
+}  // namespace battletest
