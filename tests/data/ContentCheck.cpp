@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -502,6 +503,15 @@ private:
                 if (entry.value.percentDrop < 0 || entry.value.percentDrop > 100)
                     _problems.Add(at + ".percentDrop: " + Num(entry.value.percentDrop) + ", outside 0..100");
             }
+            // The weighted card draw walks these weights as percents: short of 100 it falls through to
+            // nothing, beyond it the lowest rarities are never reached.
+            float weights = 0;
+            for (float weight : d->rarityPercentsDrops.Values()) {
+                if (weight < 0) _problems.Add(path + ".rarityPercentsDrops: a weight of " + Num(weight) + ", below 0");
+                weights += weight;
+            }
+            if (std::fabs(weights - 100.f) > 0.01f)
+                _problems.Add(path + ".rarityPercentsDrops: the weights sum to " + Num(weights) + ", not 100");
         }
     }
     void CheckMissions(const data::DailyMissionsConfig& c) {

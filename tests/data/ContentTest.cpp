@@ -169,6 +169,22 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
                   entry(d["_chests"], "Golden")["rewards"]["_array"][1]["value"]["quantityRange"]["min"] = 0;
               }),
          {"ChestsConfig._chests[Golden].rewards[1].quantityRange: starts at 0, below 1"}},
+        {"a chest reward range that ends below its start",
+         Edit("ChestsConfig",
+              [&](json& d) {
+                  auto& range = entry(d["_chests"], "Ruby")["rewards"]["_array"][0]["value"]["quantityRange"];
+                  range["min"] = 300;
+                  range["max"] = 150;
+              }),
+         {"ChestsConfig._chests[Ruby].rewards[0].quantityRange: ends at 150, below its start 300"}},
+        {"chest rarity weights short of 100",
+         Edit("ChestsConfig",
+              [&](json& d) { entry(entry(d["_chests"], "Emerald")["rarityPercentsDrops"], "Common") = 20; }),
+         {"ChestsConfig._chests[Emerald].rarityPercentsDrops: the weights sum to 90, not 100"}},
+        {"chest rarity weights beyond 100",
+         Edit("ChestsConfig",
+              [&](json& d) { entry(entry(d["_chests"], "Silver")["rarityPercentsDrops"], "Exotic") = 5.1; }),
+         {"ChestsConfig._chests[Silver].rarityPercentsDrops: the weights sum to 105, not 100"}},
         {"a season reward of 0",
          Edit("SeasonsConfig",
               [](json& d) { d["_seasons"][1]["_stages"][2]["_vipReward"]["value"]["quantity"] = 0; }),
