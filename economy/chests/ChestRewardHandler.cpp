@@ -8,8 +8,8 @@
 
 #include "data/cards/CardsDataEnurableHandler.h"
 #include "data/cards/CardsTypesHelper.h"
-#include "data/enums/CardsTypes.h"
 #include "data/enums/Cards.h"
+#include "data/enums/CardsTypes.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Random.h"
 #include "framework/utils/CustomExtensions.h"
@@ -19,12 +19,14 @@ namespace economy {
 
 namespace {
 using framework::EnumValue;
-using Cards = framework::Sequence<const data::IBaseCardData*>;
+using CardPool = framework::Sequence<const data::IBaseCardData*>;
 
 class UnseededRandom final : public ChestRewardHandler::IRandom {
 public:
     double NextDouble() override { return _generator.NextDouble(); }
-    int Next(int minInclusive, int maxExclusive) override { return _generator.Next(minInclusive, maxExclusive); }
+    int Next(int minInclusive, int maxExclusive) override {
+        return _generator.Next(minInclusive, maxExclusive);
+    }
 
 private:
     engine::RandomGenerator _generator;
@@ -40,15 +42,17 @@ int RollQuantity(ChestRewardHandler::IRandom& random, const framework::NumberRan
         throw std::out_of_range("quantityRange: min " + std::to_string(range.min) + " is above max " +
                                 std::to_string(range.max));
     if (range.min == range.max) return range.min;
+    // The maximum is included; at the very top of int the draw is shifted down by one instead.
     if (range.max == std::numeric_limits<int>::max()) return random.Next(range.min - 1, range.max) + 1;
     return random.Next(range.min, range.max + 1);
 }
 
 // The card a card entry draws, or none when no card fits.
-std::optional<EnumValue> PickCard(const data::ChestsConfig::Data& chest, int playerLevel, data::CardsTypes kind,
-                                  data::Rarity rarity) {
-    Cards pool = data::CardsTypesHelper::GetAllCards();
-    if (chest.usePlayerLevelToDrops) pool = data::CardsDataEnurableHandler::FilterByMinPlayerLevelToDrop(pool, playerLevel);
+std::optional<EnumValue> PickCard(const data::ChestsConfig::Data& chest, int playerLevel,
+                                  data::CardsTypes kind, data::Rarity rarity) {
+    CardPool pool = data::CardsTypesHelper::GetAllCards();
+    if (chest.usePlayerLevelToDrops)
+        pool = data::CardsDataEnurableHandler::FilterByMinPlayerLevelToDrop(pool, playerLevel);
     switch (kind) {
         case data::CardsTypes::Random:
             break;
@@ -59,8 +63,8 @@ std::optional<EnumValue> PickCard(const data::ChestsConfig::Data& chest, int pla
             const auto cards = pool.ToVector();
             if (cards.empty()) break;
             const auto weights = ChestRewardHandler::ModifyByAccesibleCards(chest.rarityPercentsDrops, cards);
-            pool = data::CardsDataEnurableHandler::FilterBy(Cards::From(cards),
-                                                           framework::GameFuncs::GetRandomByPercentDrops(weights));
+            pool = data::CardsDataEnurableHandler::FilterBy(
+                CardPool::From(cards), framework::GameFuncs::GetRandomByPercentDrops(weights));
             break;
         }
         default:
@@ -109,7 +113,8 @@ std::vector<ChestRewardHandler::Reward> ChestRewardHandler::GetRewardsByPercentD
     return rewards;
 }
 
-ChestRewardHandler::RewardsCanDrop ChestRewardHandler::GetRewardsCanDrops(const data::ChestsConfig::Data& chest) {
+ChestRewardHandler::RewardsCanDrop ChestRewardHandler::GetRewardsCanDrops(
+    const data::ChestsConfig::Data& chest) {
     RewardsCanDrop preview;
     for (const auto& entry : chest.rewards) {
         const EnumValue type = entry.Current();
@@ -136,8 +141,9 @@ framework::InspectorDictionary<data::Rarity, float> ChestRewardHandler::ModifyBy
     for (data::Rarity rarity : dict.Keys()) {
         const float weight = dict.Item(rarity);
         total += weight;
-        const bool present = std::any_of(cards.begin(), cards.end(),
-                                         [rarity](const data::IBaseCardData* card) { return card->Rarity() == rarity; });
+        const bool present =
+            std::any_of(cards.begin(), cards.end(),
+                        [rarity](const data::IBaseCardData* card) { return card->Rarity() == rarity; });
         const float keptWeight = present ? weight : 0.f;
         keptTotal += keptWeight;
         kept.emplace_back(rarity, keptWeight);

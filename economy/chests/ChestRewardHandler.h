@@ -50,12 +50,13 @@ public:
     };
 
     // The rewards of one opening, in the order of the chest's list. Each entry drops when 100 x a draw in
-    // [0, 1) is below its percentDrop (100 always drops, 0 never); its quantity is drawn from min to max, both
-    // included. A card entry draws its card from the catalogue (at most the player's level when the chest
-    // says so): any card, a card of the entry's rarity, or a card of a rarity drawn by the chest's weights;
-    // when no card fits, the entry gives nothing. A range whose min is above its max, or a card kind
+    // [0, 1) is below its percentDrop (100 always drops, 0 never); its quantity is drawn from min to max,
+    // both included. A card entry draws its card from the catalogue (at most the player's level when the
+    // chest says so): any card, a card of the entry's rarity, or a card of a rarity drawn by the chest's
+    // weights; when no card fits, the entry gives nothing. A range whose min is above its max, or a card kind
     // outside CardsTypes, fails the whole roll.
-    static std::vector<Reward> GetRewardsByPercentDrops(const data::ChestsConfig::Data& chest, int playerLevel);
+    static std::vector<Reward> GetRewardsByPercentDrops(const data::ChestsConfig::Data& chest,
+                                                        int playerLevel);
     // The preview: every entry counts, whatever its chance.
     static RewardsCanDrop GetRewardsCanDrops(const data::ChestsConfig::Data& chest);
     // The weights with the rarities that no card of the list has set to 0, the present ones scaled up to

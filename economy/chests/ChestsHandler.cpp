@@ -11,7 +11,8 @@ namespace {
 using UnlockingStates = progress::SlotBoxUnlocking::UnlockingStates;
 
 bool IsDue(const progress::SlotBoxUnlocking& slot) {
-    return slot.IsBusy() && slot.unlockingState == UnlockingStates::Unlocking && slot.progressRangeTime.IsTimeUp();
+    return slot.IsBusy() && slot.unlockingState == UnlockingStates::Unlocking &&
+           slot.progressRangeTime.IsTimeUp();
 }
 }  // namespace
 
@@ -28,7 +29,8 @@ void ChestsHandler::Stop() { Loop().Stop(); }
 
 int ChestsHandler::CalcAllSecondToUnlock(const data::ChestsConfig::Data& chest) {
     const progress::Progress* progress = progress::Progress::Instance();
-    if (!progress) throw std::logic_error("ChestsHandler: no saved progress to read the started unlockings from");
+    if (!progress)
+        throw std::logic_error("ChestsHandler: no saved progress to read the started unlockings from");
     if (progress->slotsBoxUnlocking.quantityStartedUnlocking == 0) return SECONDS_TO_UNLOCK_FIRST;
     return chest.minuteToUnlock * 60;
 }

@@ -125,9 +125,10 @@ TEST_F(ChestRewardHandlerTest, EntriesRollInListOrderEachWithOneChanceDraw) {
         MakeChest({Entry(GameResources::Coins, 20, 5, 9), Entry(GameResources::Energy, 50, 1, 2),
                    Entry(GameResources::Crystals, 1, 1, 3), Entry(GameResources::Coins, 0, 1, 1)}),
         1);
-    EXPECT_EQ(Texts(rewards), (std::vector<std::string>{"GameResources.Coins x7", "GameResources.Crystals x2"}));
-    EXPECT_EQ(roll.source->draws,
-              (std::vector<std::string>{"chance", "quantity 5..9", "chance", "chance", "quantity 1..3", "chance"}));
+    EXPECT_EQ(Texts(rewards),
+              (std::vector<std::string>{"GameResources.Coins x7", "GameResources.Crystals x2"}));
+    EXPECT_EQ(roll.source->draws, (std::vector<std::string>{"chance", "quantity 5..9", "chance", "chance",
+                                                            "quantity 1..3", "chance"}));
 }
 
 TEST_F(ChestRewardHandlerTest, AChestOfNothingRollsNothing) {
@@ -154,22 +155,25 @@ TEST_F(ChestRewardHandlerTest, AChestOfNothingRollsNothing) {
 TEST_F(ChestRewardHandlerTest, ARangeThatEndsBelowItsStartFailsTheWholeRoll) {
     economytest::ScriptedChestRoll roll;
     roll.Chances({0.0, 0.0}).Quantities({2});
-    EXPECT_THROW(ChestRewardHandler::GetRewardsByPercentDrops(
-                     MakeChest({Entry(GameResources::Coins, 100, 1, 2), Entry(GameResources::Crystals, 100, 7, 3)}), 1),
-                 std::out_of_range);
+    EXPECT_THROW(
+        ChestRewardHandler::GetRewardsByPercentDrops(
+            MakeChest({Entry(GameResources::Coins, 100, 1, 2), Entry(GameResources::Crystals, 100, 7, 3)}),
+            1),
+        std::out_of_range);
 }
 
 TEST_F(ChestRewardHandlerTest, ACardKindOutsideTheCardKindsFailsTheRoll) {
     economytest::ScriptedChestRoll roll;
     roll.Chances({0.0});
-    EXPECT_THROW(ChestRewardHandler::GetRewardsByPercentDrops(MakeChest({Entry(static_cast<CardsTypes>(7), 100, 1, 1)}), 1),
+    EXPECT_THROW(ChestRewardHandler::GetRewardsByPercentDrops(
+                     MakeChest({Entry(static_cast<CardsTypes>(7), 100, 1, 1)}), 1),
                  std::logic_error);
 }
 
 TEST_F(ChestRewardHandlerTest, ACardEntryDrawsItsCardFromThePoolOfItsKind) {
     // Each chest has two entries of the card kind and a coin entry after them; the first card entry picks the
-    // pool's first card and the second its last, so the pair shows the pool's bounds and its order (hero cards
-    // first, each kind in catalogue order). A pick outside the pool fails the scripted draw.
+    // pool's first card and the second its last, so the pair shows the pool's bounds and its order (hero
+    // cards first, each kind in catalogue order). A pick outside the pool fails the scripted draw.
     const struct {
         const char* name;
         bool usePlayerLevelToDrops;
@@ -180,6 +184,7 @@ TEST_F(ChestRewardHandlerTest, ACardEntryDrawsItsCardFromThePoolOfItsKind) {
         std::vector<int> picks;
         std::vector<Reward> cards;
     } cases[] = {
+        // clang-format off
         {"any card allowed at level 1", true, 1, CardsTypes::Random, Rarity::Common, {}, {0, 3},
          {R(Cards::Aldero, 1), R(SpellsCards::ElixirBottle, 1)}},
         {"any card allowed at level 2", true, 2, CardsTypes::Random, Rarity::Common, {}, {3, 5},
@@ -188,28 +193,28 @@ TEST_F(ChestRewardHandlerTest, ACardEntryDrawsItsCardFromThePoolOfItsKind) {
          {R(Cards::Daheim, 1), R(SpellsCards::FireBall, 1)}},
         {"a Rare card allowed at level 5", true, 5, CardsTypes::RandomByRarity, Rarity::Rare, {}, {0, 2},
          {R(Cards::Letusio, 1), R(SpellsCards::BattleCry, 1)}},
-        {"a Legendary card, none allowed at level 10", true, 10, CardsTypes::RandomByRarity, Rarity::Legendary,
-         {}, {}, {}},
-        {"a Legendary card without the level rule", false, 10, CardsTypes::RandomByRarity, Rarity::Legendary, {},
-         {0, 0}, {R(Cards::Sihetius, 1), R(Cards::Sihetius, 1)}},
+        {"a Legendary card, none allowed at level 10", true, 10, CardsTypes::RandomByRarity,
+         Rarity::Legendary, {}, {}, {}},
+        {"a Legendary card without the level rule", false, 10, CardsTypes::RandomByRarity,
+         Rarity::Legendary, {}, {0, 0}, {R(Cards::Sihetius, 1), R(Cards::Sihetius, 1)}},
         // Weights 60/30/10 over Common, UnCommon, Rare; at level 2 no Rare card is allowed, so the draw runs
         // over Common 66.67 and UnCommon 33.33 (walked from the highest rarity down).
-        {"a weighted rarity: 5 falls to UnCommon", true, 2, CardsTypes::RandomByPercentsDropsRarity, Rarity::Common,
-         {5, 35}, {0, 4}, {R(SpellsCards::FogOfWar, 1), R(SpellsCards::ElixirBottle, 1)}},
+        {"a weighted rarity: 5 falls to UnCommon", true, 2, CardsTypes::RandomByPercentsDropsRarity,
+         Rarity::Common, {5, 35}, {0, 4}, {R(SpellsCards::FogOfWar, 1), R(SpellsCards::ElixirBottle, 1)}},
         {"a weighted rarity: 33 is UnCommon, 34 Common", true, 2, CardsTypes::RandomByPercentsDropsRarity,
          Rarity::Common, {33, 34}, {0, 0}, {R(SpellsCards::FogOfWar, 1), R(Cards::Aldero, 1)}},
-        {"a weighted rarity with no card allowed", true, 0, CardsTypes::RandomByPercentsDropsRarity, Rarity::Common,
-         {}, {}, {}},
+        {"a weighted rarity with no card allowed", true, 0, CardsTypes::RandomByPercentsDropsRarity,
+         Rarity::Common, {}, {}, {}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chest chest = MakeChest({Entry(c.kind, 100, 1, 1, c.rarity), Entry(c.kind, 100, 1, 1, c.rarity),
                                  Entry(GameResources::Coins, 100, 2, 2)});
         chest.usePlayerLevelToDrops = c.usePlayerLevelToDrops;
-        for (auto [rarity, weight] : std::initializer_list<std::pair<Rarity, float>>{
-                 {Rarity::Common, 60}, {Rarity::UnCommon, 30}, {Rarity::Rare, 10}, {Rarity::Epic, 0},
-                 {Rarity::Legendary, 0}, {Rarity::Mythic, 0}, {Rarity::Exotic, 0}})
-            chest.rarityPercentsDrops.AddEntry(rarity, weight);
+        chest.rarityPercentsDrops.SetItem(Rarity::Common, 60);
+        chest.rarityPercentsDrops.SetItem(Rarity::UnCommon, 30);
+        chest.rarityPercentsDrops.SetItem(Rarity::Rare, 10);
         economytest::ScriptedChestRoll roll;
         roll.Chances({0.0, 0.0, 0.0});
         fwtest::ScriptedRandom random;
@@ -222,6 +227,17 @@ TEST_F(ChestRewardHandlerTest, ACardEntryDrawsItsCardFromThePoolOfItsKind) {
         EXPECT_EQ(random.source->PendingFloats(), 0u);
         EXPECT_EQ(random.source->PendingInts(), 0u);
     }
+}
+
+TEST_F(ChestRewardHandlerTest, ANewChestKindWeighsEveryRarityAt0) {
+    const Chest chest;
+    std::vector<Rarity> keys;
+    for (const auto& entry : chest.rarityPercentsDrops.Entries()) {
+        keys.push_back(entry.Key());
+        EXPECT_EQ(entry.Value(), 0);
+    }
+    EXPECT_EQ(keys, engine::Enum<Rarity>::Values());
+    EXPECT_EQ(chest.rewards.Count(), 0);
 }
 
 TEST_F(ChestRewardHandlerTest, TheReweightingSharesTheTotalAmongTheRaritiesPresent) {
@@ -290,10 +306,12 @@ TEST_F(ChestRewardHandlerTest, ThePreviewSumsTheRangesOfEachKindWhateverTheirCha
     } cases[] = {
         {"no entries", MakeChest({}), {}},
         {"every card entry counts as a card",
-         MakeChest({Entry(CardsTypes::Random, 50, 1, 2), Entry(CardsTypes::RandomByRarity, 100, 2, 3, Rarity::Epic)}),
+         MakeChest({Entry(CardsTypes::Random, 50, 1, 2),
+                    Entry(CardsTypes::RandomByRarity, 100, 2, 3, Rarity::Epic)}),
          {{cards, {3, 5}}}},
         {"kinds in the order first met, a 1 % entry like a sure one",
-         MakeChest({Entry(GameResources::Crystals, 1, 1, 3), Entry(CardsTypes::RandomByPercentsDropsRarity, 100, 4, 7),
+         MakeChest({Entry(GameResources::Crystals, 1, 1, 3),
+                    Entry(CardsTypes::RandomByPercentsDropsRarity, 100, 4, 7),
                     Entry(GameResources::Coins, 100, 20, 50), Entry(GameResources::Crystals, 0, 2, 2),
                     Entry(GameResources::Energy, 10, 0, 0)}),
          {{crystals, {3, 5}}, {cards, {4, 7}}, {coins, {20, 50}}, {energy, {0, 0}}}},
@@ -313,7 +331,8 @@ TEST_F(ChestRewardHandlerTest, ThePreviewSumsTheRangesOfEachKindWhateverTheirCha
 }
 
 TEST_F(ChestRewardHandlerTest, ThePreviewsMaximumIsOneTheRollCanGive) {
-    const Chest chest = MakeChest({Entry(GameResources::Coins, 100, 5, 10), Entry(GameResources::Coins, 100, 1, 3)});
+    const Chest chest =
+        MakeChest({Entry(GameResources::Coins, 100, 5, 10), Entry(GameResources::Coins, 100, 1, 3)});
     const auto preview = ChestRewardHandler::GetRewardsCanDrops(chest);
     ASSERT_EQ(preview.rewards.size(), 1u);
     economytest::ScriptedChestRoll roll;
@@ -324,10 +343,10 @@ TEST_F(ChestRewardHandlerTest, ThePreviewsMaximumIsOneTheRollCanGive) {
 }
 
 TEST_F(ChestRewardHandlerTest, TheRarityChancesSumTheEntriesOfACardOfOneRarity) {
-    const Chest chest = MakeChest({Entry(CardsTypes::RandomByRarity, 20, 1, 1, Rarity::Rare),
-                                   Entry(GameResources::Coins, 100, 1, 1), Entry(CardsTypes::Random, 50, 1, 1),
-                                   Entry(CardsTypes::RandomByRarity, 5, 1, 1, Rarity::Epic),
-                                   Entry(CardsTypes::RandomByRarity, 10.5f, 1, 1, Rarity::Rare)});
+    const Chest chest = MakeChest(
+        {Entry(CardsTypes::RandomByRarity, 20, 1, 1, Rarity::Rare), Entry(GameResources::Coins, 100, 1, 1),
+         Entry(CardsTypes::Random, 50, 1, 1), Entry(CardsTypes::RandomByRarity, 5, 1, 1, Rarity::Epic),
+         Entry(CardsTypes::RandomByRarity, 10.5f, 1, 1, Rarity::Rare)});
     const auto percents = ChestRewardHandler::CalcPercentRarityCanDrop(chest);
     ASSERT_EQ(percents.Count(), 2);
     EXPECT_EQ(percents.Entries()[0].Key(), Rarity::Rare);

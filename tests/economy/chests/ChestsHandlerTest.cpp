@@ -2,6 +2,8 @@
 // and in what order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,8 +47,8 @@ protected:
         Slot(slotId).InsertChest(chestId);
         return chestId;
     }
-    // The server clock moves on by the seconds, then the game runs for a little more than one wait of the loop
-    // with the server clock standing still.
+    // The server clock moves on by the seconds, then the game runs for a little more than one wait of the
+    // loop with the server clock standing still.
     void Advance(double seconds) {
         serverClock->Advance(TimeSpan::FromSeconds(seconds));
         RunFrames(6);
@@ -68,7 +70,8 @@ TEST_F(ChestsHandlerTest, TheUnlockLengthIsThreeSecondsForTheFirstUnlockingOfASa
         {7, 720, 720 * 60},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "started " << c.startedBefore << ", " << c.minuteToUnlock << " min");
+        SCOPED_TRACE(testing::Message()
+                     << "started " << c.startedBefore << ", " << c.minuteToUnlock << " min");
         P().slotsBoxUnlocking.quantityStartedUnlocking = c.startedBefore;
         data::ChestsConfig::Data chest;
         chest.minuteToUnlock = c.minuteToUnlock;
@@ -156,8 +159,11 @@ TEST_F(ChestsHandlerTest, TheLoopUnlocksOnlyStartedChestsWhoseRangeIsUpInSlotOrd
         for (int id = 0; id < 4; ++id) {
             const SlotState& s = c.slots[id];
             auto& slot = Slot(id);
-            if (s.chest) expectedChests[id] = "slot " + std::to_string(id) + " chest " + std::to_string(Insert(id, *s.chest));
-            else slot.ExtractChest();
+            if (s.chest)
+                expectedChests[id] =
+                    "slot " + std::to_string(id) + " chest " + std::to_string(Insert(id, *s.chest));
+            else
+                slot.ExtractChest();
             slot.unlockingState = s.state;
             slot.progressRangeTime.from = serverClock->Now().AddSeconds(-7200);
             slot.progressRangeTime.to = serverClock->Now().AddTicks(
@@ -176,7 +182,8 @@ TEST_F(ChestsHandlerTest, TheLoopUnlocksOnlyStartedChestsWhoseRangeIsUpInSlotOrd
             EXPECT_EQ(unlocked, expected(step.unlockedSlots)) << "after " << step.seconds << " s more";
         }
         for (int id = 0; id < 4; ++id) {
-            const bool wasUnlocked = unlocked.end() != std::find(unlocked.begin(), unlocked.end(), expectedChests[id]);
+            const bool wasUnlocked =
+                unlocked.end() != std::find(unlocked.begin(), unlocked.end(), expectedChests[id]);
             const States expectedState = wasUnlocked ? States::Unlocked : c.slots[id].state;
             EXPECT_EQ(Slot(id).unlockingState, expectedState) << "slot " << id;
         }
@@ -205,6 +212,28 @@ TEST_F(ChestsHandlerTest, ASecondRunThrowsAndAStoppedLoopUnlocksNothing) {
 
     ChestsHandler::Run();
     EXPECT_EQ(unlocked, std::vector<std::string>{"slot 0 chest " + std::to_string(chestId)});
+}
+
+TEST_F(ChestsHandlerTest, AListenerThatThrowsIsLoggedAndTheLoopGoesOnWithTheOtherSlots) {
+    const int first = Insert(1, Chests::Golden);
+    const int second = Insert(3, Chests::Silver);
+    for (int id : {1, 3}) {
+        Slot(id).unlockingState = States::Unlocking;
+        Slot(id).progressRangeTime.to = serverClock->Now().AddSeconds(-1);
+    }
+    engine::ScopedSubscription throwing =
+        Slot(1).OnUnlocked().Subscribe([](int) { throw std::runtime_error("the slot view is gone"); });
+
+    ChestsHandler::Run();
+    EXPECT_EQ(unlocked, std::vector<std::string>{"slot 1 chest " + std::to_string(first)});
+    EXPECT_TRUE(log.ContainsError("ChestsHandler: the slot view is gone"));
+    EXPECT_TRUE(ChestsHandler::IsRunning());
+
+    Advance(0);
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"slot 1 chest " + std::to_string(first),
+                                                  "slot 3 chest " + std::to_string(second)}))
+        << "the next pass unlocks the slot the failed pass did not reach";
+    EXPECT_EQ(Slot(1).unlockingState, States::Unlocked);
 }
 
 TEST_F(ChestsHandlerTest, RunRefusesToStartWithoutTheServerClock) {

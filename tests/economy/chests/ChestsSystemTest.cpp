@@ -31,7 +31,8 @@ json Pair(const std::string& type, int value, const json& payload) {
             {"value", payload}};
 }
 json Reward(float percentDrop, const std::string& rarity, int min, int max) {
-    return {{"percentDrop", percentDrop}, {"rarity", rarity}, {"quantityRange", {{"min", min}, {"max", max}}}};
+    return {
+        {"percentDrop", percentDrop}, {"rarity", rarity}, {"quantityRange", {{"min", min}, {"max", max}}}};
 }
 
 class ChestsSystemTest : public economytest::EconomyFixture {
@@ -41,7 +42,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path shipped = fs::path(GAME_SOURCE_DIR) / "assets";
         for (const auto& e : fs::directory_iterator(shipped))
-            if (e.path().filename() != "DataSets") fs::create_symlink(e.path(), assets / e.path().filename().string());
+            if (e.path().filename() != "DataSets")
+                fs::create_symlink(e.path(), assets / e.path().filename().string());
         fs::create_directories(assets / "DataSets");
         for (const auto& e : fs::directory_iterator(shipped / "DataSets"))
             if (e.path().filename() != "ChestsConfig.json")
@@ -99,11 +101,12 @@ TEST_F(ChestsSystemTest, TheOpeningSoundsCountsTellsAndThenRolls) {
     transcript.push_back("open: played " + Played());
     const auto rewards = ChestsSystem::OpenChest(Chests::Golden);
 
-    EXPECT_EQ(transcript, (std::vector<std::string>{"open: played nothing",
-                                                    "onOpened Golden: played Open, countOpens 1", "roll chance",
-                                                    "roll quantity 5..10", "roll chance"}));
-    EXPECT_EQ(rewards, (std::vector<ChestRewardHandler::Reward>{{EnumValue::Of(data::GameResources::Coins), 10},
-                                                               {EnumValue::Of(data::SpellsCards::BattleCry), 1}}));
+    EXPECT_EQ(transcript,
+              (std::vector<std::string>{"open: played nothing", "onOpened Golden: played Open, countOpens 1",
+                                        "roll chance", "roll quantity 5..10", "roll chance"}));
+    EXPECT_EQ(rewards,
+              (std::vector<ChestRewardHandler::Reward>{{EnumValue::Of(data::GameResources::Coins), 10},
+                                                       {EnumValue::Of(data::SpellsCards::BattleCry), 1}}));
 }
 
 TEST_F(ChestsSystemTest, TheCardsComeFromTheSavedPlayerLevel) {
@@ -134,7 +137,8 @@ TEST_F(ChestsSystemTest, TheCardsComeFromTheSavedPlayerLevel) {
 
 TEST_F(ChestsSystemTest, EveryOpeningCountsAndIsToldEvenOfAnEmptyChest) {
     std::vector<Chests> opened;
-    engine::ScopedSubscription token = ChestsSystem::OnOpened().Subscribe([&](Chests c) { opened.push_back(c); });
+    engine::ScopedSubscription token =
+        ChestsSystem::OnOpened().Subscribe([&](Chests c) { opened.push_back(c); });
     economytest::ScriptedChestRoll roll;
     roll.Chances({0.9, 0.9});  // Golden's entries are sure: its coins and card drop all the same
     roll.Quantities({6});

@@ -24,7 +24,8 @@ public:
             if (doubles.empty()) throw std::logic_error("Scripted chest roll has no chance left");
             const double v = doubles.front();
             doubles.pop_front();
-            if (v < 0 || v >= 1) throw std::logic_error("Scripted chance " + std::to_string(v) + " is outside [0, 1)");
+            if (v < 0 || v >= 1)
+                throw std::logic_error("Scripted chance " + std::to_string(v) + " is outside [0, 1)");
             return v;
         }
         int Next(int minInclusive, int maxExclusive) override {
@@ -46,7 +47,9 @@ public:
         std::function<void(const std::string&)> onDraw;
     };
 
-    ScriptedChestRoll() : source(std::make_shared<Source>()) { economy::ChestRewardHandler::SetRandom(source); }
+    ScriptedChestRoll() : source(std::make_shared<Source>()) {
+        economy::ChestRewardHandler::SetRandom(source);
+    }
     ~ScriptedChestRoll() { economy::ChestRewardHandler::SetRandom(nullptr); }
     ScriptedChestRoll(const ScriptedChestRoll&) = delete;
     ScriptedChestRoll& operator=(const ScriptedChestRoll&) = delete;
