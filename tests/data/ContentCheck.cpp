@@ -485,6 +485,9 @@ private:
 
     // ---- the economy ------------------------------------------------------------------------------------
     void CheckChests(const data::ChestsConfig& c) {
+        // Each kind from Silver to Sapphire takes longer to unlock and costs more to unlock at once.
+        const data::ChestsConfig::Data* before = nullptr;
+        std::string beforeName;
         for (auto chest : engine::Enum<data::Chests>::Values()) {
             const std::string path = "ChestsConfig._chests[" + engine::Enum<data::Chests>::Name(chest) + "]";
             const data::ChestsConfig::Data* d = nullptr;
@@ -496,6 +499,14 @@ private:
             CheckKey(path + ".name", d->name);
             if (d->minuteToUnlock < 1) _problems.Add(path + ".minuteToUnlock: below 1");
             CheckAtLeastOne(path + ".priceUnlock.value", d->priceUnlock.value);
+            if (before && d->minuteToUnlock <= before->minuteToUnlock)
+                _problems.Add(path + ".minuteToUnlock: " + Num(d->minuteToUnlock) + " does not rise above " +
+                              Num(before->minuteToUnlock) + " of " + beforeName);
+            if (before && d->priceUnlock.value <= before->priceUnlock.value)
+                _problems.Add(path + ".priceUnlock.value: " + Num(d->priceUnlock.value) + " does not rise above " +
+                              Num(before->priceUnlock.value) + " of " + beforeName);
+            before = d;
+            beforeName = engine::Enum<data::Chests>::Name(chest);
             for (int i = 0; i < d->rewards.Count(); ++i) {
                 const auto entry = d->rewards.Item(i);
                 const std::string at = path + ".rewards[" + std::to_string(i) + "]";

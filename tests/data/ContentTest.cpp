@@ -177,6 +177,12 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
                   range["max"] = 150;
               }),
          {"ChestsConfig._chests[Ruby].rewards[0].quantityRange: ends at 150, below its start 300"}},
+        {"a chest kind that unlocks no slower than the one before",
+         Edit("ChestsConfig", [&](json& d) { entry(d["_chests"], "Emerald")["minuteToUnlock"] = 180; }),
+         {"ChestsConfig._chests[Emerald].minuteToUnlock: 180 does not rise above 180 of Ruby"}},
+        {"a chest kind cheaper to unlock than the one before",
+         Edit("ChestsConfig", [&](json& d) { entry(d["_chests"], "Golden")["priceUnlock"]["value"] = 5; }),
+         {"ChestsConfig._chests[Golden].priceUnlock.value: 5 does not rise above 6 of Silver"}},
         {"chest rarity weights short of 100",
          Edit("ChestsConfig",
               [&](json& d) { entry(entry(d["_chests"], "Emerald")["rarityPercentsDrops"], "Common") = 20; }),
