@@ -31,7 +31,8 @@ public:
         }
         static framework::EnumTypes PRICE_UNLOCK_TYPES() { return framework::EnumTypesOf<GameResources>(); }
 
-        Data() : rewards(REWARD_TYPES()), priceUnlock(PRICE_UNLOCK_TYPES()) {}
+        // A new kind has no rewards and a weight of 0 for every rarity.
+        Data() : rewards(REWARD_TYPES()), priceUnlock(PRICE_UNLOCK_TYPES()) { rarityPercentsDrops.OnBeforeSerialize(); }
 
         std::string name;
         std::string ico;  // sprite path

@@ -1,5 +1,6 @@
 #include "progress/sections/SlotBoxUnlocking.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "data/economy/ChestsConfig.h"
@@ -8,15 +9,6 @@
 #include "progress/Progress.h"
 
 namespace progress {
-
-namespace {
-// The unlocking length of a chest: 3 seconds for the player's very first unlocking, then the chest kind's
-// minutes.
-int SecondsToUnlock(const Progress& progress, data::Chests chest) {
-    if (progress.slotsBoxUnlocking.quantityStartedUnlocking == 0) return 3;
-    return data::ChestsConfig::Instance().Get(chest).minuteToUnlock * 60;
-}
-}  // namespace
 
 void SlotBoxUnlocking::InsertChest(int chestId) {
     containtsChestId = chestId;
@@ -40,10 +32,14 @@ void SlotBoxUnlocking::StartUnlocking() {
         ExtractChest();
         return;
     }
+    if (!calcSecondsToUnlock)
+        throw std::logic_error("SlotBoxUnlocking: chest slot " + std::to_string(_id) +
+                               " can not start unlocking before the unlock length rule is plugged in");
+    const int seconds = calcSecondsToUnlock(data::ChestsConfig::Instance().Get(chest->type));
     unlockingState = UnlockingStates::Unlocking;
     const auto now = framework::ServerClock::Now();
     progressRangeTime.from = now;
-    progressRangeTime.to = now.AddTicks(static_cast<std::int64_t>(SecondsToUnlock(*progress, chest->type)) * engine::DateTime::TICKS_PER_SECOND);
+    progressRangeTime.to = now.AddTicks(static_cast<std::int64_t>(seconds) * engine::DateTime::TICKS_PER_SECOND);
     ++progress->slotsBoxUnlocking.quantityStartedUnlocking;
     onStartUnlocking.Raise(*this);
 }

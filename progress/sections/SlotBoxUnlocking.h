@@ -1,9 +1,12 @@
 #pragma once
 // The chest slots: a slot holds one owned chest (by its record id) through its unlocking, which runs on the
 // server clock from StartUnlocking until the chest service calls Unlock.
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "data/economy/ChestsConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Record.h"
 #include "framework/utils/ProgressRangeTime.h"
@@ -24,6 +27,12 @@ public:
     };
     ENGINE_ENUM_IN_CLASS(UnlockingStates, "Progress.SlotBoxUnlocking.UnlockingStates", NoUnlocking, Unlocking, Unlocked)
 
+    // The unlock length in seconds of a chest kind. The rule belongs to the chest service, which plugs it in
+    // at start-up; an empty rule unplugs it.
+    using CalcSecondsToUnlock = std::function<int(const data::ChestsConfig::Data& chest)>;
+    static void SetCalcSecondsToUnlock(CalcSecondsToUnlock calc) { calcSecondsToUnlock = std::move(calc); }
+    static bool HasCalcSecondsToUnlock() { return static_cast<bool>(calcSecondsToUnlock); }
+
     framework::ProgressRangeTime progressRangeTime;  // the current unlocking, in server time
     int _id = UNDEFINED_ID;
     int containtsChestId = -1;  // -1: empty
@@ -37,9 +46,10 @@ public:
     void InsertChest(int chestId);
     // Empties the slot; onExtractedChest gets the chest id it held.
     void ExtractChest();
-    // Starts the unlocking of the chest in the slot on the server clock: 3 seconds for the player's very first
-    // unlocking, otherwise the chest kind's minutes. A slot whose chest record is gone is emptied instead,
-    // with an error line.
+    // Starts the unlocking of the chest in the slot on the server clock, for as long as the plugged-in rule
+    // gives for the chest's kind; the count of started unlockings rises after the rule was asked. A slot
+    // whose chest record is gone is emptied instead, with an error line. Without a rule (or when the rule
+    // throws) it throws and changes nothing.
     void StartUnlocking();
     void Unlock();
 
@@ -51,6 +61,8 @@ public:
     ENGINE_FIELDS(progressRangeTime, _id, containtsChestId, unlockingState)
 
 private:
+    static inline CalcSecondsToUnlock calcSecondsToUnlock;
+
     RecordEvent<int> onInsertedChest;
     RecordEvent<int> onExtractedChest;
     RecordEvent<SlotBoxUnlocking&> onStartUnlocking;

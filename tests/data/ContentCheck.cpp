@@ -513,6 +513,9 @@ private:
 
     // ---- the economy ------------------------------------------------------------------------------------
     void CheckChests(const data::ChestsConfig& c) {
+        // Each kind from Silver to Sapphire takes longer to unlock and costs more to unlock at once.
+        const data::ChestsConfig::Data* before = nullptr;
+        std::string beforeName;
         for (auto chest : engine::Enum<data::Chests>::Values()) {
             const std::string path = "ChestsConfig._chests[" + engine::Enum<data::Chests>::Name(chest) + "]";
             const data::ChestsConfig::Data* d = nullptr;
@@ -524,6 +527,14 @@ private:
             CheckKey(path + ".name", d->name);
             if (d->minuteToUnlock < 1) _problems.Add(path + ".minuteToUnlock: below 1");
             CheckAtLeastOne(path + ".priceUnlock.value", d->priceUnlock.value);
+            if (before && d->minuteToUnlock <= before->minuteToUnlock)
+                _problems.Add(path + ".minuteToUnlock: " + Num(d->minuteToUnlock) + " does not rise above " +
+                              Num(before->minuteToUnlock) + " of " + beforeName);
+            if (before && d->priceUnlock.value <= before->priceUnlock.value)
+                _problems.Add(path + ".priceUnlock.value: " + Num(d->priceUnlock.value) + " does not rise above " +
+                              Num(before->priceUnlock.value) + " of " + beforeName);
+            before = d;
+            beforeName = engine::Enum<data::Chests>::Name(chest);
             for (int i = 0; i < d->rewards.Count(); ++i) {
                 const auto entry = d->rewards.Item(i);
                 const std::string at = path + ".rewards[" + std::to_string(i) + "]";
@@ -531,6 +542,15 @@ private:
                 if (entry.value.percentDrop < 0 || entry.value.percentDrop > 100)
                     _problems.Add(at + ".percentDrop: " + Num(entry.value.percentDrop) + ", outside 0..100");
             }
+            // The weighted card draw walks these weights as percents: short of 100 it falls through to
+            // nothing, beyond it the lowest rarities are never reached.
+            float weights = 0;
+            for (float weight : d->rarityPercentsDrops.Values()) {
+                if (weight < 0) _problems.Add(path + ".rarityPercentsDrops: a weight of " + Num(weight) + ", below 0");
+                weights += weight;
+            }
+            if (std::fabs(weights - 100.f) > 0.01f)
+                _problems.Add(path + ".rarityPercentsDrops: the weights sum to " + Num(weights) + ", not 100");
         }
     }
     void CheckMissions(const data::DailyMissionsConfig& c) {

@@ -227,6 +227,28 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
                   entry(d["_chests"], "Golden")["rewards"]["_array"][1]["value"]["quantityRange"]["min"] = 0;
               }),
          {"ChestsConfig._chests[Golden].rewards[1].quantityRange: starts at 0, below 1"}},
+        {"a chest reward range that ends below its start",
+         Edit("ChestsConfig",
+              [&](json& d) {
+                  auto& range = entry(d["_chests"], "Ruby")["rewards"]["_array"][0]["value"]["quantityRange"];
+                  range["min"] = 300;
+                  range["max"] = 150;
+              }),
+         {"ChestsConfig._chests[Ruby].rewards[0].quantityRange: ends at 150, below its start 300"}},
+        {"a chest kind that unlocks no slower than the one before",
+         Edit("ChestsConfig", [&](json& d) { entry(d["_chests"], "Emerald")["minuteToUnlock"] = 180; }),
+         {"ChestsConfig._chests[Emerald].minuteToUnlock: 180 does not rise above 180 of Ruby"}},
+        {"a chest kind cheaper to unlock than the one before",
+         Edit("ChestsConfig", [&](json& d) { entry(d["_chests"], "Golden")["priceUnlock"]["value"] = 5; }),
+         {"ChestsConfig._chests[Golden].priceUnlock.value: 5 does not rise above 6 of Silver"}},
+        {"chest rarity weights short of 100",
+         Edit("ChestsConfig",
+              [&](json& d) { entry(entry(d["_chests"], "Emerald")["rarityPercentsDrops"], "Common") = 20; }),
+         {"ChestsConfig._chests[Emerald].rarityPercentsDrops: the weights sum to 90, not 100"}},
+        {"chest rarity weights beyond 100",
+         Edit("ChestsConfig",
+              [&](json& d) { entry(entry(d["_chests"], "Silver")["rarityPercentsDrops"], "Exotic") = 5.1; }),
+         {"ChestsConfig._chests[Silver].rarityPercentsDrops: the weights sum to 105, not 100"}},
         {"a season reward of 0",
          Edit("SeasonsConfig",
               [](json& d) { d["_seasons"][1]["_stages"][2]["_vipReward"]["value"]["quantity"] = 0; }),

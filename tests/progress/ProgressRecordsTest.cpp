@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ protected:
         framework::ServerClock::Set(clock);
     }
     void TearDown() override {
+        SlotBoxUnlocking::SetCalcSecondsToUnlock({});
         framework::ServerClock::Reset();
         ProgressFixture::TearDown();
     }
@@ -104,6 +106,12 @@ TEST_F(ProgressRecordsTest, AChestSlotUnlocksOnTheServerClock) {
     nlohmann::json golden = {{"name", "Golden chest"}, {"minuteToUnlock", 180}};
     Write("ChestsConfig", nlohmann::json{{"_chests", Map({{"Golden", golden}, {"Silver", {{"name", "Silver"}}}})}});
     auto& p = P();
+    // The length rule is the chest service's; this one tells what it was asked and when.
+    std::vector<std::string> asked;
+    SlotBoxUnlocking::SetCalcSecondsToUnlock([&](const data::ChestsConfig::Data& chest) {
+        asked.push_back(chest.name + " after " + std::to_string(p.slotsBoxUnlocking.quantityStartedUnlocking));
+        return 100 + 10 * p.slotsBoxUnlocking.quantityStartedUnlocking;
+    });
     auto& first = p.slotsBoxUnlocking.Create();
     auto& second = p.slotsBoxUnlocking.Create();
     std::vector<std::string> events;
@@ -117,10 +125,14 @@ TEST_F(ProgressRecordsTest, AChestSlotUnlocksOnTheServerClock) {
     first.StartUnlocking();
     EXPECT_EQ(first.unlockingState, SlotBoxUnlocking::UnlockingStates::Unlocking);
     EXPECT_EQ(first.progressRangeTime.from, clock->Now());
-    EXPECT_EQ(first.progressRangeTime.to, clock->Now().AddSeconds(3));  // the very first unlocking
+    EXPECT_EQ(first.progressRangeTime.to, clock->Now().AddSeconds(100));
+    clock->Advance(framework::TimeSpan::FromSeconds(5));
     second.StartUnlocking();
-    EXPECT_EQ(second.progressRangeTime.to, clock->Now().AddSeconds(180 * 60));
+    EXPECT_EQ(second.progressRangeTime.from, clock->Now());
+    EXPECT_EQ(second.progressRangeTime.to, clock->Now().AddSeconds(110));
     EXPECT_EQ(p.slotsBoxUnlocking.quantityStartedUnlocking, 2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Golden chest after 0", "Golden chest after 1"}))
+        << "the rule is asked before the count rises";
     first.Unlock();
     EXPECT_EQ(events, (std::vector<std::string>{"start 0", "unlocked 0"}));
     EXPECT_TRUE(p.slotsBoxUnlocking.IsExistChestInSlots(1));
@@ -132,6 +144,35 @@ TEST_F(ProgressRecordsTest, AChestSlotUnlocksOnTheServerClock) {
     EXPECT_EQ(SlotsBoxUnlockingIdentifiedItems::Exclude(slots, &first), std::vector<SlotBoxUnlocking*>{&second});
     first.ExtractChest();
     EXPECT_EQ(SlotsBoxUnlockingIdentifiedItems::FilterByBusy(slots, false), std::vector<SlotBoxUnlocking*>{&first});
+}
+
+TEST_F(ProgressRecordsTest, AStartWithoutAWorkingLengthRuleThrowsAndChangesNothing) {
+    const struct {
+        const char* name;
+        SlotBoxUnlocking::CalcSecondsToUnlock rule;
+    } cases[] = {
+        {"no rule plugged in", {}},
+        {"a rule that throws", [](const data::ChestsConfig::Data&) -> int { throw std::runtime_error("no data"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotBoxUnlocking::SetCalcSecondsToUnlock(c.rule);
+        auto& p = P();
+        auto& slot = p.slotsBoxUnlocking.Create();
+        slot.InsertChest(p.chests.Create(Chests::Ruby).Id());
+        const auto before = slot.progressRangeTime;
+        int started = 0;
+        auto s = slot.OnStartUnlocking().Subscribe([&](SlotBoxUnlocking&) { ++started; });
+
+        EXPECT_ANY_THROW(slot.StartUnlocking());
+        EXPECT_EQ(slot.unlockingState, SlotBoxUnlocking::UnlockingStates::NoUnlocking);
+        EXPECT_EQ(slot.progressRangeTime.from, before.from);
+        EXPECT_EQ(slot.progressRangeTime.to, before.to);
+        EXPECT_TRUE(slot.IsBusy());
+        EXPECT_EQ(p.slotsBoxUnlocking.quantityStartedUnlocking, 0);
+        EXPECT_EQ(started, 0);
+        p.slotsBoxUnlocking.Items().clear();
+    }
 }
 
 TEST_F(ProgressRecordsTest, StartingASlotWhoseChestIsGoneEmptiesTheSlot) {
