@@ -6,8 +6,8 @@
 #include "data/economy/PremiumShopConfig.h"
 #include "data/enums/Cards.h"
 #include "data/enums/Rarity.h"
+#include "economy/chests/ChestRewardHandler.h"
 #include "engine/core/Enum.h"
-#include "framework/containers/InspectorMap.h"
 #include "framework/services/ServerClock.h"
 #include "framework/utils/CustomDebug.h"
 #include "framework/utils/CustomExtensions.h"
@@ -21,26 +21,6 @@ namespace {
 
 using Candidates = std::vector<const data::IHeroCardData*>;
 
-// The catalogue's rarity weights kept for the rarities the candidates have, scaled so that they still add up
-// to the total of all weights (the chest roll's reweighting). A rarity the catalogue does not name weighs 0.
-framework::InspectorMap<data::Rarity, float> WeightsOf(const Candidates& candidates) {
-    const auto& drops = data::PremiumShopConfig::Instance().rarityPercentsDrops;
-    std::vector<std::pair<data::Rarity, float>> kept;
-    float total = 0;
-    float keptTotal = 0;
-    for (data::Rarity rarity : engine::Enum<data::Rarity>::Values()) {
-        const float weight = drops.ContainsKey(rarity) ? drops.Item(rarity) : 0.0f;
-        total += weight;
-        bool present = false;
-        for (const auto* card : candidates) present = present || card->Rarity() == rarity;
-        kept.emplace_back(rarity, present ? weight : 0.0f);
-        if (present) keptTotal += weight;
-    }
-    framework::InspectorMap<data::Rarity, float> weights;
-    for (auto& [rarity, weight] : kept) weights.AddEntry(rarity, keptTotal == 0 ? 0.0f : weight * (total / keptTotal));
-    return weights;
-}
-
 // The free card of the new period, or none when the draw finds no card the player may win.
 const data::IHeroCardData* DrawFreeCard(int playerLevel) {
     Candidates candidates;
@@ -51,7 +31,10 @@ const data::IHeroCardData* DrawFreeCard(int playerLevel) {
                                          std::to_string(playerLevel) + " (Cards count == 0)");
         return nullptr;
     }
-    const data::Rarity rarity = framework::GameFuncs::GetRandomByPercentDrops<data::Rarity>(WeightsOf(candidates));
+    // The catalogue's weights kept for the rarities the candidates have, as the chest roll reweights them.
+    const std::vector<const data::IBaseCardData*> cards(candidates.begin(), candidates.end());
+    const data::Rarity rarity = framework::GameFuncs::GetRandomByPercentDrops<data::Rarity>(
+        ChestRewardHandler::ModifyByAccesibleCards(data::PremiumShopConfig::Instance().rarityPercentsDrops, cards));
     Candidates ofRarity;
     for (const auto* card : candidates)
         if (card->Rarity() == rarity) ofRarity.push_back(card);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/economy/PremiumShopConfig.h"
+#include "economy/chests/ChestsHandler.h"
 #include "economy/offers/PremiumShopHandler.h"
 #include "economy/offers/TemporaryOffersHandler.h"
 #include "economy/offers/VipHandler.h"
@@ -29,6 +30,7 @@ public:
     void SetUp() override {
         EconomyFixture::SetUp();
         engine::Random::SetSource(script);
+        economy::ChestsHandler::Install();  // the unlock length the saved slots ask, as at start-up
         P().ModifyByConfigs();
     }
     void TearDown() override {
