@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "data/enums/GameResources.h"
+#include "economy/chests/ChestsHandler.h"
+#include "economy/missions/DailyMissionsHandler.h"
+#include "economy/offers/PremiumShopHandler.h"
+#include "economy/offers/VipHandler.h"
 #include "economy/timed/DailyBonusHandler.h"
 #include "economy/timed/EnergyRestoring.h"
 #include "economy/timed/FortuneWheelHandler.h"
@@ -44,7 +48,34 @@ framework::DateTime SecondAgo() { return framework::Add(Now(), framework::TimeSp
 progress::Progress& Saved() { return *progress::Progress::Instance(); }
 framework::TimeSpan OddSpan() { return framework::TimeSpan(0, 1, 23, 45); }
 
+// The first chest slot (a fresh save gets its slots at the first look).
+progress::SlotBoxUnlocking& FirstSlot() {
+    if (!Saved().slotsBoxUnlocking.FindById(0)) Saved().ModifySlotsUnlocking();
+    return *Saved().slotsBoxUnlocking.FindById(0);
+}
+// Slot 0 holding a chest whose unlocking ended a second ago.
+void MakeSlotDue() {
+    auto& slot = FirstSlot();
+    slot.containtsChestId = 1;
+    slot.unlockingState = progress::SlotBoxUnlocking::UnlockingStates::Unlocking;
+    slot.progressRangeTime.from = framework::Add(Now(), framework::TimeSpan::FromMinutes(-30));
+    slot.progressRangeTime.to = SecondAgo();
+}
+bool IsSlotUnlocked() {
+    return FirstSlot().unlockingState ==
+           progress::SlotBoxUnlocking::UnlockingStates::Unlocked;
+}
+// VIP on with its end a second ago (set directly: the grant would also unlock the slots).
+void MakeVipDue() {
+    Saved().game.isActiveVip = true;
+    Saved().game.dateTimeEndVip = SecondAgo();
+}
+
 const std::vector<TimedService>& Services() {
+    using economy::ChestsHandler;
+    using economy::DailyMissionsHandler;
+    using economy::PremiumShopHandler;
+    using economy::VipHandler;
     using economy::DailyBonusHandler;
     using economy::EnergyRestoring;
     using economy::FortuneWheelHandler;
@@ -106,6 +137,58 @@ const std::vector<TimedService>& Services() {
                      *last = EnergyRestoring::Energy();
                      if (rose) listener();
                  }));
+         }},
+        {"ChestsHandler", ChestsHandler::DELAY_MILLISECONDS, &ChestsHandler::Run, &ChestsHandler::Stop,
+         &ChestsHandler::IsRunning,
+         // A pass acts when a slot's unlocking is over.
+         &MakeSlotDue, &IsSlotUnlocked,
+         [] {
+             if (FirstSlot().unlockingState != progress::SlotBoxUnlocking::UnlockingStates::Unlocking) MakeSlotDue();
+         },
+         [](std::function<void()> listener) {
+             return engine::ScopedSubscription(FirstSlot().OnUnlocked().Subscribe(
+                 [listener](int) { listener(); }));
+         }},
+        {"DailyMissionsHandler", DailyMissionsHandler::DELAY_MILLISECONDS, &DailyMissionsHandler::Run,
+         &DailyMissionsHandler::Stop, &DailyMissionsHandler::IsRunning,
+         // A pass acts when the missions' day is over: a fresh save draws its first day at once.
+         [] {},
+         [] {
+             return Saved().dailyMissions.missions.size() == 5 &&
+                    Saved().dailyMissions.dateTimeEndToReset == framework::Add(Now(), framework::TimeSpan::FromDays(1));
+         },
+         [] {
+             auto& missions = Saved().dailyMissions;
+             if (framework::Difference(Now(), missions.dateTimeEndToReset) > framework::TimeSpan::Zero())
+                 missions.dateTimeEndToReset = SecondAgo();
+         },
+         [](std::function<void()> listener) {
+             return engine::ScopedSubscription(DailyMissionsHandler::OnNewDay().Subscribe(listener));
+         }},
+        {"PremiumShopHandler", PremiumShopHandler::DELAY_MILLISECONDS, &PremiumShopHandler::Run,
+         &PremiumShopHandler::Stop, &PremiumShopHandler::IsRunning,
+         // A pass acts when the shop's 12 hours are over: a fresh save redraws at once.
+         [] {},
+         [] {
+             return Saved().premiumShop.dateTimeEndToReset ==
+                    framework::Add(Now(), framework::TimeSpan::FromMinutes(PremiumShopHandler::MINUTES_TO_RESET));
+         },
+         [] {
+             auto& shop = Saved().premiumShop;
+             if (framework::Difference(Now(), shop.dateTimeEndToReset) > framework::TimeSpan::Zero())
+                 shop.dateTimeEndToReset = SecondAgo();
+         },
+         [](std::function<void()> listener) {
+             return engine::ScopedSubscription(PremiumShopHandler::OnResetedPremiumShop().Subscribe(listener));
+         }},
+        {"VipHandler", VipHandler::DELAY_MILLISECONDS, &VipHandler::Run, &VipHandler::Stop, &VipHandler::IsRunning,
+         // A pass acts when VIP is on and its end has passed.
+         &MakeVipDue, [] { return !Saved().game.isActiveVip; },
+         [] {
+             if (!Saved().game.isActiveVip) MakeVipDue();
+         },
+         [](std::function<void()> listener) {
+             return engine::ScopedSubscription(VipHandler::OnDisabledVIP().Subscribe(listener));
          }},
     };
     return services;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/chests/ChestsHandler.h"
+#include "economy/missions/DailyMissionsHandler.h"
+#include "economy/offers/PremiumShopHandler.h"
+#include "economy/offers/VipHandler.h"
 #include "economy/timed/DailyBonusHandler.h"
 #include "economy/timed/EnergyRestoring.h"
 #include "economy/timed/FortuneWheelHandler.h"
@@ -62,6 +66,10 @@ protected:
         economy::DailyBonusHandler::Stop();
         economy::FortuneWheelHandler::Stop();
         economy::EnergyRestoring::Stop();
+        economy::ChestsHandler::Stop();
+        economy::DailyMissionsHandler::Reset();
+        economy::PremiumShopHandler::Stop();
+        economy::VipHandler::Stop();
         EconomyFixture::TearDown();
     }
 };
