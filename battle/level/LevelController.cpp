@@ -13,6 +13,7 @@
 #include "battle/spells/SpellModel.h"
 #include "engine/core/Random.h"
 #include "battle/level/BattleServices.h"
+#include "battle/level/BattleTurnRules.h"
 #include "data/GameConstants.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Enum.h"
@@ -142,27 +143,14 @@ engine::Coroutine LevelController::Starting() {
 }
 
 void LevelController::OnStartTurn(Teams currentTeamTurn) {
-    const std::vector<AbstractCard*> cards = BattleCardsManager().GetCards();
-    for (AbstractCard* card : cards)
-        if (auto* buffs = dynamic_cast<IContaintsBuffsHandler*>(card)) buffs->BuffsHandler().NextTurn();
-    for (AbstractCard* card : BattleCardsManager().GetCards())
-        if (auto* mana = dynamic_cast<IContaintsManaComponent*>(card))
-            mana->Mana().Increase(static_cast<float>(data::GameConstants::INCREASE_MANA_BY_TURN));
+    BattleTurnRules::StartTurn(BattleCardsManager());
     if (auto* ui = _levelUI.TryGet()) ui->OnStartTurn(currentTeamTurn);
 }
 
 void LevelController::OnEndTurn(Teams team) {
     CancelDrag();
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::EndTurn);
-    for (AbstractCard* card : BattleCardsManager().GetCards())
-        if (card->CurrentTeam() == team) return;
-    const std::vector<AbstractCard*> hand = GetLevelTeamData(team).PlacedCardsInHand().GetCards();
-    for (AbstractCard* card : hand) {
-        if (auto* hp = dynamic_cast<IContaintsHPComponent*>(card))
-            hp->HP().Decrease(static_cast<float>(data::GameConstants::DECREASE_HP_WHEN_NO_CARDS_IN_BATTLE_AREA));
-        else
-            card->Kill();  // a spell card
-    }
+    BattleTurnRules::EndTurn(BattleCardsManager(), GetLevelTeamData(team));
 }
 
 void LevelController::OnAddedCardToBattleArea(AbstractCard* card) {
