@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ai/difficulty/ComplexitySystem.h"
+#include "engine/core/CachedCast.h"
 #include "ai/models/HardAIModel.h"
 #include "ai/runner/HeadlessLevelController.h"
 #include "ai/systems/AISystemFast.h"
@@ -173,7 +174,7 @@ private:
     // Every card dies without an animation; every spell it casts goes into the moves.
     void OnGenerated(battle::AbstractCard* card) {
         card->SetKillingDuration(0);
-        auto* withSpells = dynamic_cast<battle::ICardWithSpells*>(card);
+        auto* withSpells = engine::CachedCast<battle::ICardWithSpells*>(card);
         if (!withSpells) return;
         engine::Ref<battle::AbstractCard> caster(card);
         for (battle::SpellModel* spell : withSpells->SpellModels()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/buffs/BuffsHandler.h"
+#include "engine/core/CachedCast.h"
 #include "battle/cards/HeroCard.h"
 #include "battle/table/TeamPlacedCardsInHand.h"
 #include "data/GameConstants.h"
@@ -12,9 +13,9 @@ namespace battle {
 void BattleTurnRules::StartTurn(BattleCardsManager& battleCardsManager) {
     const std::vector<AbstractCard*> cards = battleCardsManager.GetCards();
     for (AbstractCard* card : cards)
-        if (auto* buffs = dynamic_cast<IContaintsBuffsHandler*>(card)) buffs->BuffsHandler().NextTurn();
+        if (auto* buffs = engine::CachedCast<IContaintsBuffsHandler*>(card)) buffs->BuffsHandler().NextTurn();
     for (AbstractCard* card : battleCardsManager.GetCards())
-        if (auto* mana = dynamic_cast<IContaintsManaComponent*>(card))
+        if (auto* mana = engine::CachedCast<IContaintsManaComponent*>(card))
             mana->Mana().Increase(static_cast<float>(data::GameConstants::INCREASE_MANA_BY_TURN));
 }
 
@@ -24,7 +25,7 @@ void BattleTurnRules::EndTurn(BattleCardsManager& battleCardsManager, IReadOnlyL
         if (card->CurrentTeam() == team) return;
     const std::vector<AbstractCard*> hand = levelTeamData.PlacedCardsInHand().GetCards();
     for (AbstractCard* card : hand) {
-        if (auto* hp = dynamic_cast<IContaintsHPComponent*>(card))
+        if (auto* hp = engine::CachedCast<IContaintsHPComponent*>(card))
             hp->HP().Decrease(static_cast<float>(data::GameConstants::DECREASE_HP_WHEN_NO_CARDS_IN_BATTLE_AREA));
         else
             card->Kill();  // a spell card
