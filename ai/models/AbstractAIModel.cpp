@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/cards/SpellCard.h"
+#include "engine/core/CachedCast.h"
 #include "battle/rating/SpellBattleEffectivetyUtility.h"
 #include "battle/rating/SpellDataEfficiency.h"
 #include "battle/spells/SpellModel.h"
@@ -62,7 +63,7 @@ std::string AbstractAIModel::TypeName() const { return engine::ShortTypeName(typ
 std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPriority(
     battle::ICardWithSpells* card, const Sequence<SpellModel*>& spells) {
     std::vector<EfficiencySpellModel> list;
-    auto* caster = dynamic_cast<AbstractCard*>(card);
+    auto* caster = engine::CachedCast<AbstractCard*>(card);
     battle::BattleCardsManager* area = BattleArea();
     if (!area) return list;
     const auto cardsInBattleArea = Sequence<AbstractCard*>::From(area->GetCards());
@@ -127,15 +128,15 @@ Sequence<AbstractCard*> AbstractAIModel::GetOpponentBattleAreaCards() const {
 }
 
 Sequence<SpellModel*> AbstractAIModel::GetSpellModelsCanUse(battle::ICardWithSpells* card) {
-    return battle::SpellDataEfficiency::GetSpellModelsCanUse(dynamic_cast<AbstractCard*>(card));
+    return battle::SpellDataEfficiency::GetSpellModelsCanUse(engine::CachedCast<AbstractCard*>(card));
 }
 
-bool AbstractAIModel::IsSpellCard(const AbstractCard* card) { return dynamic_cast<const battle::SpellCard*>(card); }
+bool AbstractAIModel::IsSpellCard(const AbstractCard* card) { return engine::CachedCast<const battle::SpellCard*>(card); }
 
 bool AbstractAIModel::IsCanUse(AbstractCard* card, const battle::IReadOnlyLevelTeamData& teamData) {
     if (IsSpellCard(card) && !(ElixirOf(teamData) >= static_cast<float>(card->ElixirCost()))) return false;
     if (card->Status() != battle::CardAliveStates::Alive || card->IsSilenced()) return false;
-    auto* withSpells = dynamic_cast<battle::ICardWithSpells*>(card);
+    auto* withSpells = engine::CachedCast<battle::ICardWithSpells*>(card);
     return !(withSpells && teamData.TurnCardsHandler().IsUsedSpellInTurn(withSpells));
 }
 

@@ -6,6 +6,8 @@
 //
 // Sequences started by Do run on the scene-surviving GameFuncs host, bound to the battle area: once the
 // battle scene is gone they never step again.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,11 @@
 #include "battle/level/IComputerPlayer.h"
 #include "battle/rating/EfficiencySpellData.h"
 #include "battle/spells/ISpellPrefab.h"
+#include "battle/table/BattleCardsManager.h"
+#include "battle/table/TeamPlacedCardsInHand.h"
+#include "battle/team/IReadOnlyLevelTeamData.h"
 #include "data/enums/Teams.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "framework/utils/Sequence.h"
@@ -133,14 +139,25 @@ private:
 
 template <class T>
 framework::Sequence<T*> AbstractAIModel::GetCardsCanUse() const {
+    // Worked out whole at the start of each walk (every reader takes the list at once), the area's cards
+    // before the hand's, each tested as it is met.
     const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
-    auto area = GetMyCardsAtBattleArea();
-    auto hand = GetCardsInHand();
-    auto onArea = area.Where([teamData](battle::AbstractCard* c) { return dynamic_cast<T*>(c) && IsCanUse(c, *teamData); });
-    auto fromHand = hand.Where([teamData](battle::AbstractCard* c) {
-        return IsSpellCard(c) && IsCanUse(c, *teamData) && dynamic_cast<T*>(c);
+    engine::Ref<battle::BattleCardsManager> areaRef = _battleCardsManager;
+    const data::Teams team = _team;
+    return framework::Sequence<T*>([teamData, areaRef, team] {
+        auto cards = std::make_shared<std::vector<T*>>();
+        if (auto* area = areaRef.TryGet())
+            for (battle::AbstractCard* c : area->GetCards())
+                if (c->CurrentTeam() == team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
+                    cards->push_back(engine::CachedCast<T*>(c));
+        for (battle::AbstractCard* c : teamData->PlacedCardsInHand().GetCards())
+            if (IsSpellCard(c) && IsCanUse(c, *teamData))
+                if (T* typed = engine::CachedCast<T*>(c)) cards->push_back(typed);
+        return typename framework::Sequence<T*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<T*> {
+            if (i >= cards->size()) return std::nullopt;
+            return (*cards)[i++];
+        });
     });
-    return onArea.Concat(fromHand).Select([](battle::AbstractCard* c) -> T* { return dynamic_cast<T*>(c); });
 }
 
 }  // namespace ai

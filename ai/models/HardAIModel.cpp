@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/cards/SpellCard.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellModel.h"
 #include "engine/core/Ref.h"
 #include "framework/utils/CustomExtensions.h"
@@ -33,7 +34,7 @@ engine::Coroutine HardAIModel::DoCor() {
 engine::Coroutine HardAIModel::CastSpellCardsFromHand() {
     while (true) {
         std::vector<battle::ICardWithSpells*> spellCards =
-            GetMyCardsCanUse().Where([](battle::ICardWithSpells* card) { return dynamic_cast<battle::SpellCard*>(card) != nullptr; })
+            GetMyCardsCanUse().Where([](battle::ICardWithSpells* card) { return engine::CachedCast<battle::SpellCard*>(card) != nullptr; })
                 .ToVector();
         if (spellCards.empty()) co_return;
         if (!TryUseMostEfficiencySpellModel(framework::CustomExtensions::Random(spellCards))) co_return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/spells/SpellModel.h"
+#include "engine/core/CachedCast.h"
 #include "framework/utils/CustomExtensions.h"
 
 namespace ai {
@@ -12,7 +13,7 @@ engine::Coroutine TutorialAIModel::DoCor() {
     co_await engine::WaitForSeconds(DelayMultiplier());
     std::vector<battle::ICardWithSpells*> myCards;
     for (battle::AbstractCard* card : GetMyCardsAtBattleArea())
-        if (auto* withSpells = dynamic_cast<battle::ICardWithSpells*>(card)) myCards.push_back(withSpells);
+        if (auto* withSpells = engine::CachedCast<battle::ICardWithSpells*>(card)) myCards.push_back(withSpells);
     for (battle::ICardWithSpells* card : myCards) {
         if (card->IsSilenced()) continue;
         const std::vector<battle::AbstractCard*> enemies = GetOpponentBattleAreaCards().ToVector();

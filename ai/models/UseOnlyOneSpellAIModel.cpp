@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/rating/SpellBattleEffectivetyUtility.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellModel.h"
 #include "battle/table/BattleCardsManager.h"
 #include "framework/utils/CustomExtensions.h"
@@ -26,14 +27,14 @@ engine::Coroutine UseOnlyOneSpellAIModel::DoCor() {
 }
 
 bool UseOnlyOneSpellAIModel::TryUseTheSpell(battle::ICardWithSpells* card) {
-    auto* withMana = dynamic_cast<battle::IContaintsManaComponent*>(card);
+    auto* withMana = engine::CachedCast<battle::IContaintsManaComponent*>(card);
     const std::vector<battle::SpellModel*> spells = card->SpellModels();
     battle::BattleCardsManager* area = BattleArea();
     if (!area || !withMana || _indexSpellToUse < 0 || _indexSpellToUse >= static_cast<int>(spells.size())) return false;
     battle::SpellModel* spell = spells[static_cast<std::size_t>(_indexSpellToUse)];
     if (!(withMana->Mana().Current() > spell->Upgrade().manaCost)) return false;
     const battle::EfficiencySpellData rating = battle::SpellBattleEffectivetyUtility::GetData(
-        dynamic_cast<battle::AbstractCard*>(card), *spell,
+        engine::CachedCast<battle::AbstractCard*>(card), *spell,
         framework::Sequence<battle::AbstractCard*>::From(area->GetCards()), FuncGetElixir());
     battle::AbstractCard* target = rating.targetCardToUseThisSpell.TryGet();
     return target && spell->Use(target);

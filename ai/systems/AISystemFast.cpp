@@ -4,7 +4,10 @@ namespace ai {
 
 engine::Coroutine AISystemFast::LogicCor() {
     co_await engine::NextFrame();
-    engine::RunToEnd(AIModel().DoCor());
+    if (_stepCap > 0)
+        engine::RunToEnd(AIModel().DoCor(), _stepCap);
+    else
+        engine::RunToEnd(AIModel().DoCor());
     co_await engine::NextFrame();
     FinishTurn();
 }

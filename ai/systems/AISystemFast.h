@@ -1,6 +1,8 @@
 #pragma once
 // The turn driver for computer-versus-computer runs: it plays the strategy's whole turn within one frame,
 // every wait of the strategy passed at once (its sub-sequences too), between two one-frame waits.
+// A run of many battles may cap the steps of one turn: a turn past the cap ends its sequence with the cap's
+// error logged instead of holding the frame forever.
 #include "ai/systems/AISystem.h"
 
 namespace ai {
@@ -10,6 +12,13 @@ public:
     using AISystem::AISystem;
 
     engine::Coroutine LogicCor() override;
+
+    // Steps one turn of the strategy may take; 0 (the default) sets no cap.
+    long StepCap() const { return _stepCap; }
+    void SetStepCap(long steps) { _stepCap = steps < 0 ? 0 : steps; }
+
+private:
+    long _stepCap = 0;
 };
 
 }  // namespace ai

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/buffs/BuffsHandler.h"
+#include "engine/core/CachedCast.h"
 #include "battle/table/BaseCardsManager.h"
 #include "battle/team/TeamsHelper.h"
 
@@ -19,7 +20,7 @@ std::vector<IContaintsAursHandler*> AbstractAura::GetTargetsCards() const {
     std::vector<IContaintsAursHandler*> onArea;
     if (auto* area = _cardsManager.TryGet())
         for (AbstractCard* card : area->GetCards())
-            if (auto* holder = dynamic_cast<IContaintsAursHandler*>(card)) onArea.push_back(holder);
+            if (auto* holder = engine::CachedCast<IContaintsAursHandler*>(card)) onArea.push_back(holder);
     return TeamsHelper::GetTargets(Targets(), self, framework::Sequence<IContaintsAursHandler*>::From(onArea))
         .ToVector();
 }
@@ -88,12 +89,12 @@ void AbstractAura::Stop() {
 }
 
 void AbstractAura::OnAddedCard(AbstractCard* card) {
-    auto* holder = dynamic_cast<IContaintsAursHandler*>(card);
+    auto* holder = engine::CachedCast<IContaintsAursHandler*>(card);
     if (holder && IsTargetCard(holder)) AddUniqueBuffsToCard(holder);
 }
 
 void AbstractAura::OnRemovedCard(AbstractCard* card) {
-    auto* holder = dynamic_cast<IContaintsAursHandler*>(card);
+    auto* holder = engine::CachedCast<IContaintsAursHandler*>(card);
     if (!holder) return;
     RemoveBuffsToCard(holder);
     // A card leaves the area only once, by its kill: its record is of no further use.

@@ -4,14 +4,14 @@ namespace battle {
 
 DamageDecreaseBuff::DamageDecreaseBuff(IContaintsBuffsHandler* card, float decreaseDamage_)
     : AbstractBuff(card), decreaseDamage(decreaseDamage_) {
-    if (auto* stat = dynamic_cast<IContaintsDamageStat*>(card)) {
+    if (auto* stat = engine::CachedCast<IContaintsDamageStat*>(card)) {
         const float decrease = decreaseDamage;
         stat->DamageStat().Add(this, [decrease](float d) { return d - decrease; });
     }
 }
 
 void DamageDecreaseBuff::Stop() {
-    if (auto* stat = dynamic_cast<IContaintsDamageStat*>(AttachedTo())) stat->DamageStat().Remove(this);
+    if (auto* stat = engine::CachedCast<IContaintsDamageStat*>(AttachedTo())) stat->DamageStat().Remove(this);
 }
 
 }  // namespace battle

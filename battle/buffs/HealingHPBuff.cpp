@@ -3,7 +3,7 @@
 namespace battle {
 
 void HealingHPBuff::NextTurn() {
-    if (auto* hp = dynamic_cast<IContaintsHPComponent*>(AttachedTo())) hp->HP().Increase(healingHP);
+    if (auto* hp = engine::CachedCast<IContaintsHPComponent*>(AttachedTo())) hp->HP().Increase(healingHP);
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/buffs/SilenceDeBuff.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellFactory.h"
 #include "battle/visuals/CardBuffsVisualizerUI.h"
 #include "battle/visuals/CardSpellsVisualizerUI.h"
@@ -91,7 +92,7 @@ void HeroCard::TakeDamage(AbstractBuff* attackerBuff, float damage) {
 
 bool HeroCard::IsSilenced() const {
     return std::any_of(_buffsHandler.Items().begin(), _buffsHandler.Items().end(),
-                       [](const auto& b) { return dynamic_cast<const SilenceDeBuff*>(b.get()) != nullptr; });
+                       [](const auto& b) { return engine::CachedCast<const SilenceDeBuff*>(b.get()) != nullptr; });
 }
 
 void HeroCard::Kill() {

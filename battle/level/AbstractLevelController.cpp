@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/cards/SpellCard.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellModel.h"
 #include "engine/core/Random.h"
 
@@ -51,7 +52,7 @@ framework::ValueComponent& AbstractLevelController::GetElixir(Teams team) const 
 bool AbstractLevelController::IsActiveTurn(Teams team) const { return _playersTurnsController->CurrentTurn() == team; }
 
 bool AbstractLevelController::IsCanUseCardSpell(const AbstractCard* card) const {
-    const auto* withSpells = dynamic_cast<const ICardWithSpells*>(card);
+    const auto* withSpells = engine::CachedCast<const ICardWithSpells*>(card);
     if (!withSpells) return false;
     return !GetLevelTeamData(card->CurrentTeam()).TurnCardsHandler().IsUsedSpellInTurn(withSpells);
 }
@@ -85,11 +86,11 @@ void AbstractLevelController::InitPlayerCards(IReadOnlyLevelTeamData& levelTeamD
     for (const auto& model : levelPlayer.GetCardsModels()) {
         AbstractCard* card = _cardsFactory->Generate(model);
         card->SetCurrentTeam(levelTeamData.Team());
-        if (auto* withSpells = dynamic_cast<ICardWithSpells*>(card)) {
+        if (auto* withSpells = engine::CachedCast<ICardWithSpells*>(card)) {
             for (SpellModel* spell : withSpells->SpellModels())
                 Own(spell->OnUsing().Subscribe([this, card, spell](AbstractCard*) { SpellModel_onUsing(card, spell); }));
         }
-        if (auto* spellCard = dynamic_cast<SpellCard*>(card)) _spellCardLevelIniter->Init(spellCard);
+        if (auto* spellCard = engine::CachedCast<SpellCard*>(card)) _spellCardLevelIniter->Init(spellCard);
         levelTeamData.PlacedCardsInHand().Add(card);
     }
 }

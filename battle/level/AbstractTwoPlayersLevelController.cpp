@@ -1,7 +1,5 @@
 #include "battle/level/AbstractTwoPlayersLevelController.h"
 
-#include "battle/buffs/BuffsHandler.h"
-#include "battle/cards/HeroCard.h"
 #include "data/GameConstants.h"
 
 namespace battle {
@@ -41,27 +39,6 @@ void AbstractTwoPlayersLevelController::InitPlayers() {
 void AbstractTwoPlayersLevelController::InitPlayer(IReadOnlyLevelTeamData& levelTeamData, const ILevelPlayer& levelPlayer) {
     InitPlayerCards(levelTeamData, levelPlayer);
     levelTeamData.ElixirManager().elixir().SetCurrent(static_cast<float>(data::GameConstants::ELIXIR_DEFAULT));
-}
-
-void AbstractTwoPlayersLevelController::TickCardsOnBattleArea() {
-    const std::vector<AbstractCard*> cards = BattleCardsManager().GetCards();
-    for (AbstractCard* card : cards)
-        if (auto* buffs = dynamic_cast<IContaintsBuffsHandler*>(card)) buffs->BuffsHandler().NextTurn();
-    for (AbstractCard* card : BattleCardsManager().GetCards())
-        if (auto* mana = dynamic_cast<IContaintsManaComponent*>(card))
-            mana->Mana().Increase(static_cast<float>(data::GameConstants::INCREASE_MANA_BY_TURN));
-}
-
-void AbstractTwoPlayersLevelController::PenaliseTeamWithoutCardsOnArea(Teams team) {
-    for (AbstractCard* card : BattleCardsManager().GetCards())
-        if (card->CurrentTeam() == team) return;
-    const std::vector<AbstractCard*> hand = GetLevelTeamData(team).PlacedCardsInHand().GetCards();
-    for (AbstractCard* card : hand) {
-        if (auto* hp = dynamic_cast<IContaintsHPComponent*>(card))
-            hp->HP().Decrease(static_cast<float>(data::GameConstants::DECREASE_HP_WHEN_NO_CARDS_IN_BATTLE_AREA));
-        else
-            card->Kill();  // a spell card
-    }
 }
 
 }  // namespace battle

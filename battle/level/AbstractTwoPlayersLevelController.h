@@ -34,12 +34,6 @@ protected:
     virtual engine::Coroutine Starting();
     virtual void InitPlayer(IReadOnlyLevelTeamData& levelTeamData, const ILevelPlayer& levelPlayer);
     void InitPlayers() override;
-    // The rules of every turn start, for every card on the battle area of both teams in area order: its
-    // buffs tick, then every card there gains its turn's mana.
-    void TickCardsOnBattleArea();
-    // The rule of every turn end: a team that ends its turn without a card on the battle area loses 1 HP on
-    // every hero card of its hand, and its spell cards are destroyed.
-    void PenaliseTeamWithoutCardsOnArea(Teams team);
 
     engine::Event<> onStarting;
     engine::Event<> onStarted;

@@ -1,6 +1,7 @@
 #include "battle/level/LevelController.h"
 
 #include "battle/buffs/BuffsHandler.h"
+#include "engine/core/CachedCast.h"
 #include "battle/cards/HeroCard.h"
 #include "battle/drag/CardDragger.h"
 #include "battle/targeting/EffectLinkToTargetUI.h"
@@ -13,6 +14,7 @@
 #include "battle/spells/SpellModel.h"
 #include "engine/core/Random.h"
 #include "battle/level/BattleServices.h"
+#include "battle/level/BattleTurnRules.h"
 #include "data/GameConstants.h"
 #include "data/enums/GameResources.h"
 #include "engine/core/Enum.h"
@@ -93,7 +95,7 @@ void LevelController::PlayerPlacedCardsInHand_onPointerUp(AbstractCard* card) {
     if (!dragger || !dragger->IsDragging()) return;
     dragger->EndDrag();
     framework::ValueComponent& elixir = GetElixir(Teams::Team_1);
-    if (!dynamic_cast<HeroCard*>(card) || !BattleCardsManager().IsCanAddCard(card) ||
+    if (!engine::CachedCast<HeroCard*>(card) || !BattleCardsManager().IsCanAddCard(card) ||
         elixir.Current() < static_cast<float>(card->ElixirCost()))
         return;
     const auto& slots = BattleCardsManager().Teams();
@@ -142,19 +144,19 @@ engine::Coroutine LevelController::Starting() {
 }
 
 void LevelController::OnStartTurn(Teams currentTeamTurn) {
-    TickCardsOnBattleArea();
+    BattleTurnRules::StartTurn(BattleCardsManager());
     if (auto* ui = _levelUI.TryGet()) ui->OnStartTurn(currentTeamTurn);
 }
 
 void LevelController::OnEndTurn(Teams team) {
     CancelDrag();
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::EndTurn);
-    PenaliseTeamWithoutCardsOnArea(team);
+    BattleTurnRules::EndTurn(BattleCardsManager(), GetLevelTeamData(team));
 }
 
 void LevelController::OnAddedCardToBattleArea(AbstractCard* card) {
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::CardPlace);
-    if (card->CurrentTeam() != Teams::Team_1 || !dynamic_cast<ICardWithSpells*>(card)) return;
+    if (card->CurrentTeam() != Teams::Team_1 || !engine::CachedCast<ICardWithSpells*>(card)) return;
     auto handler = std::make_unique<CardSpellsHandler>(
         Canvas(), card, [this] { return BattleCardsManager().GetCards(); },
         [this](Teams team) { return IsActiveTurn(team); },

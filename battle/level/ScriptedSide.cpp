@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/cards/HeroCard.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellModel.h"
 #include "battle/table/BattleCardsManager.h"
 #include "battle/table/PlayerTurnCardsHandler.h"
@@ -59,7 +60,7 @@ void ScriptedSide::PlaceHeroes(IReadOnlyLevelTeamData& record, framework::ValueC
     BattleCardsManager& area = *_battleCardsManager;
     const std::vector<AbstractCard*> hand = record.PlacedCardsInHand().GetCards();
     for (AbstractCard* card : hand) {
-        if (!dynamic_cast<HeroCard*>(card)) continue;
+        if (!engine::CachedCast<HeroCard*>(card)) continue;
         const auto cost = static_cast<float>(card->ElixirCost());
         if (!area.IsCanAddCard(card) || elixir.Current() < cost) continue;
         area.Add(card);

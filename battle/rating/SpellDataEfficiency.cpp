@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/rating/SpellsEnurableHandler.h"
+#include "engine/core/CachedCast.h"
 #include "battle/team/TeamsHelper.h"
 #include "data/cards/CardsEnurableHandler.h"
 #include "progress/models/AbstractCardModel.h"
@@ -23,12 +24,12 @@ constexpr float SILENCE_EFFICIENCY = 1.2f;
 constexpr float DAMAGE_STAT_WEIGHT = 0.4f;
 
 const IContaintsHPComponent* HPOf(const ICard* card) {
-    return dynamic_cast<const IContaintsHPComponent*>(card);
+    return engine::CachedCast<const IContaintsHPComponent*>(card);
 }
 const IContaintsManaComponent* ManaOf(const ICard* card) {
-    return dynamic_cast<const IContaintsManaComponent*>(card);
+    return engine::CachedCast<const IContaintsManaComponent*>(card);
 }
-IContaintsDamageStat* DamageStatOf(AbstractCard* card) { return dynamic_cast<IContaintsDamageStat*>(card); }
+IContaintsDamageStat* DamageStatOf(AbstractCard* card) { return engine::CachedCast<IContaintsDamageStat*>(card); }
 
 EfficiencySpellData NoUse() { return {}; }
 EfficiencySpellData Rated(float effectivety, AbstractCard* target) {
@@ -85,7 +86,7 @@ float DamageStatValue(AbstractCard* c) { return DamageStatOf(c)->DamageStat().Va
 template <class TData>
 bool TryRate(AbstractCard* caster, const data::ISpellData& spellData, int upgradeIndex, const Cards& cards,
              const FuncGetElixir& funcGetElixir, EfficiencySpellData& out) {
-    const auto* typed = dynamic_cast<const TData*>(&spellData);
+    const auto* typed = engine::CachedCast<const TData*>(&spellData);
     if (!typed) return false;
     out = SpellDataEfficiency::CalcEfficiencyToUse(caster, *typed, typed->GetUpdradeByIndex(upgradeIndex),
                                                    cards, funcGetElixir);
@@ -132,7 +133,7 @@ float SpellDataEfficiency::CalcEfficiencyDamage(const ICard* card, float damage)
 float SpellDataEfficiency::CalcEfficiencySilence(AbstractCard* targetCard, const Cards& cardsInBattleArea,
                                                  const FuncGetElixir& funcGetElixir) {
     const IContaintsManaComponent* withMana = ManaOf(targetCard);
-    if (!withMana || !dynamic_cast<const IContaintsSpells*>(targetCard)) return 0;
+    if (!withMana || !engine::CachedCast<const IContaintsSpells*>(targetCard)) return 0;
     if (targetCard->IsSilenced()) return 0;
     const float mana = withMana->Mana().Current();
     const int upgradeIndex = targetCard->Model() ? targetCard->Model()->Tier() - 1 : -1;
@@ -153,7 +154,7 @@ float SpellDataEfficiency::CalcEfficiencySilence(AbstractCard* targetCard, const
 }
 
 framework::Sequence<SpellModel*> SpellDataEfficiency::GetSpellModelsCanUse(AbstractCard* card) {
-    const auto* withSpells = dynamic_cast<const IContaintsSpells*>(card);
+    const auto* withSpells = engine::CachedCast<const IContaintsSpells*>(card);
     if (!withSpells) return {};
     auto spells = SpellsEnurableHandler::FilterBySpellAction(
         framework::Sequence<SpellModel*>::From(withSpells->SpellModels()),
@@ -214,7 +215,7 @@ EfficiencySpellData SpellDataEfficiency::CalcEfficiencyToUse(AbstractCard* conne
                                                              const Cards& cardsInBattleArea,
                                                              const FuncGetElixir& funcGetElixir) {
     const auto carriesSpells = [](AbstractCard* c) {
-        return dynamic_cast<const IContaintsSpells*>(c) != nullptr;
+        return engine::CachedCast<const IContaintsSpells*>(c) != nullptr;
     };
     AbstractCard* target = FirstDescending(
         Having(Opponents(connectedToCard, cardsInBattleArea), carriesSpells),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/spells/SpellModel.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 
@@ -12,7 +13,7 @@ namespace battle {
 
 bool BattleCardsManager::IsCanAddCard(const AbstractCard* card) const {
     // Only heroes fight on the area; a card without HP (a spell card) is played from the hand.
-    if (!card || !dynamic_cast<const data::IContaintsHPComponent*>(card)) return false;
+    if (!card || !engine::CachedCast<const data::IContaintsHPComponent*>(card)) return false;
     const battle::Teams team = card->CurrentTeam();
     const auto cards = GetCards();
     const auto ofTeam = std::count_if(cards.begin(), cards.end(), [team](const AbstractCard* c) { return c->CurrentTeam() == team; });
@@ -34,7 +35,7 @@ void BattleCardsManager::Add(AbstractCard* card) {
 
     _killedListeners.push_back({card, card->OnKilled().Subscribe([this](AbstractCard* c) { Remove(c); })});
 
-    if (auto* withSpells = dynamic_cast<IContaintsSpells*>(card)) {
+    if (auto* withSpells = engine::CachedCast<IContaintsSpells*>(card)) {
         for (SpellModel* model : withSpells->SpellModels()) {
             model->Enable();
             if (model->Data().ActionType() == data::SpellActions::Passive) model->Use(card);

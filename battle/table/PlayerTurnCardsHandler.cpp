@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/cards/SpellCard.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/SpellModel.h"
 #include "framework/effects/ShadersManager.h"
 
@@ -30,7 +31,7 @@ PlayerTurnCardsHandler::PlayerTurnCardsHandler(BattleCardsManager& battleCardsMa
       _teamPlacedCardsInHand(&teamPlacedCardsInHand),
       _playerTurnHandler(&playerTurnHandler) {
     _subscriptions.emplace_back(battleCardsManager.OnAdded().Subscribe([this](AbstractCard* card) {
-        if (auto* withSpells = dynamic_cast<ICardWithSpells*>(card)) SubscibeEvents(withSpells);
+        if (auto* withSpells = engine::CachedCast<ICardWithSpells*>(card)) SubscibeEvents(withSpells);
     }));
     _subscriptions.emplace_back(playerTurnHandler.OnStartTurn().Subscribe([this] { OnStartTurn(); }));
     _subscriptions.emplace_back(playerTurnHandler.OnEndTurn().Subscribe([this] { OnEndTurn(); }));
@@ -71,10 +72,10 @@ void PlayerTurnCardsHandler::OnStartTurn() {
     UnsubscribeAll();
     if (auto* area = _battleCardsManager.TryGet())
         for (AbstractCard* card : area->GetCards())
-            if (auto* withSpells = dynamic_cast<ICardWithSpells*>(card)) SubscibeEvents(withSpells);
+            if (auto* withSpells = engine::CachedCast<ICardWithSpells*>(card)) SubscibeEvents(withSpells);
     if (auto* hand = _teamPlacedCardsInHand.TryGet())
         for (AbstractCard* card : hand->GetCards())
-            if (auto* spellCard = dynamic_cast<SpellCard*>(card)) SubscibeEvents(spellCard);
+            if (auto* spellCard = engine::CachedCast<SpellCard*>(card)) SubscibeEvents(spellCard);
 }
 
 void PlayerTurnCardsHandler::OnEndTurn() {

@@ -1,6 +1,7 @@
 #include "battle/targeting/CardSpellsHandler.h"
 
 #include "battle/targeting/TargetsUnderPointer.h"
+#include "engine/core/CachedCast.h"
 #include "battle/turns/PlayersTurnsController.h"
 #include "battle/visuals/CardSpellsVisualizerUI.h"
 #include "engine/core/Enum.h"
@@ -21,7 +22,7 @@ CardSpellsHandler::CardSpellsHandler(engine::Canvas* canvas, AbstractCard* card,
       _playersTurnsController(playersTurnsController),
       _canvas(canvas) {
     _subscriptions.emplace_back(playersTurnsController.OnStartTurn().Subscribe([this](Teams team) { OnStartTurn(team); }));
-    if (!dynamic_cast<ICardWithSpells*>(card)) return;
+    if (!engine::CachedCast<ICardWithSpells*>(card)) return;
     auto* visualizer = card->gameObject()->GetComponentInChildren<CardSpellsVisualizerUI>(true);
     if (!visualizer) return;
     _visualizer = visualizer;
@@ -69,7 +70,7 @@ void CardSpellsHandler::OnPointerDown_ActiveToTargetSpell(ActiveToTargetSpellBut
         onCanNotUseSpellWhileSilenced.Invoke(button);
         return;
     }
-    auto* mana = dynamic_cast<IContaintsManaComponent*>(card);
+    auto* mana = engine::CachedCast<IContaintsManaComponent*>(card);
     if (!mana) return;
     if (mana->Mana().Current() < model->Upgrade().manaCost) {
         onCanNotUseSpellNotEnoughMana.Invoke(button);
@@ -134,7 +135,7 @@ void CardSpellsHandler::OnStartTurn(Teams) {
             case data::SpellActions::Passive:
                 break;
             case data::SpellActions::ActiveToTarget: {
-                auto* active = dynamic_cast<ActiveToTargetSpellButton*>(button);
+                auto* active = engine::CachedCast<ActiveToTargetSpellButton*>(button);
                 if (!active || !active->IsDragging()) break;
                 _selectedCard = nullptr;
                 active->EndDrag();

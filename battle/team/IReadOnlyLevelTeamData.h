@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/cards/AbstractCard.h"
+#include "engine/core/CachedCast.h"
 #include "data/enums/Teams.h"
 
 namespace battle {
@@ -27,7 +28,7 @@ public:
     std::vector<T*> GetCardsInBattleArea(data::Teams team) const {
         std::vector<T*> out;
         for (AbstractCard* card : BattleAreaCards())
-            if (auto* t = dynamic_cast<T*>(card); t && card->CurrentTeam() == team) out.push_back(t);
+            if (auto* t = engine::CachedCast<T*>(card); t && card->CurrentTeam() == team) out.push_back(t);
         return out;
     }
 

@@ -6,6 +6,7 @@
 #include <concepts>
 
 #include "battle/ui/BaseSpellButton.h"
+#include "engine/core/CachedCast.h"
 #include "battle/ui/ElixirBarUI.h"
 #include "battle/ui/LevelResultUI.h"
 #include "battle/ui/TurnsVisualizer.h"
@@ -46,7 +47,7 @@ public:
     // The targeting's link (declared by the targeting, so read through its own type).
     template <class T = EffectLinkToTargetUI>
     T* EffectLinkToTarget() const {
-        return dynamic_cast<T*>(_effectLinkToTarget.TryGet());
+        return engine::CachedCast<T*>(_effectLinkToTarget.TryGet());
     }
 
     void Init() {}

@@ -1,6 +1,7 @@
 #include "battle/visuals/Stylize.h"
 
 #include "data/GameConstants.h"
+#include "engine/core/CachedCast.h"
 #include "data/cards/IHeroCardData.h"
 #include "data/cards/ISpellCardData.h"
 #include "framework/utils/TextDecorator.h"
@@ -8,8 +9,8 @@
 namespace battle {
 
 std::string Stylize::CardName(const data::IBaseCardData& cardData) {
-    const bool isCard = dynamic_cast<const data::IHeroCardData*>(&cardData) != nullptr ||
-                        dynamic_cast<const data::ISpellCardData*>(&cardData) != nullptr;
+    const bool isCard = engine::CachedCast<const data::IHeroCardData*>(&cardData) != nullptr ||
+                        engine::CachedCast<const data::ISpellCardData*>(&cardData) != nullptr;
     return isCard ? framework::TextDecorator::TagColor(cardData.Caption(), data::GameConstants::Colors::heroCardCaption)
                   : cardData.Caption();
 }

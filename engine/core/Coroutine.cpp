@@ -62,14 +62,25 @@ void CoroutineHandleAwaiter::await_suspend(Coroutine::Frame h) const {
 }
 
 namespace {
-// Resumes the frame until it is done, passing every wait at once; the state keeps its exception.
+// The steps a capped RunToEnd may still take, its nested steps included; negative without a cap.
+long s_stepsLeft = -1;
+
+// Resumes the frame until it is done, passing every wait at once; the state keeps its exception. Past the
+// step cap the frame is dropped and the cap's error thrown (inside a parent it reaches the parent's wait).
 std::shared_ptr<CoroutineState> RunImmediately(Coroutine::Frame frame) {
     auto state = std::make_shared<CoroutineState>();
     state->frame = frame;
     state->immediate = true;
     state->running = true;
     frame.promise().state = state.get();
-    while (!frame.done()) frame.resume();
+    while (!frame.done()) {
+        if (s_stepsLeft == 0) {
+            frame.destroy();
+            throw std::runtime_error("A coroutine ran past its step cap");
+        }
+        if (s_stepsLeft > 0) --s_stepsLeft;
+        frame.resume();
+    }
     state->error = frame.promise().error;
     frame.destroy();
     state->frame = {};
@@ -85,6 +96,15 @@ void RunToEnd(Coroutine routine) {
     if (routine.IsEmpty()) return;
     auto state = RunImmediately(routine.Release());
     if (state->error) std::rethrow_exception(state->error);
+}
+
+void RunToEnd(Coroutine routine, long maxSteps) {
+    struct Cap {
+        long previous = s_stepsLeft;
+        explicit Cap(long steps) { s_stepsLeft = steps < 0 ? 0 : steps; }
+        ~Cap() { s_stepsLeft = previous; }
+    } cap(maxSteps);
+    RunToEnd(std::move(routine));
 }
 
 bool NestedCoroutineAwaiter::await_suspend(Coroutine::Frame h) {

@@ -128,6 +128,9 @@ private:
 
 // Runs the coroutine to its end inside this call; see the notes at the top.
 void RunToEnd(Coroutine routine);
+// The same within maxSteps resumptions, its nested steps counted too: one more fails with "A coroutine ran
+// past its step cap" (a std::runtime_error) and the coroutine is dropped where it stood.
+void RunToEnd(Coroutine routine, long maxSteps);
 
 // The waits of a coroutine: co_await one of these.
 struct WaitForFrames {

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ public:
     template <class U>
     Ref<U> As() const {
         Ref<U> r;
-        if (auto* p = dynamic_cast<U*>(TryGet())) {
+        if (auto* p = CachedCast<U*>(TryGet())) {
             r._life = _life;
             r._target = p;
         }
@@ -91,7 +92,7 @@ private:
             static_assert(std::is_polymorphic_v<T>,
                           "Ref<T>: T must be an engine object type or an interface (a class with virtual "
                           "functions) that engine objects implement");
-            const auto* object = dynamic_cast<const Object*>(target);
+            const auto* object = CachedCast<const Object*>(target);
             if (!object)
                 throw std::invalid_argument("Ref<" + detail::ShortTypeName(typeid(T)) +
                                             "> needs an engine object, not a " +

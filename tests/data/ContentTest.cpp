@@ -136,7 +136,7 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          {"HeroesCardsConfig.sihetius._upgrades: 13 tiers, fewer than 14"}},
         {"a tier weaker than the one before",
          Edit("HeroesCardsConfig", [](json& d) { d["grodah"]["_upgrades"][5]["_hp"] = 100; }),
-         {"HeroesCardsConfig.grodah._upgrades[5]._hp: 100, below the tier before (105)"}},
+         {"HeroesCardsConfig.grodah._upgrades[5]._hp: 100, below the tier before (108)"}},
         {"a spell without its look and sound",
          Edit("SpellsConfig", [](json& d) { d["_spells"].erase(d["_spells"].size() - 1); }),
          {"HeroesCardsConfig.daheim._spellData: spell id 42 has no entry in SpellsConfig._spells"}},
@@ -152,7 +152,7 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
         {"an attack that ends battles in two hits",
          Edit("HeroesCardsConfig",
               [](json& d) { d["regutis"]["_attackSpell"]["_upgrades"][14]["damage"] = 60; }),
-         {"HeroesCardsConfig.regutis._attackSpell._upgrades[14].damage: 60 kills dionl's 155 HP of tier 15 "
+         {"HeroesCardsConfig.regutis._attackSpell._upgrades[14].damage: 60 kills vatuoka's 147 HP of tier 15 "
           "in fewer than 3 hits"}},
         {"a hero of thousands of HP at tier 1",
          Edit("HeroesCardsConfig",

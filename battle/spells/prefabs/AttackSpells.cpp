@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/buffs/BurnDeBuff.h"
+#include "engine/core/CachedCast.h"
 #include "battle/buffs/BuffsHandler.h"
 #include "battle/buffs/SilenceDeBuff.h"
 #include "battle/spells/prefabs/AttackSpellPrefab.h"
@@ -27,8 +28,8 @@ void Silence(IContaintsBuffsHandler* caster, IContaintsBuffsHandler* target, int
 
 void AttackSpellPrefab::Use(AbstractCard* target) {
     auto* caster = Caster();
-    auto* stat = dynamic_cast<IContaintsDamageStat*>(caster);
-    auto* damageble = dynamic_cast<ICardDamageble*>(target);
+    auto* stat = engine::CachedCast<IContaintsDamageStat*>(caster);
+    auto* damageble = engine::CachedCast<ICardDamageble*>(target);
     if (!stat || !damageble) return;
     framework::CustomDebug::Log("AttackSpellPrefab Use");
     stat->DamageStat().UpdateStat();
@@ -37,8 +38,8 @@ void AttackSpellPrefab::Use(AbstractCard* target) {
 }
 
 void BurningBlastSpellPrefab::Use(AbstractCard* target) {
-    auto* buffs = dynamic_cast<IContaintsBuffsHandler*>(target);
-    auto* damageble = dynamic_cast<ICardDamageble*>(target);
+    auto* buffs = engine::CachedCast<IContaintsBuffsHandler*>(target);
+    auto* damageble = engine::CachedCast<ICardDamageble*>(target);
     if (!buffs || !damageble) return;
     framework::CustomDebug::Log("BurningBlastSpellPrefab Use");
     const auto& upgrade = Upgrade();
@@ -49,9 +50,9 @@ void BurningBlastSpellPrefab::Use(AbstractCard* target) {
 
 void FrostBiteSpellPrefab::Use(AbstractCard* target) {
     auto* caster = Caster();
-    auto* casterBuffs = dynamic_cast<IContaintsBuffsHandler*>(caster);
-    auto* targetBuffs = dynamic_cast<IContaintsBuffsHandler*>(target);
-    auto* damageble = dynamic_cast<ICardDamageble*>(target);
+    auto* casterBuffs = engine::CachedCast<IContaintsBuffsHandler*>(caster);
+    auto* targetBuffs = engine::CachedCast<IContaintsBuffsHandler*>(target);
+    auto* damageble = engine::CachedCast<ICardDamageble*>(target);
     if (!casterBuffs || !targetBuffs || !damageble) return;
     framework::CustomDebug::Log("FrostBiteSpellPrefab Use");
     const auto& upgrade = Upgrade();
@@ -60,8 +61,8 @@ void FrostBiteSpellPrefab::Use(AbstractCard* target) {
 }
 
 void SilenceSpellPrefab::Use(AbstractCard* target) {
-    auto* casterBuffs = dynamic_cast<IContaintsBuffsHandler*>(Caster());
-    auto* targetBuffs = dynamic_cast<IContaintsBuffsHandler*>(target);
+    auto* casterBuffs = engine::CachedCast<IContaintsBuffsHandler*>(Caster());
+    auto* targetBuffs = engine::CachedCast<IContaintsBuffsHandler*>(target);
     if (!casterBuffs || !targetBuffs) return;
     framework::CustomDebug::Log("SilenceSpellPrefab Use");
     Silence(casterBuffs, targetBuffs, Upgrade().lifeTimeTurnes);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/auras/AursHandler.h"
+#include "engine/core/CachedCast.h"
 #include "battle/auras/FuryDamageAura.h"
 #include "battle/auras/LifeAura.h"
 #include "battle/auras/ShieldAura.h"
@@ -15,21 +16,21 @@
 namespace battle {
 
 void FuryDamageSpellPrefab::Use(AbstractCard* target) {
-    auto* holder = dynamic_cast<IContaintsAursHandler*>(target);
+    auto* holder = engine::CachedCast<IContaintsAursHandler*>(target);
     if (!holder) return;
     framework::CustomDebug::Log("FuryDamageSpellPrefab Use");
     holder->AursHandler().Add(std::make_shared<FuryDamageAura>(holder, Upgrade().additionDamage));
 }
 
 void LifeAuraSpellPrefab::Use(AbstractCard* target) {
-    auto* holder = dynamic_cast<IContaintsAursHandler*>(target);
+    auto* holder = engine::CachedCast<IContaintsAursHandler*>(target);
     if (!holder) return;
     framework::CustomDebug::Log("LifeAuraSpellPrefab Use");
     holder->AursHandler().Add(std::make_shared<LifeAura>(holder, Upgrade().healingHP));
 }
 
 void ShieldAuraSpellPrefab::Use(AbstractCard* target) {
-    auto* holder = dynamic_cast<IContaintsAursHandler*>(target);
+    auto* holder = engine::CachedCast<IContaintsAursHandler*>(target);
     if (!holder) return;
     framework::CustomDebug::Log("ShieldAuraSpellPrefab Use");
     holder->AursHandler().Add(std::make_shared<ShieldAura>(holder, Upgrade().percentResist));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/buffs/BladeBackBuff.h"
+#include "engine/core/CachedCast.h"
 #include "battle/buffs/BuffsHandler.h"
 #include "battle/buffs/CriticalDamageBuff.h"
 #include "battle/buffs/CuirassShieldBuff.h"
@@ -24,7 +25,7 @@ namespace battle {
 
 namespace {
 
-IContaintsBuffsHandler* BuffsOf(AbstractCard* card) { return dynamic_cast<IContaintsBuffsHandler*>(card); }
+IContaintsBuffsHandler* BuffsOf(AbstractCard* card) { return engine::CachedCast<IContaintsBuffsHandler*>(card); }
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void DamageIncreaseSpellPrefab::Use(AbstractCard* target) {
 
 void DamageDecreaseSpellPrefab::Use(AbstractCard* target) {
     auto* buffs = BuffsOf(target);
-    if (!buffs || !dynamic_cast<IContaintsDamageStat*>(target)) return;
+    if (!buffs || !engine::CachedCast<IContaintsDamageStat*>(target)) return;
     buffs->BuffsHandler().Add(std::make_shared<DamageDecreaseBuff>(buffs, Upgrade().decreaseDamage));
 }
 

@@ -1,5 +1,6 @@
 // The effects of the health restore, the mana restore and the elixir restore. None of them needs a caster.
 #include "battle/spells/prefabs/ElixirRestoreSpellPrefab.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/prefabs/HealthRestoreSpellPrefab.h"
 #include "battle/spells/prefabs/ManaRestoreSpellPrefab.h"
 #include "framework/utils/CustomDebug.h"
@@ -8,14 +9,14 @@
 namespace battle {
 
 void HealthRestoreSpellPrefab::Use(AbstractCard* target) {
-    auto* hp = dynamic_cast<IContaintsHPComponent*>(target);
+    auto* hp = engine::CachedCast<IContaintsHPComponent*>(target);
     if (!hp) return;
     framework::CustomDebug::Log("HealthRestoreSpellPrefab Use");
     hp->HP().Increase(Upgrade().healthRestore);
 }
 
 void ManaRestoreSpellPrefab::Use(AbstractCard* target) {
-    auto* mana = dynamic_cast<IContaintsManaComponent*>(target);
+    auto* mana = engine::CachedCast<IContaintsManaComponent*>(target);
     if (!mana) return;
     framework::CustomDebug::Log("ManaRestoreSpellPrefab Use");
     mana->Mana().Increase(static_cast<float>(Upgrade().manaRestore));

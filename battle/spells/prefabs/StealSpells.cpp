@@ -4,14 +4,15 @@
 #include <stdexcept>
 
 #include "battle/spells/prefabs/HealthStealSpellPrefab.h"
+#include "engine/core/CachedCast.h"
 #include "battle/spells/prefabs/ManaStealToDamageSpellPrefab.h"
 #include "framework/utils/CustomDebug.h"
 
 namespace battle {
 
 void HealthStealSpellPrefab::Use(AbstractCard* target) {
-    auto* casterHp = dynamic_cast<IContaintsHPComponent*>(Caster());
-    auto* targetHp = dynamic_cast<IContaintsHPComponent*>(target);
+    auto* casterHp = engine::CachedCast<IContaintsHPComponent*>(Caster());
+    auto* targetHp = engine::CachedCast<IContaintsHPComponent*>(target);
     if (!casterHp || !targetHp) return;
     framework::CustomDebug::Log("HealthStealSpellPrefab Use");
     const float healthSteal = Upgrade().healthSteal;
@@ -26,9 +27,9 @@ void HealthStealSpellPrefab::Use(AbstractCard* target) {
 
 void ManaStealToDamageSpellPrefab::Use(AbstractCard* target) {
     framework::CustomDebug::Log("ManaStealToDamageSpellPrefab Use");
-    auto* targetMana = dynamic_cast<IContaintsManaComponent*>(target);
-    auto* targetHp = dynamic_cast<IContaintsHPComponent*>(target);
-    auto* casterMana = dynamic_cast<IContaintsManaComponent*>(Caster());
+    auto* targetMana = engine::CachedCast<IContaintsManaComponent*>(target);
+    auto* targetHp = engine::CachedCast<IContaintsHPComponent*>(target);
+    auto* casterMana = engine::CachedCast<IContaintsManaComponent*>(Caster());
     if (!targetMana || !targetHp || !casterMana) return;
     const auto& upgrade = Upgrade();
     // A negative steal would give the victim mana and HP and drain the caster; it is refused before anything

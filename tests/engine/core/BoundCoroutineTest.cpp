@@ -1,6 +1,7 @@
 // Coroutines a long-lived host runs for another object, and coroutines run to their end inside one call.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,4 +135,55 @@ TEST_F(BoundCoroutines, RunToEndLetsANestedExceptionBeCaughtAndPassesAnUncaughtO
     EXPECT_EQ(steps, (Steps{"throwing", "caught bad step", "after"}));
     EXPECT_THROW(RunToEnd(Throwing(&steps)), std::runtime_error);
     RunToEnd(Coroutine());  // an empty one is nothing
+}
+
+namespace {
+Coroutine NestedForever(Steps* steps) {
+    steps->push_back("nested");
+    co_await Forever(steps);
+    steps->push_back("never");
+}
+
+// Catches the cap's error of its nested step and goes on waiting: the cap stops it all the same.
+Coroutine CatchingForever(Steps* steps) {
+    try {
+        co_await Forever(steps);
+    } catch (const std::runtime_error&) {
+        steps->push_back("caught");
+    }
+    while (true) co_await NextFrame();
+}
+}  // namespace
+
+TEST_F(BoundCoroutines, RunToEndWithAStepCapRunsWithinItAndFailsPastItInsteadOfHanging) {
+    // Outer, with no handle to wait for, takes three resumptions of its own and two of its nested step.
+    RunToEnd(Outer(&steps, {}), 5);
+    EXPECT_EQ(steps, (Steps{"outer 1", "outer 2", "outer 3", "inner 1", "inner 2", "outer 4", "outer 5"}));
+    struct Case {
+        const char* name;
+        std::function<Coroutine(Steps*)> routine;
+        long cap;
+        Steps expected;
+    };
+    const Case cases[] = {
+        {"one step short", [](Steps* s) { return Outer(s, {}); }, 4, {"outer 1", "outer 2", "outer 3", "inner 1"}},
+        {"an endless loop", Forever, 3, {"tick", "tick"}},
+        {"an endless nested step", NestedForever, 3, {"nested", "tick"}},
+        {"a parent that catches the cap", CatchingForever, 3, {"tick", "caught"}},
+        {"no step at all", Forever, 0, {}},
+    };
+    for (const Case& c : cases) {
+        steps.clear();
+        try {
+            RunToEnd(c.routine(&steps), c.cap);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "A coroutine ran past its step cap") << c.name;
+        }
+        EXPECT_EQ(steps, c.expected) << c.name;
+    }
+    // The cap belonged to those calls alone.
+    steps.clear();
+    RunToEnd(NeverTrue(&steps));
+    EXPECT_EQ(steps, (Steps{"conditions passed"}));
 }
