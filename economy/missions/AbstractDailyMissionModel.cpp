@@ -6,7 +6,7 @@
 
 namespace economy {
 
-void AbstractDailyMissionModel::TakeRewardRaising(engine::Event<AbstractDailyMissionModel&>& onTakedReward) {
+void AbstractDailyMissionModel::TakeReward() {
     if (!IsCanTakeReward()) return;
     SetIsTakedReward(true);
     try {

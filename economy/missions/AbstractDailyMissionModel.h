@@ -18,11 +18,15 @@ public:
 
     virtual data::Missions MissionType() const = 0;
     // Raised once, with the model, when the mission is completed.
-    virtual engine::EventView<AbstractDailyMissionModel&> OnCompleted() = 0;
+    engine::EventView<AbstractDailyMissionModel&> OnCompleted() {
+        return engine::EventView<AbstractDailyMissionModel&>(onCompleted);
+    }
     // Raised with the new progress at every Add.
-    virtual engine::EventView<float> OnChanged() = 0;
+    engine::EventView<float> OnChanged() { return engine::EventView<float>(onChanged); }
     // Raised with the model when its reward is taken; the lobby grants it from there.
-    virtual engine::EventView<AbstractDailyMissionModel&> OnTakedReward() = 0;
+    engine::EventView<AbstractDailyMissionModel&> OnTakedReward() {
+        return engine::EventView<AbstractDailyMissionModel&>(onTakedReward);
+    }
     virtual bool IsTakedReward() const = 0;
     virtual void SetIsTakedReward(bool isTakedReward) = 0;
     virtual bool IsCanTakeReward() const { return IsCompleted() && !IsTakedReward(); }
@@ -37,11 +41,12 @@ public:
     // Nothing when the reward cannot be taken; otherwise the reward is marked taken and onTakedReward is
     // raised. A listener that throws (a refused grant) leaves the reward not taken, with an error line, so
     // that it can be taken again.
-    virtual void TakeReward() = 0;
+    void TakeReward();
 
 protected:
-    // The take of both models, over the model's own event.
-    void TakeRewardRaising(engine::Event<AbstractDailyMissionModel&>& onTakedReward);
+    engine::Event<AbstractDailyMissionModel&> onCompleted;
+    engine::Event<float> onChanged;
+    engine::Event<AbstractDailyMissionModel&> onTakedReward;
 };
 
 }  // namespace economy

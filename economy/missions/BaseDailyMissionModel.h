@@ -17,13 +17,6 @@ public:
     int Id() const { return _id; }
 
     data::Missions MissionType() const override;
-    engine::EventView<AbstractDailyMissionModel&> OnCompleted() override {
-        return engine::EventView<AbstractDailyMissionModel&>(onCompleted);
-    }
-    engine::EventView<float> OnChanged() override { return engine::EventView<float>(onChanged); }
-    engine::EventView<AbstractDailyMissionModel&> OnTakedReward() override {
-        return engine::EventView<AbstractDailyMissionModel&>(onTakedReward);
-    }
     bool IsTakedReward() const override;
     void SetIsTakedReward(bool isTakedReward) override;
     std::string Caption() const override;
@@ -34,7 +27,6 @@ public:
     void Add(float value) override;
     RewardVisualizeModel GetRewardVisualizeModel() const override;
     BaseRewardModel GetRewardModel() const override;
-    void TakeReward() override { TakeRewardRaising(onTakedReward); }
 
 private:
     // The saved record of the id, or nullptr when the saved day holds none.
@@ -42,9 +34,6 @@ private:
     const data::DailyMissionsConfig::MissionWrapper& ConfigData() const;
 
     int _id;
-    engine::Event<AbstractDailyMissionModel&> onCompleted;
-    engine::Event<float> onChanged;
-    engine::Event<AbstractDailyMissionModel&> onTakedReward;
 };
 
 }  // namespace economy

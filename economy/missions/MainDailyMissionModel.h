@@ -1,7 +1,8 @@
 #pragma once
 // The day's main mission: completed when all five missions of the day are, its reward a number of copies
 // of the day's hero card. Its progress is derived from the day's missions, never added; its taken flag and
-// the card are in the saved day. One instance lives for the whole run (the missions service keeps it).
+// the card are in the saved day; its onCompleted and onChanged are never raised. One instance lives for the
+// whole run (the missions service keeps it).
 #include "economy/missions/AbstractDailyMissionModel.h"
 
 namespace economy {
@@ -12,15 +13,6 @@ public:
 
     // Nothing in the game reads the main mission's kind.
     data::Missions MissionType() const override { return data::Missions::WinBattles; }
-    // Never raised.
-    engine::EventView<AbstractDailyMissionModel&> OnCompleted() override {
-        return engine::EventView<AbstractDailyMissionModel&>(onCompleted);
-    }
-    // Never raised.
-    engine::EventView<float> OnChanged() override { return engine::EventView<float>(onChanged); }
-    engine::EventView<AbstractDailyMissionModel&> OnTakedReward() override {
-        return engine::EventView<AbstractDailyMissionModel&>(onTakedReward);
-    }
     bool IsTakedReward() const override;
     void SetIsTakedReward(bool isTakedReward) override;
     std::string Caption() const override;
@@ -34,12 +26,6 @@ public:
     // The entry at the saved main reward index of the main reward map; an index outside the map is an
     // out-of-range error.
     BaseRewardModel GetRewardModel() const override;
-    void TakeReward() override { TakeRewardRaising(onTakedReward); }
-
-private:
-    engine::Event<AbstractDailyMissionModel&> onCompleted;
-    engine::Event<float> onChanged;
-    engine::Event<AbstractDailyMissionModel&> onTakedReward;
 };
 
 }  // namespace economy
