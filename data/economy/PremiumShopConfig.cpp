@@ -43,14 +43,14 @@ OfferGrantResult AbstractPurchaseProduct::CheckEnrollToProgress() const {
     return grants->Check(*this);
 }
 
-OfferGrantResult AbstractPurchaseProduct::Enroll(ProductEnrolledEvent& own) const {
+OfferGrantResult AbstractPurchaseProduct::EnrollToProgress() const {
     IOfferGrants* grants = IOfferGrants::Installed();
     if (!grants) {
         engine::Log::Error("Shop product " + std::to_string(id) + " not granted: no offer grants are installed");
         return OfferGrantResult::Refused("No offer grants are installed");
     }
     OfferGrantResult result = grants->Grant(*this);
-    if (result) own.Raise(*this);
+    if (result) onEnrolledToProgres.Raise(*this);
     return result;
 }
 

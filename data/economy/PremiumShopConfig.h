@@ -60,21 +60,20 @@ public:
 
     virtual ~AbstractPurchaseProduct() = default;
 
-    // Raised with the product after each grant, once the progress is saved. Every kind keeps its own
-    // subscribers (a real-money card offer apart from the crystal one it derives from).
-    virtual engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const = 0;
+    // Raised with the product after each grant, once the progress is saved. Every product keeps its own
+    // subscribers (a real-money card offer apart from the crystal one of the same hero).
+    engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const { return onEnrolledToProgres.View(); }
     // Grants the product: every entry is checked, then all of them enter the saved progress, the progress is
     // saved, and onEnrolledToProgres is raised. A refusal changes, saves and raises nothing. No payment is
     // taken or tested here: the caller pays first.
-    [[nodiscard]] virtual OfferGrantResult EnrollToProgress() const = 0;
+    [[nodiscard]] OfferGrantResult EnrollToProgress() const;
     // Whether EnrollToProgress would grant the product now; changes nothing.
     OfferGrantResult CheckEnrollToProgress() const;
 
     int id = UNDEFINE_ID;
 
 protected:
-    // The grant through the installed grants, then the kind's own event.
-    OfferGrantResult Enroll(ProductEnrolledEvent& own) const;
+    mutable ProductEnrolledEvent onEnrolledToProgres;
 };
 
 class PremiumShopConfig : public AbstractConfig<PremiumShopConfig> {
@@ -136,14 +135,7 @@ public:
             return framework::EnumValue::Of(Purchases::VIP_discount);
         }
         bool IsCanBeDiscounted() const override { return true; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue)
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class FreeCardOffer : public AbstractCardsOffer {
@@ -154,14 +146,7 @@ public:
             return framework::EnumValue::Of(Free::Free);
         }
         bool IsCanBeDiscounted() const override { return false; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, quantity)
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class CardsOffer : public AbstractCardsOffer {
@@ -174,29 +159,15 @@ public:
             return framework::EnumValue::Of(GameResources::Crystals);
         }
         bool IsCanBeDiscounted() const override { return false; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, quantity)
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class CardsByRealMoneyOffer : public CardsOffer {
     public:
         framework::EnumValue PurchaseVariant() const override { return framework::EnumValue::Of(_purchase); }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS_WITH_BASE(CardsOffer, _purchase)
 
         Purchases _purchase = Purchases::CardsAldero;
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class ChestOffer : public AbstractPremiumOffer {
@@ -208,17 +179,10 @@ public:
         framework::EnumValue PurchaseVariant() const override { return _purchaseType.Current(); }
         framework::EnumValue PurchaseVariantDiscount() const override { return _purchaseType.Current(); }
         bool IsCanBeDiscounted() const override { return false; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, _purchaseType, chest)
 
         framework::MultyEnums _purchaseType;
         Chests chest = Chests::Ruby;
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class ResourcesOffer : public AbstractPremiumOffer {
@@ -235,10 +199,6 @@ public:
         }
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         bool IsExistBonus() const { return bonusQuantity > 0; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         // Drops every subscriber of onEnrolledToProgres.
         void ClearEvents() const { onEnrolledToProgres.Clear(); }
         // Removes the one subscriber of that token.
@@ -252,9 +212,6 @@ public:
         framework::MultyEnums _purchaseType;
         framework::MultyEnums _purchaseTypeDiscount;
         bool _isCanBeDiscounted = false;
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     class TemporaryOffer : public AbstractPremiumOffer {
@@ -277,10 +234,6 @@ public:
         bool IsCanBeDiscounted() const override { return _isCanBeDiscounted; }
         const framework::ListMultyEnums<Reward>& Rewards() const { return _rewards; }
         int MinutesLifeTime() const { return _minutesLifeTime; }
-        engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const override {
-            return onEnrolledToProgres.View();
-        }
-        [[nodiscard]] OfferGrantResult EnrollToProgress() const override { return Enroll(onEnrolledToProgres); }
         ENGINE_FIELDS(id, priceValue, _purchaseType, _purchaseTypeDiscount, _isCanBeDiscounted, _caption,
                       _minutesLifeTime, _rewards)
 
@@ -290,9 +243,6 @@ public:
         std::string _caption;
         int _minutesLifeTime = 60;
         framework::ListMultyEnums<Reward> _rewards;
-
-    private:
-        mutable ProductEnrolledEvent onEnrolledToProgres;
     };
 
     // Lazily every product: vipOffer, the values of freeCardsOffers, cardsOffers, cardsByRealMoneyOffers, the
