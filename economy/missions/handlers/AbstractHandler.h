@@ -22,7 +22,7 @@ public:
     // Starts listening; a second Run listens once all the same.
     virtual void Run() = 0;
     // Stops listening; nothing when not listening.
-    virtual void Stop() = 0;
+    virtual void Stop() { _subscription.Reset(); }
 
 protected:
     // Adds 1 to the mission. The events counted are the game's own (a battle's end, a chest opening): a
@@ -36,6 +36,7 @@ protected:
     }
 
     std::shared_ptr<AbstractDailyMissionModel> _model;
+    engine::ScopedSubscription _subscription;  // the game event's, held while running
 };
 
 }  // namespace economy

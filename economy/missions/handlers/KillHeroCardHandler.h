@@ -12,7 +12,6 @@ public:
     using Data = data::KillHeroCardHandlerData;
 
     void Run() override {}
-    void Stop() override {}
 };
 
 }  // namespace economy

@@ -11,10 +11,6 @@ public:
     using Data = data::LaunchGameHandlerData;
 
     void Run() override;
-    void Stop() override { _subscription.Reset(); }
-
-private:
-    engine::ScopedSubscription _subscription;
 };
 
 }  // namespace economy
