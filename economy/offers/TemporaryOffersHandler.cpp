@@ -131,8 +131,8 @@ void TemporaryOffersHandler::DefaultBattleLevel_onAddedLooses(progress::PlayerSt
     int cycle = 0;
     for (const auto& event : events) cycle += event.targetValue;
     if (cycle <= 0) return;
-    int position = level.looses;
-    while (position > cycle) position -= cycle;
+    // The place of this loss within the cycle, 1..cycle (counts up to the cycle stand as they are).
+    const int position = level.looses > cycle ? (level.looses - 1) % cycle + 1 : level.looses;
     int runningSum = 0;
     for (const auto& event : events) {
         runningSum += event.targetValue;
