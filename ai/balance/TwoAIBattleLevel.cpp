@@ -128,22 +128,25 @@ float TwoAIBattleLevel::TierPosition(int tier) {
     return std::clamp(r, 0.f, 1.f);
 }
 
+TwoAIBattleLevel::Decks TwoAIBattleLevel::EqualTierDecks(int tier, int heroCardsCount, int spellCardsCount) {
+    const float r = TierPosition(tier);
+    // Read once: the deck played, the deck it is answered with and the deck credited are this one list.
+    Deck deck1 = AbstractCardsSelectionSystem::SelectRandomCards({&engine::EnumInfo<data::Cards>()}, heroCardsCount, r)
+                     .ToVector();
+    for (auto& card :
+         AbstractCardsSelectionSystem::SelectRandomCards({&engine::EnumInfo<data::SpellsCards>()}, spellCardsCount, r))
+        deck1.push_back(card);
+    for (auto& card : deck1) card->SetTier(std::clamp(card->Tier(), card->MinTier(), std::max(card->MinTier(), card->MaxTier())));
+    Deck deck2 = AbstractCardsSelectionSystem::SelectCardsByOpponentsCards(
+                     AbstractCardsSelectionSystem::CardModels::From(deck1), data::CardsTypesHelper::GetAllCards(), 0, 0)
+                     .ToVector();
+    return {std::move(deck1), std::move(deck2)};
+}
+
 void TwoAIBattleLevel::BuildBattle(TwoAILevelController& level) {
     battle::AbstractLevelController::Data data;
     data.delayToStart = DELAY_TO_START;
-    const float r = TierPosition(s_currentTestCardTier);
-
-    // Read once: the deck played, the deck it is answered with and the deck credited are this one list.
-    std::vector<std::shared_ptr<progress::AbstractCardModel>> deck1 =
-        AbstractCardsSelectionSystem::SelectRandomCards({&engine::EnumInfo<data::Cards>()}, _heroCardsCount, r).ToVector();
-    for (auto& card : AbstractCardsSelectionSystem::SelectRandomCards({&engine::EnumInfo<data::SpellsCards>()},
-                                                                      _spellCardsCount, r))
-        deck1.push_back(card);
-    for (auto& card : deck1) card->SetTier(std::clamp(card->Tier(), card->MinTier(), std::max(card->MinTier(), card->MaxTier())));
-
-    const auto deck2 = AbstractCardsSelectionSystem::SelectCardsByOpponentsCards(
-                           AbstractCardsSelectionSystem::CardModels::From(deck1), data::CardsTypesHelper::GetAllCards(), 0, 0)
-                           .ToVector();
+    auto [deck1, deck2] = EqualTierDecks(s_currentTestCardTier, _heroCardsCount, _spellCardsCount);
 
     data.playerTeam_1 = std::make_shared<battle::LevelPlayer>(std::make_shared<PlainPlayerData>(LOGIN_TEAM_1), deck1);
     data.playerTeam_2 = std::make_shared<battle::LevelPlayer>(std::make_shared<PlainPlayerData>(LOGIN_TEAM_2), deck2);

@@ -75,6 +75,15 @@ public:
     // A fixed deck for trying a battle by hand: three heroes and a spell card at fixed tiers.
     static std::vector<std::shared_ptr<progress::AbstractCardModel>> GetTestCards();
 
+    using Deck = std::vector<std::shared_ptr<progress::AbstractCardModel>>;
+    struct Decks {
+        Deck team1;  // random heroes, then spell cards, at the tier's place in the catalogue
+        Deck team2;  // the deck that answers it, card for card
+    };
+    // The two decks of one balance battle at a tested tier, drawn in that order; each card of team 1 is
+    // held within its own tiers.
+    static Decks EqualTierDecks(int tier, int heroCardsCount, int spellCardsCount);
+
     // ---- designer data
     void SetLevelController(TwoAILevelController* levelController) { _levelController = levelController; }
     void SetSpeed(float speed) { _speed = speed; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "ai/balance/TwoAIBattleLevel.h"
 #include "ai/deck/AbstractCardsSelectionSystem.h"
 #include "ai/difficulty/ComplexitySystem.h"
 #include "data/cards/CardsDataEnurableHandler.h"
@@ -21,8 +22,6 @@ namespace {
 
 using CardModel = BattleRunner::CardModel;
 
-const engine::EnumType* HeroKind() { return &engine::EnumInfo<data::Cards>(); }
-const engine::EnumType* SpellKind() { return &engine::EnumInfo<data::SpellsCards>(); }
 
 // Tiers of the reference hero, whose range the tested tier walks.
 int ReferenceSteps() {
@@ -88,19 +87,9 @@ std::uint32_t BalanceMeasures::BattleSeed(std::uint32_t runSeed, int measure, in
 int BalanceMeasures::EqualTier(int index) { return 1 + index % std::max(ReferenceSteps(), 1); }
 
 BattleRunner::Sides BalanceMeasures::EqualTierSides(int tier) {
-    const int steps = ReferenceSteps();
-    const float position =
-        steps > 1 ? std::clamp(static_cast<float>(tier - 1) / static_cast<float>(steps - 1), 0.f, 1.f) : 0.f;
-    std::vector<CardModel> deck1 =
-        AbstractCardsSelectionSystem::SelectRandomCards({HeroKind()}, HERO_CARDS, position).ToVector();
-    for (auto& card : AbstractCardsSelectionSystem::SelectRandomCards({SpellKind()}, SPELL_CARDS, position).ToVector())
-        deck1.push_back(std::move(card));
-    for (auto& card : deck1) card->SetTier(std::clamp(card->Tier(), card->MinTier(), std::max(card->MinTier(), card->MaxTier())));
-    const auto all = data::CardsTypesHelper::GetAllCards();
-    std::vector<CardModel> deck2 =
-        AbstractCardsSelectionSystem::SelectCardsByOpponentsCards(AbstractCardsSelectionSystem::CardModels::From(deck1), all, 0, 0)
-            .ToVector();
-    return {{std::move(deck1), BattleRunner::Hard()}, {std::move(deck2), BattleRunner::Hard()}};
+    // The balance scene's own decks.
+    auto decks = TwoAIBattleLevel::EqualTierDecks(tier, HERO_CARDS, SPELL_CARDS);
+    return {{std::move(decks.team1), BattleRunner::Hard()}, {std::move(decks.team2), BattleRunner::Hard()}};
 }
 
 BattleRunner::Sides BalanceMeasures::StandInSides(float complexity) {
