@@ -1,7 +1,11 @@
 #pragma once
 // A saved list of records with unique int ids: hero cards, spell cards, chests, chest slots. Ids start at 0
-// and are never handed out twice, also after a removal: maxId only grows and is saved with the list.
+// and are never handed out twice, also after a removal: maxId only grows and is saved with the list. A stored
+// maxId below an id of the list (a damaged or hand-edited save) is raised to the highest id as the list loads
+// (MendAfterLoad, called by the save engine), so Create never hands out an id already in use.
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "engine/core/Record.h"
 #include "progress/IIdentifiedItem.h"
@@ -49,6 +53,18 @@ public:
     }
 
     engine::EventView<TItem&> OnCreateNew() { return onCreateNew.View(); }
+
+    // After the list was read from a save: raises maxId to the highest id of the records when it is below it.
+    // Says what it mended ("" when nothing).
+    std::string MendAfterLoad() {
+        int highest = maxId;
+        for (const auto& item : _items) highest = std::max(highest, item.Id());
+        if (highest == maxId) return {};
+        const std::string said = "had maxId " + std::to_string(maxId) + " below its highest id " +
+                                 std::to_string(highest) + "; maxId is raised to " + std::to_string(highest);
+        maxId = highest;
+        return said;
+    }
 
     ENGINE_FIELDS(maxId, _items)
 

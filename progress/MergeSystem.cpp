@@ -1,6 +1,7 @@
 #include "progress/MergeSystem.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "data/enums/GameResources.h"
 #include "engine/core/Log.h"
@@ -11,39 +12,55 @@ namespace {
 constexpr const char* DISABLED = "DISABLED";
 }
 
+MergeSystem::MergeSystem()
+    : _onReplacingSections(Progress::OnReplacingSections().Subscribe([this] { LetGoOfRecords(); })) {}
+
 void MergeSystem::Place(Card& card, int index) {
+    SavedRecordLink<Card> link(card);
     if (const Card* base = GetBaseCardToMerge()) {
         if (base->tier != card.tier) throw std::invalid_argument("Tiers not equals");
         if (base->type != card.type) throw std::invalid_argument("Cards type not equals");
     }
-    _cardsToMerge.at(static_cast<std::size_t>(index)) = &card;
+    _cardsToMerge.at(static_cast<std::size_t>(index)) = link;
     engine::Log::Error(DISABLED);
     onPlaced().Invoke(card, index);
 }
 
 void MergeSystem::Clear() {
     for (int i = 0; i < NEED_ITEMS_TO_MERGE; ++i) {
-        onRemoveFromMerge().Invoke(_cardsToMerge[static_cast<std::size_t>(i)], i);
-        _cardsToMerge[static_cast<std::size_t>(i)] = nullptr;
+        auto& slot = _cardsToMerge[static_cast<std::size_t>(i)];
+        onRemoveFromMerge().Invoke(slot ? slot->TryGet() : nullptr, i);
+        slot.reset();
     }
 }
 
+void MergeSystem::LetGoOfRecords() {
+    try {
+        Clear();
+    } catch (const std::exception& e) {
+        engine::Log::Error(
+            std::string("MergeSystem: a listener failed while the bench was emptied for a load: ") +
+            e.what());
+    }
+    for (auto& slot : _cardsToMerge) slot.reset();
+}
+
 bool MergeSystem::IsExist(int id) const {
-    for (const Card* c : _cardsToMerge)
-        if (c && c->Id() == id) return true;
+    for (const auto& slot : _cardsToMerge)
+        if (slot && slot->Id() == id) return true;
     return false;
 }
 
 MergeSystem::Card* MergeSystem::GetBaseCardToMerge() const {
-    for (Card* c : _cardsToMerge)
-        if (c) return c;
+    for (const auto& slot : _cardsToMerge)
+        if (slot) return &slot->Get();
     return nullptr;
 }
 
 bool MergeSystem::IsCanMerge() const {
     if (!_pricesModel) return false;
-    for (const Card* c : _cardsToMerge)
-        if (!c) return false;
+    for (const auto& slot : _cardsToMerge)
+        if (!slot) return false;
     return _pricesModel->IsEnought();
 }
 

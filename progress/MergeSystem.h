@@ -5,14 +5,24 @@
 //
 // The events belong to the class, not to one bench: the lobby subscribes when it is made and unsubscribes
 // when it goes. Placing takes nothing out of the collection; the records stay in the progress's cards.
+//
+// The slots keep record ids, not addresses (SavedRecordLink): every use finds the record in the progress's
+// cards again. A Load or a ResetProgress empties the bench before it replaces the records: the bench hears
+// the progress's OnReplacingSections (through a subscription that ends with the bench) and clears itself as
+// Clear does, each slot told with its record while that record still exists (when the progress object itself
+// is made anew, the old records are gone before the bench hears the new load: the slots are told as none).
+// A record removed from the cards while it sits in a slot makes GetBaseCardToMerge (and so Place) fail with
+// "Undefined card in progress by Id <id>"; Clear still empties its slot, telling it as none.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "framework/containers/EnumElementPair.h"
 #include "progress/Progress.h"
+#include "progress/SavedRecordLink.h"
 
 namespace progress {
 
@@ -30,8 +40,14 @@ public:
 
     static constexpr int NEED_ITEMS_TO_MERGE = 3;
 
-    // Puts the record into the slot, replacing what was there. With a slot already taken the record must have
-    // the tier ("Tiers not equals") and the hero ("Cards type not equals") of the first taken slot's record.
+    // An empty bench that empties itself whenever the progress is loaded or reset.
+    MergeSystem();
+    MergeSystem(const MergeSystem&) = delete;
+    MergeSystem& operator=(const MergeSystem&) = delete;
+
+    // Puts the record (one of the progress's cards) into the slot, replacing what was there. With a slot
+    // already taken the record must have the tier ("Tiers not equals") and the hero ("Cards type not
+    // equals") of the first taken slot's record.
     void Place(Card& card, int index);
     // Empties every slot in index order, telling each one (its record, or none) before it is emptied.
     void Clear();
@@ -55,8 +71,12 @@ private:
     static engine::Event<Card*, int>& onRemoveFromMerge();
     static engine::Event<Card&>& onCompletedMerge();
 
-    std::array<Card*, NEED_ITEMS_TO_MERGE> _cardsToMerge{};
+    // Clear before a load or a reset replaces the records; a listener's failure still leaves the bench empty.
+    void LetGoOfRecords();
+
+    std::array<std::optional<SavedRecordLink<Card>>, NEED_ITEMS_TO_MERGE> _cardsToMerge{};
     std::unique_ptr<IPricesModel> _pricesModel;
+    engine::ScopedSubscription _onReplacingSections;
 };
 
 }  // namespace progress

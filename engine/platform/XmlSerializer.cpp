@@ -54,6 +54,13 @@ void BadValue(const std::string& path, std::string_view text, const char* type) 
     throw XmlError("Invalid value '" + std::string(text) + "' for " + path + ": expected " + type);
 }
 
+void RefuseNul(pugi::xml_node node, std::size_t position) {
+    std::string path = node.path('.');
+    if (!path.empty() && path.front() == '.') path.erase(0, 1);
+    throw XmlError("The text of " + path + " has a NUL character at position " + std::to_string(position) +
+                   ", which an XML text cannot carry; it is not written");
+}
+
 bool ParseBool(std::string_view text, bool& out) {
     auto s = Trim(text);
     if (s == "true" || s == "1") return out = true, true;

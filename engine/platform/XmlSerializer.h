@@ -14,6 +14,12 @@
 // with the parser's message or the member's path. A text with a document type declaration is refused, so no
 // DTD or entity is ever read.
 //
+// Texts (std::string members) come back byte for byte: markup characters are escaped, control characters
+// (U+0001 to U+001F) are written as character references that the reader takes back, and bytes that are
+// not valid UTF-8 are kept as they are. The one character that no XML text can carry is NUL: writing a text
+// that holds one is refused with an XmlError naming the member and the position (never written cut short at
+// the NUL); the save engine then keeps that section's last text (progress/BaseProgress.h).
+//
 // A type with a form of its own specialises XmlAdapter<T> with
 //   static void Write(pugi::xml_node node, const T& value);
 //   static void Read(pugi::xml_node node, T& value, const std::string& path);
@@ -57,6 +63,7 @@ std::string FormatFloat(double value, bool single);
 std::string FormatInt(std::int64_t value);
 std::string FormatUInt(std::uint64_t value);
 [[noreturn]] void BadValue(const std::string& path, std::string_view text, const char* type);
+[[noreturn]] void RefuseNul(pugi::xml_node node, std::size_t position);
 bool ParseBool(std::string_view text, bool& out);
 bool ParseFloat(std::string_view text, double& out);
 bool ParseInt(std::string_view text, std::int64_t& out);
@@ -112,6 +119,7 @@ void Write(pugi::xml_node node, const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         node.text().set(FormatUInt(value).c_str());
     } else if constexpr (std::is_same_v<T, std::string>) {
+        if (const auto nul = value.find('\0'); nul != std::string::npos) RefuseNul(node, nul);
         if (!value.empty()) node.text().set(value.c_str());
     } else if constexpr (std::is_same_v<T, DateTime>) {
         node.text().set(value.ToXmlString().c_str());

@@ -1,6 +1,13 @@
 #include "progress/sections/Player.h"
 
+#include <algorithm>
+
 namespace progress {
+
+void Player::SetLogin(std::string value) {
+    value.erase(std::remove(value.begin(), value.end(), '\0'), value.end());
+    login = std::move(value);
+}
 
 void Player::AddExperience(int value) {
     experience += value;

@@ -15,7 +15,7 @@ public:
     int experience = 0;
     int mmr = 100;
     int icoId = 0;
-    std::string login = "Player";
+    std::string login = "Player";  // the shown name; SetLogin is the way to change it
     PlayerStatistics statistics;
     bool isNeedShowLevelUp = false;  // a level was gained and the lobby has not shown it yet
 
@@ -24,7 +24,9 @@ public:
     int Level() const override { return level; }
     void SetLevel(int value) override { level = value; }
     std::string Login() const override { return login; }
-    void SetLogin(std::string value) override { login = std::move(value); }
+    // The name as typed, markup, control characters and all, except NUL characters, which are taken out: no
+    // XML text can carry them, and the save would refuse the whole player section while the name held one.
+    void SetLogin(std::string value) override;
     int Experience() const override { return experience; }
     void SetExperience(int value) override { experience = value; }
     int MMR() const override { return mmr; }

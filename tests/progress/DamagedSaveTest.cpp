@@ -105,10 +105,12 @@ TEST_F(DamagedSaveTest, AnUnreadableProfileNumberIsKeptAndTheSectionsStillLoad) 
     EXPECT_EQ(Stored("1_progressId.backup"), "one");
 }
 
-// A section whose writing can be made to fail.
+// A section whose writing can be made to fail: refused by the XML writer (as a text with a NUL is), or
+// broken by an unexpected failure.
 struct Fragile {
     int value = 0;
-    static inline bool fail = false;
+    enum class Failure { None, Refused, Broken };
+    static inline Failure fail = Failure::None;
     ENGINE_FIELDS(value)
 };
 
@@ -125,7 +127,10 @@ public:
 template <>
 struct engine::XmlAdapter<Fragile> {
     static void Write(pugi::xml_node node, const Fragile& value) {
-        if (Fragile::fail) throw engine::XmlError("the section cannot be written");
+        if (Fragile::fail == Fragile::Failure::Refused)
+            throw engine::XmlError("the writer refuses the value");
+        if (Fragile::fail == Fragile::Failure::Broken)
+            throw std::runtime_error("the section cannot be written");
         node.text().set(value.value);
     }
     static void Read(pugi::xml_node node, Fragile& value, const std::string&) { value.value = node.text().as_int(); }
@@ -141,12 +146,38 @@ TEST_F(DamagedSaveTest, ASaveIsAllOrNothing) {
 
     p.first.coins = 2;
     p.third.coins = 2;
-    Fragile::fail = true;
-    EXPECT_THROW(p.Save(), engine::XmlError);
-    Fragile::fail = false;
+    Fragile::fail = Fragile::Failure::Broken;
+    EXPECT_THROW(p.Save(), std::runtime_error);
+    Fragile::fail = Fragile::Failure::None;
     engine::SettingsStore::CloseDefault();  // what is left in the store is flushed as it closes
     EXPECT_NE(Stored("1_first").value_or("").find("<coins>1<"), std::string::npos);
     EXPECT_NE(Stored("1_third").value_or("").find("<coins>1<"), std::string::npos);
+    FragileProgress::Forget();
+}
+
+TEST_F(DamagedSaveTest, ASectionTheWriterRefusesKeepsItsLastTextAndTheOthersAreSaved) {
+    auto& p = *FragileProgress::Instance();
+    p.second.value = 1;
+    p.Save();
+    const auto lastSecond = Stored("1_second");
+
+    p.first.coins = 2;
+    p.second.value = 2;
+    p.third.coins = 2;
+    Fragile::fail = Fragile::Failure::Refused;
+    EXPECT_NO_THROW(p.Save());
+    EXPECT_NO_THROW(p.Save());
+    EXPECT_EQ(p.RefusedSections(), std::vector<std::string>{"1_second"});
+    EXPECT_EQ(log.CountErrors(), 1) << "one line, not one a save";
+    EXPECT_TRUE(log.ContainsError("'1_second' cannot be saved (the writer refuses the value)"));
+    EXPECT_EQ(Stored("1_second"), lastSecond);
+    EXPECT_NE(Stored("1_first").value_or("").find("<coins>2<"), std::string::npos);
+    EXPECT_NE(Stored("1_third").value_or("").find("<coins>2<"), std::string::npos);
+
+    Fragile::fail = Fragile::Failure::None;
+    p.Save();
+    EXPECT_TRUE(p.RefusedSections().empty());
+    EXPECT_NE(Stored("1_second").value_or("").find(">2<"), std::string::npos);
     FragileProgress::Forget();
 }
 

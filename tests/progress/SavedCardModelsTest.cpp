@@ -78,7 +78,7 @@ TEST_F(SavedCardModels, ModelsReadTheirRecordLiveAndWriteItsTier) {
     p.spellsCards.Add(data::SpellsCards::FogOfWar);
     SpellCard& fire = p.spellsCards.Add(data::SpellsCards::FireBall, 2);
     auto model = CardsModelFactory::CreateProgressSpellCard(1);
-    EXPECT_EQ(model->progress, &fire);
+    EXPECT_EQ(model->progress.TryGet(), &fire);
     EXPECT_EQ(model->InstanceId(), 1);
     EXPECT_TRUE(model->Data().CardType() == data::SpellsCards::FireBall);
     fire.quantity = 7;
@@ -132,7 +132,7 @@ TEST_F(SavedCardModels, TheSavedListsGiveANewModelPerRecordOnEveryWalk) {
     auto second = models.ToVector();
     ASSERT_EQ(second.size(), 3u);
     EXPECT_NE(second[0], first[0]);
-    EXPECT_EQ(second[0]->progress, first[0]->progress);
+    EXPECT_TRUE(second[0]->progress == first[0]->progress);
     EXPECT_TRUE(ItemsModels(p.spellsCards).ToVector().empty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(SavedCardModels, AChestModelPairsTheRecordWithItsKindsData) {
     P().chests.Create(data::Chests::Silver);
     Chest& ruby = P().chests.Create(data::Chests::Ruby);
     ChestModel model(ruby.Id());
-    EXPECT_EQ(model.progress, &ruby);
+    EXPECT_EQ(model.progress.TryGet(), &ruby);
     EXPECT_EQ(model.configData->name, "Ruby chest");
     EXPECT_EQ(model.configData->minuteToUnlock, 90);
 }

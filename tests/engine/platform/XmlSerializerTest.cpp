@@ -166,6 +166,94 @@ TEST(XmlSerializerTest, DocumentTypeDeclarationsAreRefused) {
     for (const auto& text : texts) EXPECT_THROW(XmlSerializer::Deserialize<Deck>(text), XmlError) << text;
 }
 
+// A record of texts, as a saved name or a list of lines.
+struct Notes {
+    std::string title;
+    std::vector<std::string> lines;
+    ENGINE_FIELDS(title, lines)
+};
+
+// Every byte but NUL (0 to 255), in order.
+std::string EveryByteButNul() {
+    std::string s;
+    for (int b = 1; b < 256; ++b) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+TEST(XmlSerializerTest, TextsComeBackByteForByte) {
+    std::string controls;
+    for (char c = 1; c < 32; ++c) controls.push_back(c);
+    controls.push_back('\x7f');
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"markup", "<size=1000><color=#ff0000>BIG</color></size>"},
+        {"XML markup and references", "<Player>&amp;&#0;&lt;]]><!-- x --><![CDATA[y]]></Player>"},
+        {"every control character", controls},
+        {"line ends of every kind", "a\r\nb\rc\nd\n\r"},
+        {"only blanks", " \t\r\n "},
+        {"blanks around", "  Mira  "},
+        {"a lone continuation byte", "Mi\x80ra"},
+        {"a truncated sequence at the end", "Mira\xc3"},
+        {"an overlong slash", "\xc0\xaf"},
+        {"an encoded surrogate", "\xed\xa0\x80"},
+        {"bytes that never start UTF-8", "\xfe\xff"},
+        {"every byte but NUL", EveryByteButNul()},
+        {"10,000 characters", std::string(10000, 'W')},
+        {"10,000 two-byte characters",
+         [] {
+             std::string s;
+             for (int i = 0; i < 10000; ++i) s += "\xd0\x96";
+             return s;
+         }()},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Notes notes;
+        notes.title = c.text;
+        notes.lines = {c.text, "after"};
+        const std::string xml = XmlSerializer::Serialize(notes);
+        Notes back;
+        back.title = "not read";
+        ASSERT_NO_THROW(back = XmlSerializer::Deserialize<Notes>(xml)) << xml;
+        EXPECT_EQ(back.title, c.text);
+        EXPECT_EQ(back.lines, notes.lines);
+    }
+}
+
+TEST(XmlSerializerTest, ATextWithANulIsRefusedNamingTheMemberAndThePlace) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        Notes notes;
+        const char* member;
+        std::size_t position;
+    } cases[] = {
+        {"in the middle of a member", {"Mi\0ra"s, {}}, "Notes.title", 2},
+        {"at the start", {"\0Mira"s, {}}, "Notes.title", 0},
+        {"at the end", {"Mira\0"s, {}}, "Notes.title", 4},
+        {"alone", {"\0"s, {}}, "Notes.title", 0},
+        {"in a list item", {"fine", {"ok", "ab\0c"s}}, "Notes.lines.string", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const std::string xml = XmlSerializer::Serialize(c.notes);
+            ADD_FAILURE() << "written: " << xml;
+        } catch (const XmlError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.member), std::string::npos) << message;
+            EXPECT_NE(message.find("NUL character at position " + std::to_string(c.position)),
+                      std::string::npos)
+                << message;
+        }
+    }
+    // The refusal leaves nothing behind: the next text is written as usual.
+    EXPECT_EQ(XmlSerializer::Deserialize<Notes>(XmlSerializer::Serialize(Notes{"Mira", {}})).title, "Mira");
+}
+
 TEST(XmlSerializerTest, EnumsReadNamesAndNumbers) {
     EXPECT_EQ(XmlSerializer::Deserialize<Card>("<Card><element>2</element></Card>").element, Element::Earth);
     EXPECT_EQ(XmlSerializer::Deserialize<Card>("<Card><element> Water </element></Card>").element,
