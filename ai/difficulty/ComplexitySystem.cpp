@@ -8,7 +8,6 @@
 #include "ai/deck/HardCardsSelectionSystem.h"
 #include "ai/deck/NormalCardsSelectionSystem.h"
 #include "ai/deck/UltraHardCardsSelectionSystem.h"
-#include "ai/difficulty/PurchasedEvent.h"
 #include "ai/players/CustomAIPlayerSystem.h"
 #include "battle/level/LevelController.h"
 #include "data/configs/PlayerConfig.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "progress/Progress.h"
+#include "progress/sections/PurchasedEvent.h"
 
 namespace ai {
 namespace {
@@ -44,7 +44,7 @@ void ComplexitySystem::Run() {
     state.progress = saved;
     auto& subscriptions = state.subscriptions;
     ValueComponent().SetCurrent(saved->game.complexity);
-    subscriptions.emplace_back(PurchasedEvent::OnPurchased().Subscribe(&OnPurchased));
+    subscriptions.emplace_back(progress::PurchasedEvent::OnPurchased().Subscribe(&OnPurchased));
     subscriptions.emplace_back(saved->player.OnLevelUp().Subscribe(&OnLevelUpPlayer));
     subscriptions.emplace_back(ValueComponent().OnChangeCurrent().Subscribe(&OnChangeComplexity));
     subscriptions.emplace_back(saved->cards.OnCreateNew().Subscribe(&OnAddNewCard));

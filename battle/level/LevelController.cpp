@@ -1,5 +1,8 @@
 #include "battle/level/LevelController.h"
 
+#include <exception>
+#include <string>
+
 #include "battle/buffs/BuffsHandler.h"
 #include "engine/core/CachedCast.h"
 #include "battle/cards/HeroCard.h"
@@ -23,6 +26,7 @@
 #include "framework/utils/CustomDebug.h"
 #include "framework/utils/GameFuncs.h"
 #include "progress/Progress.h"
+#include "progress/ProgressRewards.h"
 
 namespace battle {
 
@@ -231,8 +235,15 @@ std::vector<LevelReward> LevelController::EnrollRewards(const data::BattleLevelC
         framework::CustomDebug::LogError("Battle rewards not entered: the saved progress is gone");
         return {};
     }
-    for (const LevelReward& reward : rewards) progress->EnrollToProgress(reward.enumType, reward.quantity);
-    progress->player.AddExperience(levelEndData.experience);
+    std::vector<progress::Reward> step;
+    for (const LevelReward& reward : rewards) step.push_back({reward.enumType, reward.quantity});
+    try {
+        progress::EnrollToProgress(*progress, step, levelEndData.experience);
+    } catch (const std::exception& e) {
+        // Refused before anything was entered (a reward kind the progress does not take).
+        framework::CustomDebug::LogError(std::string("Battle rewards not entered: ") + e.what());
+        return {};
+    }
     return rewards;
 }
 

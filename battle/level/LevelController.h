@@ -58,9 +58,11 @@ public:
     // is 1.5 times that, truncated, while the saved game has VIP active.
     static int CalcQuantity(const framework::EnumElementPair<data::BattleLevelConfig::RewardData>& reward);
     // The result's entry into the saved progress: every reward of the outcome is computed first (in list
-    // order); then each is entered with EnrollToProgress, in order, and the outcome's experience is added.
-    // A reward that comes to less than 1 (a data set range from 0) would be refused half-way by the
-    // progress: then nothing at all is entered, an error is logged and no reward is returned.
+    // order); then the rewards, in order, and the outcome's experience are entered as one step
+    // (progress::EnrollToProgress of a list): the progress's listeners hear them once all are in, and a
+    // listener that fails is logged without taking anything back. A reward that comes to less than 1 (a
+    // data set range from 0), or of a kind the progress does not take, would be refused half-way: then
+    // nothing at all is entered, an error is logged and no reward is returned.
     static std::vector<LevelReward> EnrollRewards(LevelEnds outcome);
     static std::vector<LevelReward> EnrollRewards(const data::BattleLevelConfig::LevelEndData& levelEndData);
 

@@ -1,5 +1,6 @@
 #include "data/economy/PremiumShopConfig.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,20 +38,27 @@ auto PairById(const TMap& map, int id) {
 [[noreturn]] void UndefinedOffer(int id) { throw std::runtime_error("Undefined offer with ID: " + std::to_string(id)); }
 }  // namespace
 
-OfferGrantResult AbstractPurchaseProduct::CheckEnrollToProgress() const {
+OfferGrantResult AbstractPurchaseProduct::CheckEnrollToProgress(const GrantTerms& terms) const {
     IOfferGrants* grants = IOfferGrants::Installed();
     if (!grants) return OfferGrantResult::Refused("No offer grants are installed");
-    return grants->Check(*this);
+    return grants->Check(*this, terms);
 }
 
-OfferGrantResult AbstractPurchaseProduct::EnrollToProgress() const {
+OfferGrantResult AbstractPurchaseProduct::EnrollToProgress(const GrantTerms& terms) const {
     IOfferGrants* grants = IOfferGrants::Installed();
     if (!grants) {
         engine::Log::Error("Shop product " + std::to_string(id) + " not granted: no offer grants are installed");
         return OfferGrantResult::Refused("No offer grants are installed");
     }
-    OfferGrantResult result = grants->Grant(*this);
-    if (result) onEnrolledToProgres.Raise(*this);
+    OfferGrantResult result = grants->Grant(*this, terms);
+    if (!result) return result;
+    // The grant is made: a presentation that fails must not make its caller (the real-money grant, which
+    // counts the purchase next) think otherwise.
+    try {
+        onEnrolledToProgres.Raise(*this);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Shop product " + std::to_string(id) + " granted; a listener of its grant failed: " + e.what());
+    }
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/configs/AbstractConfig.h"
+#include "data/economy/IOfferGrants.h"
 #include "data/economy/OfferGrantResult.h"
 #include "data/economy/Purchases.h"
 #include "data/enums/Cards.h"
@@ -60,15 +61,17 @@ public:
 
     virtual ~AbstractPurchaseProduct() = default;
 
-    // Raised with the product after each grant, once the progress is saved. Every product keeps its own
-    // subscribers (a real-money card offer apart from the crystal one of the same hero).
+    // Raised with the product after each grant, once the progress is saved (or its failed save logged).
+    // Every product keeps its own subscribers (a real-money card offer apart from the crystal one of the
+    // same hero).
     engine::EventView<const AbstractPurchaseProduct&> OnEnrolledToProgres() const { return onEnrolledToProgres.View(); }
     // Grants the product: every entry is checked, then all of them enter the saved progress, the progress is
     // saved, and onEnrolledToProgres is raised. A refusal changes, saves and raises nothing. No payment is
-    // taken or tested here: the caller pays first.
-    [[nodiscard]] OfferGrantResult EnrollToProgress() const;
+    // taken or tested here: the caller pays first. Once the grant is made it is reported granted: a save
+    // that fails, or a listener of the event that throws, is logged.
+    [[nodiscard]] OfferGrantResult EnrollToProgress(const GrantTerms& terms = {}) const;
     // Whether EnrollToProgress would grant the product now; changes nothing.
-    OfferGrantResult CheckEnrollToProgress() const;
+    OfferGrantResult CheckEnrollToProgress(const GrantTerms& terms = {}) const;
 
     int id = UNDEFINE_ID;
 

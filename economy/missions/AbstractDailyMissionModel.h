@@ -23,7 +23,7 @@ public:
     }
     // Raised with the new progress at every Add.
     engine::EventView<float> OnChanged() { return engine::EventView<float>(onChanged); }
-    // Raised with the model when its reward is taken; the lobby grants it from there.
+    // Raised with the model after its reward was taken and granted (the lobby shows it from there).
     engine::EventView<AbstractDailyMissionModel&> OnTakedReward() {
         return engine::EventView<AbstractDailyMissionModel&>(onTakedReward);
     }
@@ -38,9 +38,11 @@ public:
     virtual void Add(float value) = 0;
     virtual RewardVisualizeModel GetRewardVisualizeModel() const = 0;
     virtual BaseRewardModel GetRewardModel() const = 0;
-    // Nothing when the reward cannot be taken; otherwise the reward is marked taken and onTakedReward is
-    // raised. A listener that throws (a refused grant) leaves the reward not taken, with an error line, so
-    // that it can be taken again.
+    // Nothing when the reward cannot be taken. Otherwise, in this order: the reward is marked taken; it is
+    // granted, as a step of its own, by the missions service's reward grant (DailyMissionsHandler::
+    // SetRewardGrant); then onTakedReward is raised. A grant that throws (a refused reward) leaves the
+    // reward not taken, with an error line, so that it can be taken again, and raises nothing. Once the
+    // grant is made the reward stays taken: a listener of onTakedReward that throws is logged.
     void TakeReward();
 
 protected:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "data/economy/DailyMissionsConfig.h"
 #include "economy/missions/BaseDailyMissionModel.h"
@@ -15,6 +16,7 @@
 #include "framework/utils/CustomExtensions.h"
 #include "framework/utils/GameFuncs.h"
 #include "progress/Progress.h"
+#include "progress/ProgressRewards.h"
 
 namespace economy {
 
@@ -25,6 +27,7 @@ struct DailyMissionsHandler::Shared {
     std::vector<engine::ScopedSubscription> relays;
     engine::Event<> onNewDay;
     engine::Event<AbstractDailyMissionModel&> onTakedReward;
+    RewardGrant rewardGrant;  // empty: the default grant
     bool isNewDayRefusalLogged = false;
 };
 
@@ -37,6 +40,19 @@ engine::EventView<> DailyMissionsHandler::OnNewDay() { return engine::EventView<
 
 engine::EventView<AbstractDailyMissionModel&> DailyMissionsHandler::OnTakedReward() {
     return engine::EventView<AbstractDailyMissionModel&>(State().onTakedReward);
+}
+
+void DailyMissionsHandler::SetRewardGrant(RewardGrant grant) { State().rewardGrant = std::move(grant); }
+
+void DailyMissionsHandler::GrantReward(AbstractDailyMissionModel& model) {
+    if (const RewardGrant& grant = State().rewardGrant) {
+        grant(model);
+        return;
+    }
+    const BaseRewardModel reward = model.GetRewardModel();
+    auto* progress = progress::Progress::Instance();
+    if (!progress) throw std::logic_error("DailyMissionsHandler: the saved progress is gone");
+    progress::EnrollToProgress(*progress, {{reward.rewardType, reward.quantity}});
 }
 
 bool DailyMissionsHandler::IsRunning() { return State().loop.IsRunning(); }
@@ -104,6 +120,7 @@ void DailyMissionsHandler::Reset() {
     s.mainModel.reset();
     s.onNewDay.Clear();
     s.onTakedReward.Clear();
+    s.rewardGrant = nullptr;
     s.isNewDayRefusalLogged = false;
 }
 

@@ -2,14 +2,19 @@
 // The daily missions service. Once a day by the server clock it draws five new missions from the pool and
 // a new main reward, stores them in the saved day and builds one model and one listener per mission; each
 // listener adds 1 to its mission at its game event (the launch, a chest opening, a battle's end). It relays
-// every taken reward to the lobby, which grants it, and tells the missions panel when a new day is drawn.
-// The start-up runs it (stopping it first when it runs) and the quit stops it.
+// every taken reward to the lobby and tells the missions panel when a new day is drawn. The start-up runs
+// it (stopping it first when it runs) and the quit stops it.
+//
+// - A taken reward is granted by the one reward grant (SetRewardGrant), inside TakeReward and before any
+//   listener hears of the take: the grant alone decides whether the reward is taken, so a listener that
+//   fails afterwards (a panel refresh) can neither take the reward back nor let it be taken twice.
 //
 // - A day lasts 24 hours from its draw; a fresh save's day is drawn inside the first Run.
 // - A day that cannot be drawn (a pool of fewer than 5 missions, a main reward card the map lacks) changes
 //   nothing: the saved day and its listeners stay as they were, and the refusal is logged once until a
 //   day is drawn or the service runs again.
 // - The models read the saved day at every use, so they follow a load or a reset of the progress.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +41,9 @@ public:
         std::unique_ptr<AbstractHandler> handler;
     };
 
+    // Grants the reward of a model being taken: enters the whole reward, or throws having entered nothing.
+    using RewardGrant = std::function<void(AbstractDailyMissionModel&)>;
+
     DailyMissionsHandler() = delete;
 
     static bool IsRunning();
@@ -58,14 +66,22 @@ public:
 
     // Raised after a new day was drawn.
     static engine::EventView<> OnNewDay();
-    // Raised with the model whose reward (a mission's or the main one's) was taken.
+    // Raised with the model whose reward (a mission's or the main one's) was taken and granted.
     static engine::EventView<AbstractDailyMissionModel&> OnTakedReward();
+    // Puts the grant of every taken reward in place (the lobby's, which opens a chest at once). An empty
+    // grant puts back the default one, which enters GetRewardModel() of the model into the saved progress
+    // as one step (progress::EnrollToProgress of a list: its listeners hear it once it is in).
+    static void SetRewardGrant(RewardGrant grant);
 
-    // Stops the service and forgets the day's models, the main mission and every listener of its events:
-    // the state of a fresh run (tests).
+    // Stops the service and forgets the day's models, the main mission, the reward grant and every listener
+    // of its events: the state of a fresh run (tests).
     static void Reset();
 
 private:
+    friend class AbstractDailyMissionModel;
+
+    // The grant step of TakeReward.
+    static void GrantReward(AbstractDailyMissionModel& model);
     struct Shared;
     static Shared& State();
 

@@ -26,18 +26,18 @@ data::OfferGrantResult Refuse(const data::AbstractPurchaseProduct& product, cons
 
 void OfferGrants::Install() { data::IOfferGrants::Install(std::make_shared<OfferGrants>()); }
 
-data::OfferGrantResult OfferGrants::Check(const data::AbstractPurchaseProduct& product) {
+data::OfferGrantResult OfferGrants::Check(const data::AbstractPurchaseProduct& product, const data::GrantTerms& terms) {
     progress::Progress* progress = progress::Progress::Instance();
     if (!progress) return data::OfferGrantResult::Refused("there is no saved progress");
     Plan plan;
-    return MakePlan(product, *progress, plan);
+    return MakePlan(product, terms, *progress, plan);
 }
 
-data::OfferGrantResult OfferGrants::Grant(const data::AbstractPurchaseProduct& product) {
+data::OfferGrantResult OfferGrants::Grant(const data::AbstractPurchaseProduct& product, const data::GrantTerms& terms) {
     progress::Progress* progress = progress::Progress::Instance();
     if (!progress) return Refuse(product, "there is no saved progress");
     Plan plan;
-    data::OfferGrantResult checked = MakePlan(product, *progress, plan);
+    data::OfferGrantResult checked = MakePlan(product, terms, *progress, plan);
     if (!checked) return Refuse(product, checked.Refusal());
 
     for (const auto& entry : plan.entries)
@@ -45,16 +45,25 @@ data::OfferGrantResult OfferGrants::Grant(const data::AbstractPurchaseProduct& p
     if (plan.takesFreeCard) progress->premiumShop.isPurchasedFreeCards = true;
     if (plan.temporaryRecord) plan.temporaryRecord->isEnable = false;
     if (plan.activatesVip) GrantVip(*progress);
-    progress->Save();
+    try {
+        progress->Save();
+    } catch (const std::exception& e) {
+        engine::Log::Error("Shop product " + std::to_string(product.id) +
+                           " granted, but the progress could not be saved now (the grant is kept in memory and the "
+                           "next save writes it): " + e.what());
+    }
     return data::OfferGrantResult::Granted();
 }
 
-data::OfferGrantResult OfferGrants::MakePlan(const data::AbstractPurchaseProduct& product,
+data::OfferGrantResult OfferGrants::MakePlan(const data::AbstractPurchaseProduct& product, const data::GrantTerms& terms,
                                              progress::Progress& progress, Plan& plan) {
     const auto& shop = Shop::Instance();
     framework::EnumTypes allowed = framework::EnumTypesOf<data::Cards>();
     try {
         if (const auto* offer = dynamic_cast<const Shop::FreeCardOffer*>(&product)) {
+            if (progress.premiumShop.isPurchasedFreeCards)
+                return data::OfferGrantResult::Refused("FreeCardOffer Id: " + std::to_string(offer->id) +
+                                                       ": the free card of this shop period was taken already");
             plan.entries.push_back({framework::EnumValue::Of(shop.GetFreeCardsOfferPairByOffer(*offer).first),
                                     offer->quantity});
             plan.takesFreeCard = true;
@@ -81,7 +90,8 @@ data::OfferGrantResult OfferGrants::MakePlan(const data::AbstractPurchaseProduct
                 engine::Log::Error(missing);
                 return data::OfferGrantResult::Refused(missing);
             }
-            if (!plan.temporaryRecord->IsActive())
+            // Paid for while it was open: granted even though its time ran out while the store answered.
+            if (!terms.isPaidWhileOpen && !plan.temporaryRecord->IsActive())
                 return data::OfferGrantResult::Refused("TemporaryOffer Id: " + std::to_string(offer->id) +
                                                        " is not open (taken or expired)");
             for (const auto& reward : offer->Rewards()) {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "ai/difficulty/PurchasedEvent.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "progress/Progress.h"
+#include "progress/sections/PurchasedEvent.h"
 
 namespace economy {
 
@@ -35,31 +35,45 @@ bool PurchasedOffersGrant::Buy(const std::string& productId) {
     std::string refusal;
     const auto* offer = FindOffer(*purchase, variant, refusal);
     if (!offer) return false;
+    if (_waiting.count(offer->id) > 0) {
+        engine::Log::Error("Purchase of " + productId + " refused before the store: a purchase of shop product " +
+                           std::to_string(offer->id) + " waits for the store's answer");
+        return false;
+    }
     if (const auto checked = offer->CheckEnrollToProgress(); !checked) {
         engine::Log::Error("Purchase of " + productId + " refused before the store: " + checked.Refusal());
         return false;
     }
-    engine::PlatformServices::purchaseStore().Buy(productId, [productId](engine::PurchaseStoreAnswer answer) {
-        switch (answer) {
-            case engine::PurchaseStoreAnswer::Confirmed:
-                (void)Instance().Complete(productId);
-                return;
-            case engine::PurchaseStoreAnswer::Cancelled:
-                engine::Log::Message("Purchase of " + productId + " cancelled: nothing granted");
-                return;
-            case engine::PurchaseStoreAnswer::Failed:
-                engine::Log::Error("Purchase of " + productId + " failed: nothing granted");
-                return;
-        }
+    const int offerId = offer->id;
+    _waiting.insert(offerId);
+    engine::PlatformServices::purchaseStore().Buy(productId, [productId, offerId](engine::PurchaseStoreAnswer answer) {
+        Instance().OnStoreAnswered(productId, offerId, answer);
     });
     return true;
 }
 
-data::OfferGrantResult PurchasedOffersGrant::Complete(const std::string& productId) {
+void PurchasedOffersGrant::OnStoreAnswered(const std::string& productId, int offerId,
+                                           engine::PurchaseStoreAnswer answer) {
+    _waiting.erase(offerId);
+    switch (answer) {
+        case engine::PurchaseStoreAnswer::Confirmed:
+            // Begun while the offer could be granted: paid for, so granted whatever its time says now.
+            (void)Complete(productId, data::GrantTerms{.isPaidWhileOpen = true});
+            return;
+        case engine::PurchaseStoreAnswer::Cancelled:
+            engine::Log::Message("Purchase of " + productId + " cancelled: nothing granted");
+            return;
+        case engine::PurchaseStoreAnswer::Failed:
+            engine::Log::Error("Purchase of " + productId + " failed: nothing granted");
+            return;
+    }
+}
+
+data::OfferGrantResult PurchasedOffersGrant::Complete(const std::string& productId, const data::GrantTerms& terms) {
     data::Purchases variant{};
     const data::Purchase* purchase = data::PurchaseConfig::Instance().FindByProductId(productId, &variant);
     if (!purchase) return RefuseLogged("Undefined ProductId: " + productId);
-    data::OfferGrantResult granted = Grant(*purchase, variant);
+    data::OfferGrantResult granted = Grant(*purchase, variant, terms);
     if (!granted) {
         // A category that names no offer list is told twice: by the lookup, and here.
         if (!engine::Enum<data::PurchaseTypes>::IsDefined(static_cast<int>(purchase->purchaseType))) engine::Log::Error(granted.Refusal());
@@ -68,22 +82,33 @@ data::OfferGrantResult PurchasedOffersGrant::Complete(const std::string& product
     progress::Progress* progress = progress::Progress::Instance();
     if (progress) {
         progress->premiumShop.purchasesData.Get(variant).purchasedQuantity += 1;
-        progress->Save();
+        try {
+            progress->Save();
+        } catch (const std::exception& e) {
+            engine::Log::Error("Purchase of " + productId +
+                               " counted, but the progress could not be saved now (kept in memory for the next save): " +
+                               e.what());
+        }
     }
-    onPurchased.Invoke(variant);
-    ai::PurchasedEvent::Raise(variant);
+    try {
+        onPurchased.Invoke(variant);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Purchase of " + productId + " granted; a listener of onPurchased failed: " + e.what());
+    }
+    progress::PurchasedEvent::Raise(variant);
     return granted;
 }
 
 bool PurchasedOffersGrant::EnrollToProgress(const data::Purchase& purchase, data::Purchases purchaseType) {
-    return Grant(purchase, purchaseType).IsGranted();
+    return Grant(purchase, purchaseType, {}).IsGranted();
 }
 
-data::OfferGrantResult PurchasedOffersGrant::Grant(const data::Purchase& purchase, data::Purchases purchaseType) {
+data::OfferGrantResult PurchasedOffersGrant::Grant(const data::Purchase& purchase, data::Purchases purchaseType,
+                                                   const data::GrantTerms& terms) {
     std::string refusal;
     const auto* offer = FindOffer(purchase, purchaseType, refusal);
     if (!offer) return data::OfferGrantResult::Refused(refusal);
-    return offer->EnrollToProgress();
+    return offer->EnrollToProgress(terms);
 }
 
 const Shop::AbstractPremiumOffer* PurchasedOffersGrant::FindOffer(const data::Purchase& purchase,

@@ -10,8 +10,8 @@
 
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
-#include "ai/difficulty/PurchasedEvent.h"
 #include "battle/level/LevelController.h"
+#include "progress/sections/PurchasedEvent.h"
 #include "tests/progress/ProgressFixture.h"
 
 namespace aitest {
@@ -129,7 +129,7 @@ TEST_F(Difficulty, NewHeroesUpgradesAndPurchasesLowerItButSpellCardsDoNot) {
         {"a new spell card and its upgrade",
          [&] { P().spellsCards.Add(data::SpellsCards::FireBall).Upgrade(); }, 0.6f},
         {"another upgrade", [&] { added->Upgrade(); }, 0.51f},
-        {"a purchase", [] { ai::PurchasedEvent::Raise(data::Purchases::VIP); },
+        {"a purchase", [] { progress::PurchasedEvent::Raise(data::Purchases::VIP); },
          0.2f},  // 0.01 up to the minimum
     };
     for (const Step& s : steps) {
@@ -143,7 +143,7 @@ TEST_F(Difficulty, NewHeroesUpgradesAndPurchasesLowerItButSpellCardsDoNot) {
 TEST_F(Difficulty, StoppingAndRunningTwiceLeavesOneSubscriptionPerEvent) {
     progress::Card& held = P().cards.Add(data::Cards::Aldero);
     const auto counts = [&] {
-        return std::vector<std::size_t>{ai::PurchasedEvent::OnPurchased().Count(),
+        return std::vector<std::size_t>{progress::PurchasedEvent::OnPurchased().Count(),
                                         P().player.OnLevelUp().Count(),
                                         Value().OnChangeCurrent().Count(),
                                         P().cards.OnCreateNew().Count(),
@@ -168,7 +168,7 @@ TEST_F(Difficulty, StoppingAndRunningTwiceLeavesOneSubscriptionPerEvent) {
     progress::Card& added = P().cards.Add(data::Cards::Dionl);
     EXPECT_EQ(added.OnUpgrade().Count(), 1u);
     EXPECT_NEAR(Value().Current(), 0.78f, 1e-5);  // lowered once
-    ai::PurchasedEvent::Raise(data::Purchases::CrystalsTier_1);
+    progress::PurchasedEvent::Raise(data::Purchases::CrystalsTier_1);
     EXPECT_NEAR(Value().Current(), 0.28f, 1e-5);
 
     ComplexitySystem::Stop();

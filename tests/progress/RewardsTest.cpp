@@ -1,11 +1,16 @@
 // Every reward kind entering the saved progress, and the rewards that are refused with their texts.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "data/enums/Chests.h"
 #include "data/enums/GameResources.h"
 #include "data/enums/Rarity.h"
 #include "data/enums/SeasonPoints.h"
 #include "progress/ProgressRewards.h"
+#include "progress/RecordEvent.h"
 #include "tests/progress/SavedProgressFixture.h"
 
 namespace progresstest {
@@ -111,6 +116,50 @@ TEST_F(Rewards, RefusedRewardsChangeNothing) {
     EXPECT_TRUE(p.cards.Items().empty());
     EXPECT_TRUE(p.chests.Items().empty());
     EXPECT_EQ(p.seasons.front().points, 0);
+}
+
+TEST_F(Rewards, AStepIsEnteredWholeBeforeItsListenersHearIt) {
+    WriteLevels({0, 100});
+    auto& p = P();
+    p.seasons.emplace_back();
+    std::vector<std::string> heard;
+    // Each listener writes what the progress holds when it is called.
+    const auto holds = [&p] {
+        const Card* tiada = p.cards.FindBy(data::Cards::Tiada);
+        return " (coins " + std::to_string(p.game.coins) + ", Tiada " + std::to_string(tiada ? tiada->quantity : 0) +
+               ", chests " + std::to_string(p.chests.Items().size()) + ", experience " +
+               std::to_string(p.player.experience) + ")";
+    };
+    auto a = p.game.OnChangeResources().Subscribe([&](data::GameResources) { heard.push_back("coins" + holds()); });
+    auto b = p.cards.OnCreateNew().Subscribe([&](Card& card) {
+        heard.push_back("new " + engine::Enum<data::Cards>::Name(card.type) + holds());
+        throw std::runtime_error("the card listener failed");
+    });
+    auto c = p.chests.OnCreateNew().Subscribe([&](Chest& chest) {
+        heard.push_back("chest " + std::to_string(chest.Id()) + holds());
+    });
+    auto d = p.player.OnChangeExperience().Subscribe([&](int xp) { heard.push_back("experience " + std::to_string(xp)); });
+
+    EnrollToProgress(p,
+                     {{EnumValue::Of(data::GameResources::Coins), 5},
+                      {EnumValue::Of(data::Cards::Tiada), 3},
+                      {EnumValue::Of(data::Chests::Golden), 2}},
+                     4);
+
+    const std::string whole = " (coins 5, Tiada 3, chests 2, experience 4)";
+    EXPECT_EQ(heard, (std::vector<std::string>{"coins" + whole, "new Tiada" + whole, "chest 0" + whole,
+                                               "chest 1" + whole, "experience 4"}))
+        << "a card record is heard with its kind; the listener's failure stops no one after it";
+    EXPECT_TRUE(log.ContainsError("Progress: a listener failed after its step was entered (the step stays): the card listener failed"));
+
+    // A refused reward anywhere in the step enters none of it.
+    heard.clear();
+    EXPECT_THROW(EnrollToProgress(p, {{EnumValue::Of(data::GameResources::Coins), 5}, {EnumValue::Of(data::Rarity::Epic), 1}}, 10),
+                 std::invalid_argument);
+    EXPECT_EQ(p.game.coins, 5);
+    EXPECT_EQ(p.player.experience, 4);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(RecordEventsHold::IsHolding());
 }
 
 }  // namespace

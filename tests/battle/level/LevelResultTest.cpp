@@ -1,6 +1,7 @@
 // The battle's result: the quantity of each reward, and the entry of every reward and the experience of the
 // outcome into the saved progress.
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,44 @@ TEST_F(LevelResult, ARewardThatComesToZeroEntersNothingAtAll) {
     EXPECT_EQ(P().player.experience, 0);
     EXPECT_EQ(P().player.level, 1);
     EXPECT_TRUE(log.ContainsError("Battle rewards not entered: Chests.Golden came to 0, below 1"));
+}
+
+TEST_F(LevelResult, AListenerThatFailsInTheMiddleTakesNothingBackAndIsLogged) {
+    BattleLevelConfig::LevelEndData data;
+    data.experience = 20;  // below the 25 that level 2 needs
+    data.rewards.Add(MakeReward(data::GameResources::Coins, 20, 40));
+    data.rewards.Add(MakeReward(data::Chests::Golden, 1, 1));
+    data.rewards.Add(MakeReward(data::GameResources::Crystals, 1, 2));
+    const int coins = Coins();
+    const int crystals = P().game.GetResource(data::GameResources::Crystals);
+    std::vector<std::string> heard;
+    // Every listener sees the whole step: the rewards after it and the experience are already in.
+    auto onResources = P().game.OnChangeResources().Subscribe([&](data::GameResources resource) {
+        heard.push_back(engine::Enum<data::GameResources>::Name(resource) + " changed, experience " +
+                        std::to_string(P().player.experience));
+    });
+    auto onChest = P().chests.OnCreateNew().Subscribe([&](progress::Chest& chest) {
+        heard.push_back(engine::Enum<data::Chests>::Name(chest.type) + " chest fails");
+        throw std::runtime_error("the chest listener failed");
+    });
+    auto onExperience = P().player.OnChangeExperience().Subscribe(
+        [&](int experience) { heard.push_back("experience " + std::to_string(experience)); });
+    UseEdgeRandom random(false);
+
+    const std::vector<LevelReward> rewards = LevelController::EnrollRewards(data);
+    onResources.Remove();
+    onChest.Remove();
+    onExperience.Remove();
+
+    EXPECT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(Coins(), coins + 20);
+    ASSERT_EQ(P().chests.Items().size(), 1u);
+    EXPECT_EQ(P().chests.Items().front().type, data::Chests::Golden);
+    EXPECT_EQ(P().game.GetResource(data::GameResources::Crystals), crystals + 1);
+    EXPECT_EQ(P().player.experience, 20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Coins changed, experience 20", "Golden chest fails",
+                                               "Crystals changed, experience 20", "experience 20"}));
+    EXPECT_TRUE(log.ContainsError("the chest listener failed"));
 }
 
 }  // namespace battletest

@@ -11,6 +11,7 @@
 
 #include "data/enums/Cards.h"
 #include "data/enums/Chests.h"
+#include "data/enums/GameResources.h"
 #include "data/enums/UndefinedRewards.h"
 #include "framework/localization/Localizer.h"
 #include "tests/economy/missions/MissionsFixture.h"
@@ -79,27 +80,75 @@ TEST_F(Models, ARewardIsTakenOnceAndOnlyWhenCompleted) {
     }
 }
 
-TEST_F(Models, ARewardTheLobbyRefusesCanBeTakenAgain) {
-    struct Case {
-        const char* name;
-        std::function<economy::AbstractDailyMissionModel&()> model;
-        std::function<bool()> savedFlag;
+progress::Progress& Saved() { return *progress::Progress::Instance(); }
+
+// A mission of the day and the main mission, as the take cases walk them.
+struct TakeCase {
+    const char* name;
+    std::function<economy::AbstractDailyMissionModel&()> model;
+    std::function<bool()> savedFlag;
+};
+const std::vector<TakeCase>& TakeCases() {
+    static const std::vector<TakeCase> cases{
+        {"a mission", [] { return std::ref(*Model(8)); }, [] { return Saved().dailyMissions.Get(8)->isTakedReward; }},
+        {"the main mission", [] { return std::ref(economy::DailyMissionsHandler::MainDailyMissionModel()); },
+         [] { return Saved().dailyMissions.mainMission.isTakedReward; }},
     };
-    const std::vector<Case> cases{
-        {"a mission", [] { return std::ref(*Model(8)); }, [] { return P().dailyMissions.Get(8)->isTakedReward; }},
-        {"the main mission", [] { return std::ref(Handler::MainDailyMissionModel()); },
-         [] { return P().dailyMissions.mainMission.isTakedReward; }},
-    };
-    for (const auto& c : cases) {
+    return cases;
+}
+
+// How much of a reward's kind the saved progress holds: a resource's amount, a hero card's copies.
+int Held(const framework::EnumValue& kind) {
+    if (kind.Is<data::GameResources>()) return Saved().game.GetResource(kind.As<data::GameResources>());
+    const auto* card = kind.Is<data::Cards>() ? Saved().cards.FindBy(kind.As<data::Cards>()) : nullptr;
+    return card ? card->quantity : 0;
+}
+
+TEST_F(Models, AGrantedRewardStaysTakenWhenAListenerAfterTheGrantFails) {
+    for (const auto& c : TakeCases()) {
+        SCOPED_TRACE(c.name);
+        LayOutDay({{1, 1}, {2, 2}, {4, 1}, {5, 3}, {8, 3}});
+        Handler::Run();
+        const economy::BaseRewardModel reward = c.model().GetRewardModel();
+        const int before = Held(reward.rewardType);
+        std::vector<std::string> heard;
+        // The lobby shows the granted reward; the missions panel's refresh after it fails.
+        engine::ScopedSubscription lobby(Handler::OnTakedReward().Subscribe([&](economy::AbstractDailyMissionModel&) {
+            heard.push_back("shown, " + std::to_string(Held(reward.rewardType) - before) + " granted");
+        }));
+        engine::ScopedSubscription panel(Handler::OnTakedReward().Subscribe([&](economy::AbstractDailyMissionModel&) {
+            heard.push_back("panel refresh fails");
+            throw std::runtime_error("the panel is gone");
+        }));
+        log.Clear();
+
+        c.model().TakeReward();
+        c.model().TakeReward();
+
+        EXPECT_TRUE(c.savedFlag());
+        EXPECT_FALSE(c.model().IsCanTakeReward());
+        EXPECT_EQ(Held(reward.rewardType), before + reward.quantity) << "granted once";
+        EXPECT_EQ(heard, (std::vector<std::string>{"shown, " + std::to_string(reward.quantity) + " granted",
+                                                   "panel refresh fails"}));
+        EXPECT_TRUE(log.ContainsError("the panel is gone"));
+        Handler::Reset();
+    }
+}
+
+TEST_F(Models, ARewardTheGrantRefusesCanBeTakenAgain) {
+    for (const auto& c : TakeCases()) {
         SCOPED_TRACE(c.name);
         LayOutDay({{1, 1}, {2, 2}, {4, 1}, {5, 3}, {8, 3}});
         Handler::Run();
         bool refuse = true;
         int grants = 0;
-        engine::ScopedSubscription lobby(Handler::OnTakedReward().Subscribe([&](economy::AbstractDailyMissionModel&) {
+        int heard = 0;
+        Handler::SetRewardGrant([&](economy::AbstractDailyMissionModel& model) {
+            EXPECT_TRUE(model.IsTakedReward()) << "marked taken before the grant";
             if (refuse) throw std::runtime_error("the grant failed");
             ++grants;
-        }));
+        });
+        engine::ScopedSubscription lobby(Handler::OnTakedReward().Subscribe([&](economy::AbstractDailyMissionModel&) { ++heard; }));
         log.Clear();
 
         c.model().TakeReward();
@@ -107,14 +156,32 @@ TEST_F(Models, ARewardTheLobbyRefusesCanBeTakenAgain) {
         EXPECT_TRUE(c.model().IsCanTakeReward());
         EXPECT_TRUE(log.ContainsError("the grant failed"));
         EXPECT_EQ(grants, 0);
+        EXPECT_EQ(heard, 0) << "a refused take is not announced";
 
         refuse = false;
         c.model().TakeReward();
         c.model().TakeReward();
         EXPECT_TRUE(c.savedFlag());
         EXPECT_EQ(grants, 1);
+        EXPECT_EQ(heard, 1);
         Handler::Reset();
     }
+}
+
+TEST_F(Models, ARewardTheProgressCannotTakeIsNotTaken) {
+    LayOutDay({{1, 1}, {2, 2}, {4, 1}, {5, 3}, {8, 3}}, 12, 15);  // no main reward at index 15
+    Handler::Run();
+    auto& main = Handler::MainDailyMissionModel();
+    MissionsTranscript heard;
+    heard.ListenToTakes();
+    log.Clear();
+
+    main.TakeReward();
+
+    EXPECT_FALSE(P().dailyMissions.mainMission.isTakedReward);
+    EXPECT_TRUE(main.IsCanTakeReward());
+    EXPECT_TRUE(heard.lines.empty());
+    EXPECT_TRUE(log.ContainsError("the main reward index 15 is outside the main reward map"));
 }
 
 TEST_F(Models, TheMainMissionCountsTheDaysCompletedMissions) {

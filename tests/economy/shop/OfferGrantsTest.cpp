@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,95 @@ TEST_F(OfferGrants, AGrantThatCannotBeMadeWholeChangesSavesAndRaisesNothing) {
         EXPECT_EQ(InMemory(), memory) << "nothing entered";
         EXPECT_EQ(Stored(), stored) << "nothing saved";
     }
+}
+
+TEST_F(OfferGrants, TheFreeCardIsTakenOncePerShopPeriod) {
+    const auto& free = TheShop().freeCardsOffers.Item(Cards::Daheim);
+    int raised = 0;
+    engine::ScopedSubscription s = free.OnEnrolledToProgres().Subscribe([&](const auto&) { ++raised; });
+
+    ASSERT_TRUE(free.EnrollToProgress().IsGranted());
+    const auto memory = InMemory();
+    const auto stored = Stored();
+    log.Clear();
+    EXPECT_FALSE(free.CheckEnrollToProgress().IsGranted()) << "the shop sees it taken";
+    const auto second = free.EnrollToProgress();
+
+    EXPECT_FALSE(second.IsGranted());
+    const std::string refusal =
+        "FreeCardOffer Id: " + std::to_string(free.id) + ": the free card of this shop period was taken already";
+    EXPECT_EQ(second.Refusal(), refusal);
+    EXPECT_TRUE(log.ContainsError(refusal));
+    EXPECT_EQ(CopiesOf(Cards::Daheim), free.quantity) << "granted once";
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(InMemory(), memory);
+    EXPECT_EQ(Stored(), stored);
+
+    // The next shop period makes a free card takeable again (the shop's reset clears the flag).
+    P().premiumShop.isPurchasedFreeCards = false;
+    EXPECT_TRUE(free.EnrollToProgress().IsGranted());
+    EXPECT_EQ(CopiesOf(Cards::Daheim), 2 * free.quantity);
+}
+
+TEST_F(OfferGrants, AGrantWhoseSaveFailsStaysEnteredAndTheAutoSaverWritesIt) {
+    using Kind = Shop::TemporaryOffer::Offers;
+    struct Case {
+        const char* name;
+        std::function<void(OfferGrants&)> prepare;
+        std::function<const data::AbstractPurchaseProduct&()> product;
+        std::function<void(OfferGrants&)> expect;
+    };
+    const std::vector<Case> cases{
+        {"resources", [](OfferGrants&) {}, [] { return std::cref(TheShop().resourcesOffers[1]); },
+         [](OfferGrants& t) { EXPECT_EQ(t.Crystals(), 550); }},
+        {"a free card", [](OfferGrants&) {}, [] { return std::cref(TheShop().freeCardsOffers.Item(Cards::Daheim)); },
+         [](OfferGrants&) { EXPECT_TRUE(P().premiumShop.isPurchasedFreeCards); }},
+        {"VIP", [](OfferGrants&) {}, [] { return std::cref(TheShop().vipOffer); },
+         [](OfferGrants&) { EXPECT_TRUE(P().game.isActiveVip); }},
+        {"a time-limited offer", [](OfferGrants& t) { t.Open(Kind::StarterPack); },
+         [] { return std::cref(TheShop().GetTemporaryOfferByType(Kind::StarterPack)); },
+         [](OfferGrants& t) {
+             EXPECT_EQ(t.Coins(), 1500);
+             EXPECT_FALSE(t.RecordOf(TheShop().GetTemporaryOfferByType(Kind::StarterPack)).isEnable);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        c.prepare(*this);
+        const auto& product = c.product();
+        int raised = 0;
+        engine::ScopedSubscription s = product.OnEnrolledToProgres().Subscribe([&](const auto&) { ++raised; });
+        BlockSaves();
+        log.Clear();
+
+        data::OfferGrantResult result = data::OfferGrantResult::Refused("not asked");
+        EXPECT_NO_THROW(result = product.EnrollToProgress());
+
+        EXPECT_TRUE(result.IsGranted()) << result.Refusal();
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(log.ContainsError("Shop product " + std::to_string(product.id) +
+                                      " granted, but the progress could not be saved now"));
+        c.expect(*this);
+        UnblockSaves();
+        EXPECT_NE(Stored(), InMemory()) << "not written yet";
+        progress::AutoProgressSaver::Run();
+        progress::AutoProgressSaver::Stop();
+        EXPECT_EQ(Stored(), InMemory()) << "the auto-saver's pass wrote it";
+    }
+}
+
+TEST_F(OfferGrants, AListenerThatFailsAfterTheGrantIsLogged) {
+    const auto& offer = TheShop().resourcesOffers[1];
+    engine::ScopedSubscription s = offer.OnEnrolledToProgres().Subscribe(
+        [&](const auto&) { throw std::runtime_error("the offer widget is gone"); });
+
+    const auto result = offer.EnrollToProgress();
+
+    EXPECT_TRUE(result.IsGranted());
+    EXPECT_EQ(Crystals(), 550);
+    EXPECT_EQ(Stored(), InMemory());
+    EXPECT_TRUE(log.ContainsError("the offer widget is gone"));
 }
 
 TEST_F(OfferGrants, WithoutTheEconomysGrantsAProductIsRefused) {

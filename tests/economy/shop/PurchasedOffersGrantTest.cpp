@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/difficulty/PurchasedEvent.h"
 #include "data/economy/PurchaseConfig.h"
 #include "data/enums/GameResources.h"
 #include "economy/shop/PurchasedOffersGrant.h"
 #include "engine/platform/DevelopmentStore.h"
+#include "progress/sections/PurchasedEvent.h"
 #include "tests/economy/shop/ShopFixture.h"
 
 namespace economytest {
@@ -114,7 +114,7 @@ TEST_F(RealMoney, TheOffersEventComesBeforeTheNewsOfThePurchase) {
         [&](const auto& p) { transcript.push_back("onEnrolledToProgres " + std::to_string(p.id)); });
     engine::ScopedSubscription b = Grant().OnPurchased().Subscribe(
         [&](Purchases p) { transcript.push_back("onPurchased " + engine::Enum<Purchases>::Name(p)); });
-    engine::ScopedSubscription c = ai::PurchasedEvent::OnPurchased().Subscribe(
+    engine::ScopedSubscription c = progress::PurchasedEvent::OnPurchased().Subscribe(
         [&](Purchases p) { transcript.push_back("difficulty hears " + engine::Enum<Purchases>::Name(p)); });
     ASSERT_TRUE(Grant().Complete(ProductIdOf(Purchases::VIP)).IsGranted());
     EXPECT_EQ(transcript, (std::vector<std::string>{"onEnrolledToProgres 1", "onPurchased VIP",
@@ -212,6 +212,61 @@ TEST_F(RealMoney, ACancelledOrFailedPurchaseGrantsAndCountsNothing) {
         EXPECT_TRUE(P().premiumShop.purchasesData.purchases.empty());
         EXPECT_EQ(heard, 0);
     }
+}
+
+TEST_F(RealMoney, APurchaseBegunWhileItsOfferWasOpenIsGrantedWhenTheStoreConfirmsAfterItsEnd) {
+    using Kind = Shop::TemporaryOffer::Offers;
+    const auto& starter = TheShop().GetTemporaryOfferByType(Kind::StarterPack);
+    auto store = std::make_unique<ScriptedStore>();
+    ScriptedStore& scripted = *store;
+    engine::PlatformServices::SetPurchaseStore(std::move(store));
+    std::vector<Purchases> heard;
+    engine::ScopedSubscription s = Grant().OnPurchased().Subscribe([&](Purchases p) { heard.push_back(p); });
+    Open(Kind::StarterPack);  // for an hour
+    const std::string productId = ProductIdOf(Purchases::Starter_pack);
+
+    ASSERT_TRUE(Grant().Buy(productId));
+    log.Clear();
+    EXPECT_FALSE(Grant().Buy(ProductIdOf(Purchases::Starter_pack_discount))) << "not paid for twice";
+    EXPECT_TRUE(log.ContainsError("waits for the store's answer"));
+    EXPECT_EQ(scripted.asked, std::vector<std::string>{productId});
+
+    AdvanceServerClock(framework::TimeSpan::FromMinutes(61));  // the player took long at the store's dialog
+    ASSERT_FALSE(RecordOf(starter).IsActive());
+    scripted.Reply(engine::PurchaseStoreAnswer::Confirmed);
+
+    EXPECT_EQ(Crystals(), 150) << "what the player paid for";
+    EXPECT_EQ(Counted(Purchases::Starter_pack), 1);
+    EXPECT_EQ(heard, std::vector<Purchases>{Purchases::Starter_pack});
+    EXPECT_FALSE(RecordOf(starter).isEnable) << "used up";
+    EXPECT_EQ(Stored(), InMemory());
+
+    // Unpaid, the ended offer stays refused: neither a new purchase nor the lobby's direct grant takes it.
+    log.Clear();
+    EXPECT_FALSE(Grant().Buy(productId));
+    EXPECT_FALSE(Grant().Complete(productId).IsGranted());
+    EXPECT_EQ(Crystals(), 150);
+    EXPECT_EQ(Counted(Purchases::Starter_pack), 1);
+}
+
+TEST_F(RealMoney, ACountWhoseSaveFailsIsKeptForTheNextSave) {
+    std::vector<Purchases> heard;
+    engine::ScopedSubscription s = Grant().OnPurchased().Subscribe([&](Purchases p) { heard.push_back(p); });
+    BlockSaves();
+    log.Clear();
+
+    data::OfferGrantResult result = data::OfferGrantResult::Refused("not asked");
+    EXPECT_NO_THROW(result = Grant().Complete(ProductIdOf(Purchases::CrystalsTier_3)));
+
+    EXPECT_TRUE(result.IsGranted()) << result.Refusal();
+    EXPECT_EQ(Crystals(), 1200 + 200);
+    EXPECT_EQ(Counted(Purchases::CrystalsTier_3), 1);
+    EXPECT_EQ(heard, std::vector<Purchases>{Purchases::CrystalsTier_3});
+    EXPECT_TRUE(log.ContainsError("could not be saved now"));
+    UnblockSaves();
+    progress::AutoProgressSaver::Run();
+    progress::AutoProgressSaver::Stop();
+    EXPECT_EQ(Stored(), InMemory());
 }
 
 TEST_F(RealMoney, APurchaseThatWouldBeRefusedNeverReachesTheStore) {

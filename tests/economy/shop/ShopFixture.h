@@ -1,12 +1,14 @@
 #pragma once
 // The economy's world with the shop: the game's catalogue, the offer grants installed, a progress
 // reconciled with the data sets (one saved offer record per product), and a look at what is stored.
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/economy/IOfferGrants.h"
 #include "data/economy/PremiumShopConfig.h"
 #include "economy/shop/OfferGrants.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/XmlSerializer.h"
@@ -63,6 +65,14 @@ public:
     }
     Offer& RecordOf(const data::AbstractPurchaseProduct& product) { return *P().premiumShop.offers.FindById(product.id); }
     void AdvanceServerClock(framework::TimeSpan span) { serverClock->Advance(span); }
+
+    // Every save fails until UnblockSaves: the data folder becomes a path below a plain file, so the store
+    // cannot be opened. UnblockSaves gives the folder back; the store there opens again at the next save.
+    void BlockSaves() {
+        std::ofstream(folder / "blocked") << "a file, not a folder";
+        engine::DataFolder::SetOverride(folder / "blocked" / "data");
+    }
+    void UnblockSaves() { engine::DataFolder::SetOverride(folder.path()); }
 };
 
 }  // namespace economytest
