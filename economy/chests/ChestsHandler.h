@@ -17,7 +17,9 @@ public:
 
     static bool IsRunning();
     // Starts the check loop; its first pass runs before Run returns. A second Run while running throws
-    // "ChestsHandler IsRunning == true".
+    // "ChestsHandler IsRunning == true". A pass that finds an unlocking ending further ahead of now than its
+    // chest's minutes (started under a clock that ran ahead, or the clock went back) makes it run from now
+    // for that long.
     static void Run();
     // Ends the loop; no pass runs after Stop.
     static void Stop();

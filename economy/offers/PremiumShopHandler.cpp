@@ -7,6 +7,7 @@
 #include "data/enums/Cards.h"
 #include "data/enums/Rarity.h"
 #include "economy/chests/ChestRewardHandler.h"
+#include "economy/timed/ClockJump.h"
 #include "engine/core/Enum.h"
 #include "framework/services/ServerClock.h"
 #include "framework/utils/CustomDebug.h"
@@ -59,7 +60,13 @@ framework::TimeSpan PremiumShopHandler::TimeLeftToReset() {
 }
 
 void PremiumShopHandler::Pass() {
-    if (!progress::Progress::Instance()) return;  // the application is quitting
+    progress::Progress* saved = progress::Progress::Instance();
+    if (!saved) return;  // the application is quitting
+    // A redraw made under a clock that ran ahead (or a clock gone back since) waits twelve hours from now at
+    // most; the free card taken in this period stays taken until then.
+    ClockJump::BringBackWithinPeriod(saved->premiumShop.dateTimeEndToReset, framework::ServerClock::Now(),
+                                     framework::TimeSpan::FromMinutes(MINUTES_TO_RESET),
+                                     "PremiumShopHandler: the next redraw");
     if (framework::GameFuncs::IsTimeUp(TimeLeftToReset())) ResetPremiumShop();
 }
 

@@ -18,7 +18,8 @@ public:
     PremiumShopHandler() = delete;
 
     // Starts the service; its first test runs inside the call. A second Run while running throws
-    // "PremiumShopHandler IsRunning == true".
+    // "PremiumShopHandler IsRunning == true". A test that finds the next redraw more than 12 hours ahead of
+    // now (drawn under a clock that ran ahead, or the clock went back) brings it back to 12 hours from now.
     static void Run();
     static void Stop();
     static bool IsRunning() { return Loop().IsRunning(); }

@@ -5,6 +5,7 @@
 
 #include "data/economy/EventsToShowOffersConfig.h"
 #include "data/economy/PremiumShopConfig.h"
+#include "economy/timed/ClockJump.h"
 #include "engine/core/Enum.h"
 #include "framework/services/ServerClock.h"
 #include "framework/utils/CustomDebug.h"
@@ -14,6 +15,15 @@
 namespace economy {
 
 using Offer = progress::PremiumShop::Offers::Offer;
+
+namespace {
+// The life time of the catalogue's time-limited offer with that id; zero for an id that names none.
+framework::TimeSpan LifeTime(int offerId) {
+    const auto* offer = dynamic_cast<const data::PremiumShopConfig::TemporaryOffer*>(
+        data::PremiumShopConfig::Instance().GetOfferById(offerId));
+    return offer ? framework::TimeSpan::FromMinutes(offer->MinutesLifeTime()) : framework::TimeSpan::Zero();
+}
+}  // namespace
 
 void TemporaryOffersHandler::Run() {
     if (IsRunning()) throw std::logic_error("TemporaryOffersHandler IsRunning == true");
@@ -60,18 +70,25 @@ void TemporaryOffersHandler::CheckOffers() {
     auto& offers = OffersDatas();
     for (std::size_t i = 0; i < offers.size();) {
         const int id = offers[i].offerId;
-        const Offer* record = saved->premiumShop.offers.FindById(id);
+        Offer* record = saved->premiumShop.offers.FindById(id);
         if (!record) {
             framework::CustomDebug::LogError("TemporaryOffersHandler: offer " + std::to_string(id) +
                                              " has no saved record any more; it is no longer tracked");
             offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        offers[i].timeSpanLeft = framework::Difference(framework::ServerClock::Now(), record->dateTimeEnd);
+        const auto now = framework::ServerClock::Now();
+        // An offer opened under a clock that ran ahead (or a clock gone back since) lasts its life time from
+        // now at most.
+        ClockJump::BringBackWithinPeriod(record->dateTimeEnd, now, LifeTime(id),
+                                         "TemporaryOffersHandler: the end of offer " + std::to_string(id));
+        offers[i].timeSpanLeft = framework::Difference(now, record->dateTimeEnd);
         if (!framework::GameFuncs::IsTimeUp(offers[i].timeSpanLeft)) {
             ++i;
             continue;
         }
+        // Seen up, the offer stays used up: a clock that goes back does not open it again.
+        record->CloseWhenTimeIsUp();
         // The entry goes first, so that a listener finds the list as it now is.
         offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
         onTimeIsUpOffer.Invoke(id);

@@ -3,7 +3,11 @@
 // and loss counts, opens the catalogue's time-limited offer that a win count or a place in the repeating
 // loss cycle names (EventsToShowOffersConfig), keeps the list of the offers it tracks, tests their end times
 // every second and announces each one whose time is up. An open offer is its saved record, enabled and with
-// an end time; the service only changes the progress in memory. It follows whichever saved progress is
+// an end time; once a test sees its time up the record is closed (its end becomes the minimum date, as a
+// never-opened record's; isEnable still tells whether it was taken), so a server clock that goes back
+// afterwards never opens it again, and an end further ahead of now than the offer's life time in
+// the catalogue (opened under a clock that ran ahead, or the clock went back) is brought back to now plus
+// that life time. The service only changes the progress in memory. It follows whichever saved progress is
 // current: after a load or a reset it listens to the new statistics and tracks the new records.
 #include <vector>
 

@@ -1,9 +1,28 @@
 #include "economy/offers/VipHandler.h"
 
+#include <algorithm>
+
+#include "data/economy/Purchases.h"
+#include "economy/shop/OfferGrants.h"
+#include "economy/timed/ClockJump.h"
 #include "framework/services/ServerClock.h"
+#include "framework/utils/CustomDebug.h"
 #include "framework/utils/GameFuncs.h"
 
 namespace economy {
+
+namespace {
+// The furthest VIP's end can lie ahead of now: seven days for each VIP purchase (a grant while VIP is on adds
+// seven days to its end), and seven days when none was counted.
+framework::TimeSpan LongestVip(const progress::Progress& saved) {
+    int purchases = 0;
+    for (const auto& purchase : saved.premiumShop.purchasesData.purchases)
+        if (purchase.purchaseType == data::Purchases::VIP ||
+            purchase.purchaseType == data::Purchases::VIP_discount)
+            purchases += purchase.purchasedQuantity;
+    return framework::TimeSpan::FromDays(OfferGrants::VIP_DAYS * std::max(purchases, 1));
+}
+}  // namespace
 
 void VipHandler::Run() {
     Bound().unlockAtNextPass = true;
@@ -34,10 +53,18 @@ void VipHandler::Pass() {
     if (!saved) return;  // the application is quitting
     Follow(*saved);
     auto& game = saved->game;
-    // An end that has passed is noticed before anything is unlocked: an expired VIP unlocks nothing.
-    if (game.isActiveVip &&
-        framework::GameFuncs::IsTimeUp(framework::Difference(framework::ServerClock::Now(), game.dateTimeEndVip)))
+    const auto now = framework::ServerClock::Now();
+    // An end set under a clock that ran ahead (or a clock gone back since) lies no further ahead than the
+    // purchases give.
+    ClockJump::BringBackWithinPeriod(game.dateTimeEndVip, now, LongestVip(*saved), "VipHandler: the VIP end");
+    // VIP is on exactly while its end lies ahead. An end that has passed is noticed before anything is
+    // unlocked: an expired VIP unlocks nothing. A VIP switched off by a clock that ran ahead comes back on
+    // once the clock shows its end ahead again.
+    const bool ended = framework::GameFuncs::IsTimeUp(framework::Difference(now, game.dateTimeEndVip));
+    if (game.isActiveVip && ended)
         DisableVip();
+    else if (!game.isActiveVip && !ended)
+        EnableVip();
     Binding& bound = Bound();
     if (bound.unlockAtNextPass) {
         bound.unlockAtNextPass = false;
@@ -92,6 +119,14 @@ void VipHandler::TryUnlockBoxes() {
     for (auto& slot : saved->slotsBoxUnlocking.Items())
         if (slot.IsBusy() && slot.unlockingState == progress::SlotBoxUnlocking::UnlockingStates::Unlocking)
             slot.Unlock();
+}
+
+void VipHandler::EnableVip() {
+    progress::Progress* saved = Bound().progress.TryGet();
+    if (!saved) return;
+    framework::CustomDebug::Log("VipHandler: the VIP end " + saved->game.dateTimeEndVip.ToXmlString() +
+                                " lies ahead of the server clock again; VIP is on");
+    saved->game.ActiveVIP();  // its listener unlocks the slots that are unlocking
 }
 
 void VipHandler::DisableVip() {

@@ -1,8 +1,11 @@
 #pragma once
 // The seven-day VIP status while it lasts and when it ends: a background service that unlocks a chest the
-// moment its slot starts unlocking (and every unlocking slot when VIP is granted), and switches VIP off once
-// its end time has passed on the server clock. It follows whichever saved progress is current, so a load or
-// a reset of the progress, which replaces the slots and the game section, leaves it bound to the new ones.
+// moment its slot starts unlocking (and every unlocking slot when VIP is granted), and keeps VIP on exactly
+// while its end time lies ahead on the server clock: off once it has passed, on again when a clock that ran
+// ahead has come right before the end. An end further ahead than seven days per VIP purchase (set under a
+// clock that ran ahead, or the clock went back) is brought back to now plus that. It follows whichever saved
+// progress is current, so a load or a reset of the progress, which replaces the slots and the game section,
+// leaves it bound to the new ones.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -20,9 +23,9 @@ public:
 
     VipHandler() = delete;
 
-    // Starts the service. Its first pass, inside the call, switches off a VIP whose end has passed and only
-    // then, while VIP is still on, unlocks the slots that are unlocking. A second Run while running throws
-    // "VipHandler IsRunning == true".
+    // Starts the service. Its first pass, inside the call, switches off a VIP whose end has passed (or on one
+    // whose end lies ahead) and only then, while VIP is on, unlocks the slots that are unlocking. A second
+    // Run while running throws "VipHandler IsRunning == true".
     static void Run();
     // Stops listening to the slots and the game section (safe when they are gone) and ends the loop.
     static void Stop();
@@ -65,6 +68,7 @@ private:
     static void Slot_onStartUnlocking(progress::SlotBoxUnlocking& slot);
     static void Game_OnActiveVIP();
     static void TryUnlockBoxes();
+    static void EnableVip();
     static void DisableVip();
 
     static inline engine::Event<> onDisabledVIP;

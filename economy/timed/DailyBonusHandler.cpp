@@ -1,6 +1,7 @@
 #include "economy/timed/DailyBonusHandler.h"
 
 #include "data/economy/DailyBonusConfig.h"
+#include "economy/timed/ClockJump.h"
 #include "framework/services/ServerClock.h"
 #include "framework/utils/CustomDebug.h"
 #include "framework/utils/GameFuncs.h"
@@ -40,9 +41,15 @@ void DailyBonusHandler::Pass() {
     auto* progress = progress::Progress::Instance();
     if (!progress) return;  // the application is quitting
     BringActiveDayIntoCycle();
-    const auto& bonus = progress->dailyBonus;
-    if (bonus.isTakedReward && framework::GameFuncs::IsTimeUp(framework::GameFuncs::GetDeltaTime(
-                                   framework::ServerClock::Now(), bonus.dateTimeEndToNextReward)))
+    auto& bonus = progress->dailyBonus;
+    if (!bonus.isTakedReward) return;
+    const auto now = framework::ServerClock::Now();
+    // A take recorded under a clock that ran ahead (or a clock gone back since) waits one day from now at
+    // most.
+    ClockJump::BringBackWithinPeriod(bonus.dateTimeEndToNextReward, now, framework::TimeSpan::FromDays(1),
+                                     "DailyBonusHandler: the next day");
+    if (framework::GameFuncs::IsTimeUp(
+            framework::GameFuncs::GetDeltaTime(now, bonus.dateTimeEndToNextReward)))
         ActiveNextDayReward();
 }
 

@@ -18,7 +18,9 @@ public:
 
     static bool IsRunning() { return Loop().IsRunning(); }
     // Starts the loop; its first pass runs before Run returns. Throws "DailyBonusHandler IsRunning == true"
-    // when it runs already, and while no server clock is installed.
+    // when it runs already, and while no server clock is installed. A pass that finds the next day more than
+    // a day ahead of now (the take was recorded under a clock that ran ahead, or the clock went back) brings
+    // it back to a day from now.
     static void Run();
     // Ends the loop at once, its pending wait included.
     static void Stop() { Loop().Stop(); }

@@ -18,13 +18,17 @@ public:
 
     static bool IsRunning() { return Loop().IsRunning(); }
     // Starts the loop; its first pass runs before Run returns. Throws "FortuneWheelHandler IsRunning == true"
-    // when it runs already, and while no server clock is installed. The waiting free spin is worked out
-    // anew from the saved time, as after a restart of the game.
+    // when it runs already, and while no server clock is installed. A free spin found waiting before a Stop
+    // still waits, announced once; only when the saved time changed meanwhile (another profile was loaded)
+    // is it worked out anew. A check with no free spin waiting brings a saved time more than a day ahead of
+    // now (set under a clock that ran ahead, or the clock went back) back to a day from now.
     static void Run();
     // Ends the loop at once, its pending wait included.
     static void Stop() { Loop().Stop(); }
+    // Stops the service and forgets the waiting free spin: the state of a fresh run of the game (tests).
+    static void Reset();
 
-    // A free spin is waiting (known in memory only; the saved time decides it at every start).
+    // A free spin is waiting (known in memory only; the saved time decides it when the game starts).
     static bool IsExistFreeSpin() { return s_isExistFreeSpin; }
     // The saved next-free-spin time minus now, as of the last check.
     static framework::TimeSpan TimeLeftToNextFreeSpin() { return s_timeLeftToNextFreeSpin; }
@@ -47,6 +51,7 @@ private:
     static void Check();
 
     static inline bool s_isExistFreeSpin = false;
+    static inline framework::DateTime s_freeSpinFoundFor;  // the saved time the waiting free spin came from
     static inline framework::TimeSpan s_timeLeftToNextFreeSpin;
     static inline engine::Event<> onAvailabled;
     static inline engine::Event<> onRunWheel;

@@ -5,9 +5,21 @@
 
 namespace progress {
 
+namespace {
+bool IsTimeUp(framework::DateTime end) {
+    return framework::GameFuncs::IsTimeUp(framework::Difference(framework::ServerClock::Now(), end));
+}
+}  // namespace
+
 bool PremiumShop::Offers::Offer::IsActive() const {
     if (type == Types::Default) return true;
-    return isEnable && !framework::GameFuncs::IsTimeUp(framework::Difference(framework::ServerClock::Now(), dateTimeEnd));
+    return isEnable && !IsTimeUp(dateTimeEnd);
+}
+
+bool PremiumShop::Offers::Offer::CloseWhenTimeIsUp() {
+    if (type == Types::Default || !IsTimeUp(dateTimeEnd)) return false;
+    dateTimeEnd = framework::DateTime::MinValue();
+    return true;
 }
 
 bool PremiumShop::Offers::HasSize(const Offer& offer, data::PremiumShopConfig::AbstractPremiumOffer::Sizes size) {

@@ -36,6 +36,10 @@ public:
 
             // A Default offer always; a Temporary one while enabled and with a whole second left on the server clock.
             bool IsActive() const;
+            // Closes a Temporary record whose time is up for good: its end becomes the minimum date, as a
+            // never-opened record's, so that a server clock that goes back afterwards does not open it again;
+            // only a new opening does. isEnable keeps telling whether it was taken. True when its time is up.
+            bool CloseWhenTimeIsUp();
 
             ENGINE_FIELDS(id, type, isDiscount, isPopular, isNeedVisualizeOnLobbyLoad, isEnable, dateTimeEnd)
         };

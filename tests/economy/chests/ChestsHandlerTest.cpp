@@ -1,5 +1,5 @@
-// The chest slots on the server clock: how long an unlocking lasts, and which slots the service unlocks, when
-// and in what order.
+// The chest slots on the server clock: how long an unlocking lasts, which slots the service unlocks, when
+// and in what order, and an unlocking started or seen under a clock that was wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +188,54 @@ TEST_F(ChestsHandlerTest, TheLoopUnlocksOnlyStartedChestsWhoseRangeIsUpInSlotOrd
             EXPECT_EQ(Slot(id).unlockingState, expectedState) << "slot " << id;
         }
         ChestsHandler::Stop();
+    }
+}
+
+// An unlocking started under a clock that ran ahead, or seen from a clock gone back, ends no later than one
+// unlocking of its chest from now: its range runs from now for that long (and no longer than it was started
+// with); one whose end lies within that is left as it is.
+TEST_F(ChestsHandlerTest, AnUnlockingEndingFurtherAheadThanItsChestTakesRunsFromNowForThatLong) {
+    const struct {
+        const char* name;
+        int startedBefore;
+        TimeSpan startedAt;  // from the right time
+        TimeSpan seenAt;
+        TimeSpan left;  // when the service has seen it
+    } cases[] = {
+        {"started under a clock a year ahead", 1, TimeSpan::FromDays(365), TimeSpan::FromMinutes(1),
+         TimeSpan::FromMinutes(60)},
+        {"the first unlocking (3 s) started under a clock a year ahead", 0, TimeSpan::FromDays(365),
+         TimeSpan::FromMinutes(1), TimeSpan::FromSeconds(3)},
+        {"the clock gone back a day", 1, TimeSpan::Zero(), -TimeSpan::FromDays(1), TimeSpan::FromMinutes(60)},
+        {"the clock gone back 10 minutes", 1, TimeSpan::Zero(), -TimeSpan::FromMinutes(10),
+         TimeSpan::FromMinutes(60)},
+        {"10 minutes on: left as it is", 1, TimeSpan::Zero(), TimeSpan::FromMinutes(10),
+         TimeSpan::FromMinutes(50)},
+    };
+    ASSERT_EQ(data::ChestsConfig::Instance().Get(Chests::Golden).minuteToUnlock, 60);
+    const auto rightNow = serverClock->Now();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlocked.clear();
+        P().slotsBoxUnlocking.quantityStartedUnlocking = c.startedBefore;
+        serverClock->Set(framework::Add(rightNow, c.startedAt));
+        const int chestId = Insert(2, Chests::Golden);
+        Slot(2).StartUnlocking();
+        serverClock->Set(framework::Add(rightNow, c.seenAt));
+
+        ChestsHandler::Run();
+
+        const auto& range = Slot(2).progressRangeTime;
+        EXPECT_EQ(framework::Difference(serverClock->Now(), range.to), c.left);
+        if (c.left == TimeSpan::FromMinutes(60) || c.left == TimeSpan::FromSeconds(3)) {
+            EXPECT_EQ(range.from, serverClock->Now()) << "the range runs from now";
+        }
+        Advance(c.left.TotalSeconds() - 1);
+        EXPECT_TRUE(unlocked.empty());
+        Advance(1);
+        EXPECT_EQ(unlocked, std::vector<std::string>{"slot 2 chest " + std::to_string(chestId)});
+        ChestsHandler::Stop();
+        Slot(2).ExtractChest();
     }
 }
 

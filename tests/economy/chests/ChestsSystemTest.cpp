@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,9 +11,9 @@
 #include "economy/chests/ChestsSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/Resources.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/economy/EditedDataSets.h"
 #include "tests/economy/chests/ScriptedChestRoll.h"
 #include "tests/framework/ScriptedRandom.h"
 
@@ -39,15 +38,6 @@ class ChestsSystemTest : public economytest::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(GAME_SOURCE_DIR) / "assets";
-        for (const auto& e : fs::directory_iterator(shipped))
-            if (e.path().filename() != "DataSets")
-                fs::create_symlink(e.path(), assets / e.path().filename().string());
-        fs::create_directories(assets / "DataSets");
-        for (const auto& e : fs::directory_iterator(shipped / "DataSets"))
-            if (e.path().filename() != "ChestsConfig.json")
-                fs::create_symlink(e.path(), assets.path() / "DataSets" / e.path().filename());
         // Silver holds nothing, Golden some coins and a Rare card; the other kinds are missing.
         const json golden = {{"name", "CHEST_GOLDEN"},
                              {"rewards",
@@ -58,17 +48,10 @@ protected:
                               {{"_keyValuePairs",
                                 {{{"_key", "Silver"}, {"_value", {{"name", "CHEST_SILVER"}}}},
                                  {{"_key", "Golden"}, {"_value", golden}}}}}}};
-        std::ofstream(assets.path() / "DataSets" / "ChestsConfig.json") << chests.dump();
-        engine::Resources::SetRoot(assets.path());
-        data::ChestsConfig::Unload();
+        dataSets.Replace<data::ChestsConfig>(chests);
 
         engine::Audio::SetBackend(std::make_unique<engine::SilentAudioBackend>());
         framework::SoundManagerTemplate::Register();
-    }
-    void TearDown() override {
-        data::ChestsConfig::Unload();
-        engine::Resources::SetRoot({});
-        EconomyFixture::TearDown();
     }
 
     // The effects played so far, by clip name.
@@ -82,7 +65,7 @@ protected:
         return played.empty() ? "nothing" : played;
     }
 
-    engine::testing::TempFolder assets;
+    economytest::EditedDataSets dataSets;
 };
 
 TEST_F(ChestsSystemTest, TheOpeningSoundsCountsTellsAndThenRolls) {

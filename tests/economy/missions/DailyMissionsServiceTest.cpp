@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -20,8 +18,8 @@
 #include "economy/missions/handlers/OpenChestHandler.h"
 #include "economy/missions/handlers/PlayBattlesHandler.h"
 #include "economy/missions/handlers/WinBattlesHandler.h"
-#include "engine/core/Resources.h"
 #include "framework/services/GameLaunch.h"
+#include "tests/economy/EditedDataSets.h"
 #include "tests/economy/missions/MissionsFixture.h"
 #include "tests/framework/ScriptedRandom.h"
 
@@ -162,29 +160,6 @@ TEST_F(DailyMissions, AModelFollowsALoadOrAResetOfTheProgress) {
     EXPECT_EQ(SavedIds().size(), 5u);
 }
 
-// A copy of the game's data sets in which the pool is edited, for the days that cannot be drawn.
-class EditedPool {
-public:
-    explicit EditedPool(const std::function<void(nlohmann::json&)>& edit) {
-        namespace fs = std::filesystem;
-        const fs::path assets = fs::path(GAME_SOURCE_DIR) / "assets";
-        fs::copy(assets / "DataSets", _folder.path() / "DataSets", fs::copy_options::recursive);
-        const auto file = _folder.path() / "DataSets" / "DailyMissionsConfig.json";
-        nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
-        edit(doc);
-        std::ofstream(file) << doc.dump(1);
-        data::DailyMissionsConfig::Unload();
-        engine::Resources::SetRoot(_folder.path());
-    }
-    ~EditedPool() {
-        data::DailyMissionsConfig::Unload();
-        engine::Resources::SetRoot({});
-    }
-
-private:
-    engine::testing::TempFolder _folder;
-};
-
 TEST_F(DailyMissions, ADayThatCannotBeDrawnChangesNothingSavedAndTheOldMissionsGoOnCounting) {
     struct Case {
         const char* name;
@@ -208,7 +183,8 @@ TEST_F(DailyMissions, ADayThatCannotBeDrawnChangesNothingSavedAndTheOldMissionsG
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EditedPool pool(c.edit);
+        EditedDataSets pool;  // the pool edited for this case
+        pool.Edit<data::DailyMissionsConfig>(c.edit);
         LayOutDay({{1}, {2, 1}, {3}, {4, 1, true}}, -1, 3, true);
         const auto end = P().dailyMissions.dateTimeEndToReset;
         log.Clear();

@@ -4,13 +4,10 @@
 // rewrite in a copy of the game's own. The three offer services are stopped after each test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "data/economy/PremiumShopConfig.h"
 #include "economy/chests/ChestsHandler.h"
@@ -18,8 +15,8 @@
 #include "economy/offers/TemporaryOffersHandler.h"
 #include "economy/offers/VipHandler.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/economy/EditedDataSets.h"
 
 namespace economytest {
 
@@ -38,30 +35,15 @@ public:
         economy::TemporaryOffersHandler::Stop();
         economy::VipHandler::Stop();
         engine::Random::ResetSource();
-        for (auto& unload : _unload) unload();
-        if (_copy) engine::Resources::SetRoot({});
+        _dataSets.reset();
         EconomyFixture::TearDown();
     }
 
     // Rewrites a data set in a copy of the game's data sets, which the game reads from then on.
     template <class TConfig>
     void EditDataSet(const std::function<void(nlohmann::json&)>& edit) {
-        if (!_copy) {
-            _copy = std::make_unique<engine::testing::TempFolder>();
-            std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "DataSets",
-                                  _copy->path() / "DataSets", std::filesystem::copy_options::recursive);
-            engine::Resources::SetRoot(_copy->path());
-        }
-        const auto file = _copy->path() / (TConfig::AssetPath() + ".json");
-        nlohmann::json doc;
-        {
-            std::ifstream in(file);
-            doc = nlohmann::json::parse(in);
-        }
-        edit(doc);
-        std::ofstream(file) << doc.dump(1);
-        TConfig::Unload();
-        _unload.push_back([] { TConfig::Unload(); });
+        if (!_dataSets) _dataSets = std::make_unique<EditedDataSets>();
+        _dataSets->Edit<TConfig>(edit);
     }
 
     static const data::PremiumShopConfig& Catalogue() { return data::PremiumShopConfig::Instance(); }
@@ -84,8 +66,7 @@ public:
     std::shared_ptr<engine::ScriptedRandomSource> script = std::make_shared<engine::ScriptedRandomSource>();
 
 private:
-    std::unique_ptr<engine::testing::TempFolder> _copy;
-    std::vector<std::function<void()>> _unload;
+    std::unique_ptr<EditedDataSets> _dataSets;
 };
 
 }  // namespace economytest

@@ -1,5 +1,6 @@
 // The premium shop's redraw on the manual server clock, with the draws scripted: when it comes, what it
-// draws for a player's level, the two distinct card offers, and a draw that finds no card.
+// draws for a player's level, the two distinct card offers, a draw that finds no card, and a clock that was
+// wrong.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,50 @@ TEST_F(PremiumShopReset, ATakenFreeCardIsTakeableAgainWhenTheSameCardIsDrawn) {
 
     EXPECT_EQ(P().premiumShop.freeCards, Cards::Dionl);
     EXPECT_FALSE(P().premiumShop.isPurchasedFreeCards);
+}
+
+// A redraw made under a clock that ran ahead, or seen from a clock gone back, comes again no later than
+// twelve hours after the clock is right, and the free card taken in its period stays taken until then.
+TEST_F(PremiumShopReset, ANextRedrawFurtherAheadThanTwelveHoursComesTwelveHoursFromNow) {
+    struct Case {
+        const char* name;
+        TimeSpan redrawnAt;  // from the right time
+        TimeSpan seenAt;
+    };
+    const Case cases[] = {
+        {"redrawn under a clock a year ahead", TimeSpan::FromDays(365), TimeSpan::FromMinutes(1)},
+        {"the clock gone back a day", TimeSpan::Zero(), -TimeSpan::FromDays(1)},
+        {"the clock gone back 10 minutes", TimeSpan::Zero(), -TimeSpan::FromMinutes(10)},
+    };
+    const auto rightNow = Now();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        P().premiumShop.dateTimeEndToReset = framework::DateTime();
+        serverClock->Set(framework::Add(rightNow, c.redrawnAt));
+        Script(10, {0, 0, 1});
+        PremiumShopHandler::Run();
+        ASSERT_EQ(resetTimes.size(), 1u);
+        P().premiumShop.isPurchasedFreeCards = true;
+
+        serverClock->Set(framework::Add(rightNow, c.seenAt));
+        RunFrames(6);
+        const auto seen = Now();
+        EXPECT_EQ(P().premiumShop.dateTimeEndToReset, framework::Add(seen, TWELVE_HOURS));
+        serverClock->Set(framework::Add(seen, TWELVE_HOURS - TimeSpan::FromSeconds(2)));
+        RunFrames(6);
+        EXPECT_EQ(resetTimes.size(), 1u);
+        EXPECT_TRUE(P().premiumShop.isPurchasedFreeCards) << "no second free card in the period";
+        Script(10, {1, 2, 3});
+        serverClock->Set(framework::Add(seen, TWELVE_HOURS));
+        RunFrames(6);
+        EXPECT_EQ(resetTimes.size(), 2u);
+        EXPECT_FALSE(P().premiumShop.isPurchasedFreeCards);
+
+        PremiumShopHandler::Stop();
+        resetTimes.clear();
+        NewScript();
+    }
+    EXPECT_EQ(log.CountErrors(), 0);
 }
 
 TEST_F(PremiumShopReset, ASecondRunThrowsAndLeavesTheRunningLoopAsItWas) {

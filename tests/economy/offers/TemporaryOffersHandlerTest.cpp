@@ -1,6 +1,6 @@
 // The time-limited offers that wins and losses open, on the manual server clock: the loss cycle and the win
-// counts, an offer opened again while open, what is tracked at Run and after Stop, and a progress that is
-// loaded over while the service runs.
+// counts, an offer opened again while open, what is tracked at Run and after Stop, a clock that was wrong,
+// and a progress that is loaded over while the service runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "data/economy/EventsToShowOffersConfig.h"
 #include "economy/offers/TemporaryOffersHandler.h"
+#include "economy/shop/OfferGrants.h"
 #include "engine/core/GameObject.h"
 #include "tests/economy/offers/OffersFixture.h"
 
@@ -235,7 +236,84 @@ TEST_F(TemporaryOffers, AnOfferOpenedAgainWhileOpenRestartsItsEndAndIsTrackedTwi
     TimeSpan left;
     EXPECT_FALSE(TemporaryOffersHandler::TryGetDeltaTime(id, left));
     EXPECT_FALSE(Record(Kinds::StarterPack).IsActive());
-    EXPECT_TRUE(Record(Kinds::StarterPack).isEnable);  // inactive by its end time alone
+    EXPECT_EQ(Record(Kinds::StarterPack).dateTimeEnd, framework::DateTime::MinValue())
+        << "closed once its time was seen up";
+    EXPECT_TRUE(Record(Kinds::StarterPack).isEnable) << "not taken";
+}
+
+// An offer whose time a test has seen up stays closed: a clock that goes back does not open it again, and
+// the shop cannot grant it; a new opening does open it.
+TEST_F(TemporaryOffers, AnOfferSeenUpStaysClosedWhenTheClockGoesBack) {
+    struct Case {
+        const char* name;
+        TimeSpan back;
+    };
+    const Case cases[] = {
+        {"10 minutes", TimeSpan::FromMinutes(10)},
+        {"a day", TimeSpan::FromDays(1)},
+        {"a year", TimeSpan::FromDays(365)},
+    };
+    RunAndForgetTheNeverOpened();
+    const int id = IdOf(Kinds::StarterPack);
+    const auto& product = Catalogue().GetTemporaryOfferByType(Kinds::StarterPack);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryOffersHandler::AddNewTemporaryOffer(id, 60);
+        ASSERT_TRUE(economy::OfferGrants().Check(product).IsGranted());
+        Later(TimeSpan::FromMinutes(61), "+61 min");
+
+        Later(-c.back, "back");
+
+        EXPECT_FALSE(Record(Kinds::StarterPack).IsActive());
+        EXPECT_EQ(Record(Kinds::StarterPack).dateTimeEnd, framework::DateTime::MinValue());
+        EXPECT_TRUE(Record(Kinds::StarterPack).isEnable) << "not taken";
+        EXPECT_FALSE(economy::OfferGrants().Check(product).IsGranted());
+        EXPECT_EQ(transcript,
+                  (std::vector<std::string>{"opened StarterPack", "+61 min: time up StarterPack"}));
+        TemporaryOffersHandler::AddNewTemporaryOffer(id, 60);
+        EXPECT_TRUE(Record(Kinds::StarterPack).IsActive()) << "opened anew";
+        Later(TimeSpan::FromMinutes(61), "+61 min");
+        transcript.clear();
+    }
+}
+
+// An offer opened under a clock that ran ahead lasts its life time from the moment the clock is right, not a
+// year; one opened under the right clock and then seen from a clock gone back does too.
+TEST_F(TemporaryOffers, AnEndFurtherAheadThanTheOffersLifeTimeIsBroughtBackToNowPlusIt) {
+    struct Case {
+        const char* name;
+        TimeSpan openedAt;  // from the right time
+        TimeSpan seenAt;
+    };
+    const Case cases[] = {
+        {"opened under a clock a year ahead, seen when the clock is right", TimeSpan::FromDays(365),
+         TimeSpan::FromMinutes(1)},
+        {"opened, then the clock gone back a day", TimeSpan::Zero(), -TimeSpan::FromDays(1)},
+        {"opened, then the clock gone back 10 minutes", TimeSpan::Zero(), -TimeSpan::FromMinutes(10)},
+    };
+    SetVictories({{Kinds::MegaPack, 1}});
+    const auto life =
+        TimeSpan::FromMinutes(Catalogue().GetTemporaryOfferByType(Kinds::MegaPack).MinutesLifeTime());
+    const auto rightNow = Now();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statistics().wins = 0;
+        serverClock->Set(framework::Add(rightNow, c.openedAt));
+        RunAndForgetTheNeverOpened();
+        Wins(1);
+        ASSERT_EQ(Record(Kinds::MegaPack).dateTimeEnd, framework::Add(Now(), life));
+
+        serverClock->Set(framework::Add(rightNow, c.seenAt));
+        RunFrames(55);
+
+        EXPECT_EQ(Record(Kinds::MegaPack).dateTimeEnd, framework::Add(Now(), life));
+        TimeSpan left;
+        EXPECT_TRUE(TemporaryOffersHandler::TryGetDeltaTime(IdOf(Kinds::MegaPack), left));
+        EXPECT_EQ(left, life);
+        EXPECT_TRUE(Record(Kinds::MegaPack).IsActive());
+        TemporaryOffersHandler::Stop();
+        transcript.clear();
+    }
 }
 
 TEST_F(TemporaryOffers, AfterStopNoBattleOpensAnythingAndAfterStopAndRunOneWinOpensOnce) {

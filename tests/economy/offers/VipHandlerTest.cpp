@@ -1,6 +1,7 @@
 // VIP on the manual server clock: a chest unlocked the moment its slot starts unlocking (before the lobby's
 // own listeners hear of it), the unlocking slots unlocked by a grant, the end noticed at Run before anything
-// is unlocked and while running, and a progress that is reset or destroyed under the running service.
+// is unlocked and while running, a clock that was wrong, and a progress that is reset or destroyed under the
+// running service.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/economy/Purchases.h"
 #include "data/enums/Chests.h"
 #include "economy/offers/VipHandler.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +70,7 @@ TEST_F(Vip, WhileVipIsOnASlotIsUnlockedTheMomentItStartsBeforeTheLobbyHearsOfIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         P().game.isActiveVip = false;
+        P().game.dateTimeEndVip = framework::DateTime();
         if (c.vip) VipFor(TimeSpan::FromDays(2));
         VipHandler::Run();
         auto& slot = SlotWithChest(1);
@@ -191,6 +194,83 @@ TEST_F(Vip, AfterStopAStartedSlotIsLeftToItsTimer) {
     auto& slot = SlotWithChest(0);
     slot.StartUnlocking();
     EXPECT_EQ(slot.unlockingState, States::Unlocking);
+}
+
+// VIP is on exactly while its end lies ahead: a clock that ran ahead switches it off, and once the clock is
+// right again VIP is on, with its end where it was, and unlocks what started unlocking meanwhile.
+TEST_F(Vip, AVipSwitchedOffByAClockThatRanAheadIsOnAgainOnceTheClockIsRight) {
+    struct Case {
+        const char* name;
+        TimeSpan ahead;
+    };
+    const Case cases[] = {
+        {"a clock a day past the end", TimeSpan::FromDays(8)},
+        {"a clock a year ahead", TimeSpan::FromDays(365)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rightNow = Now();
+        VipFor(TimeSpan::FromDays(7));
+        const auto end = P().game.dateTimeEndVip;
+        VipHandler::Run();
+        engine::ScopedSubscription on(
+            P().game.OnActiveVIP().Subscribe([this] { transcript.push_back("VIP on"); }));
+
+        serverClock->Set(framework::Add(rightNow, c.ahead));
+        RunSeconds(0.2);
+        EXPECT_FALSE(VipHandler::IsActiveVip());
+        auto& slot = SlotWithChest(0);
+        slot.StartUnlocking();
+        HearUnlocks();
+        serverClock->Set(framework::Add(rightNow, TimeSpan::FromMinutes(1)));
+        RunSeconds(0.2);
+
+        EXPECT_TRUE(VipHandler::IsActiveVip());
+        EXPECT_EQ(VipHandler::DateTimeEndVip(), end);
+        // The service heard the grant first, as at start-up.
+        EXPECT_EQ(transcript, (std::vector<std::string>{"VIP disabled", "slot 0 unlocked", "VIP on"}));
+        EXPECT_EQ(slot.unlockingState, States::Unlocked);
+        VipHandler::Stop();
+        slot.ExtractChest();
+        serverClock->Set(rightNow);
+        transcript.clear();
+    }
+}
+
+// A grant gives seven days, and one while VIP is on seven more: an end further ahead than seven days for
+// each VIP purchase counted (a purchase under a clock that ran ahead, or a clock gone back since) is brought
+// back to now plus that.
+TEST_F(Vip, AnEndFurtherAheadThanSevenDaysPerPurchaseIsBroughtBackToThat) {
+    struct Case {
+        const char* name;
+        int purchases;
+        int discounted;
+        TimeSpan left;   // the saved end minus now at Run
+        TimeSpan keeps;  // after the first pass
+    };
+    const TimeSpan week = TimeSpan::FromDays(7);
+    const TimeSpan yearAndWeek = TimeSpan::FromDays(372);
+    const Case cases[] = {
+        {"bought once under a clock a year ahead", 1, 0, yearAndWeek, week},
+        {"no purchase counted, a year ahead", 0, 0, yearAndWeek, week},
+        {"bought once, the clock gone back 10 minutes", 1, 0, week + TimeSpan::FromMinutes(10), week},
+        {"seven days exactly", 1, 0, week, week},
+        {"two grants: fourteen days are theirs", 2, 0, week + week, week + week},
+        {"a purchase and a discounted one, a year ahead", 1, 1, yearAndWeek, week + week},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        P().premiumShop.purchasesData.Get(data::Purchases::VIP).purchasedQuantity = c.purchases;
+        P().premiumShop.purchasesData.Get(data::Purchases::VIP_discount).purchasedQuantity = c.discounted;
+        VipFor(c.left);
+
+        VipHandler::Run();
+
+        EXPECT_TRUE(VipHandler::IsActiveVip());
+        EXPECT_EQ(framework::Difference(Now(), VipHandler::DateTimeEndVip()), c.keeps);
+        VipHandler::Stop();
+    }
+    EXPECT_THAT(transcript, testing::IsEmpty());
 }
 
 // A reset replaces the slots and the game section: the running service listens to the new ones (and unlocks

@@ -1,16 +1,13 @@
 // The daily bonus on the server clock: when the next day of the cycle is offered, what a week away gives,
-// the wrap after the last day, and what a repeated take or a saved day past a shorter cycle does.
+// the wrap after the last day, what a repeated take or a saved day past a shorter cycle does, and a take
+// under a clock that was wrong.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "data/economy/DailyBonusConfig.h"
 #include "economy/timed/DailyBonusHandler.h"
-#include "engine/core/Resources.h"
+#include "tests/economy/EditedDataSets.h"
 #include "tests/economy/timed/TimedServicesFixture.h"
-#include "tests/engine/platform/TempFolder.h"
 
 namespace economytest {
 namespace {
@@ -18,22 +15,17 @@ namespace {
 using economy::DailyBonusHandler;
 using Step = TimedServicesFixture::Step;
 using F = TimedServicesFixture;
+using Steps = TimedSteps<DailyBonusHandler>;
+constexpr auto Run = &Steps::Run;
+constexpr auto Stop = &Steps::Stop;
+constexpr auto At = &Steps::At;
+constexpr auto Wait = &Steps::Wait;
 
-Step Run() {
-    return [](F&) { DailyBonusHandler::Run(); };
-}
-Step Stop() {
-    return [](F&) { DailyBonusHandler::Stop(); };
-}
 Step Take() {
     return [](F&) { DailyBonusHandler::OnGetRewardFromCurrentDay(); };
 }
-Step At(framework::DateTime time) {
-    return [time](F& f) { f.At(time); };
-}
-Step Wait(double seconds) {
-    return [seconds](F& f) { f.Wait(seconds); };
-}
+// A year after the fixture's start, as a server clock that runs a year ahead reads it.
+framework::DateTime AYearAhead() { return framework::DateTime(2027, 3, 2, 10, 0, 0); }
 // Notes the offered day and whether its reward was taken.
 Step Offered() {
     return [](F& f) {
@@ -42,19 +34,13 @@ Step Offered() {
     };
 }
 
-struct Case {
-    std::string name;
-    // The saved state at the start, 10:00 on the 2nd.
-    struct {
-        int activeDayIndex;
-        bool isTakedReward;
-        framework::DateTime dateTimeEndToNextReward;
-    } saved;
-    std::vector<Step> steps;
-    std::vector<std::string> transcript;
-    std::string loggedError = {};  // a fragment of the one error expected, or none
+// The saved state at the start, 10:00 on the 2nd.
+struct SavedBonus {
+    int activeDayIndex;
+    bool isTakedReward;
+    framework::DateTime dateTimeEndToNextReward;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = TimedCase<SavedBonus>;
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
@@ -100,6 +86,18 @@ const std::vector<Case>& Cases() {
          {Run(), Offered(), At(F::March(3, 8)), Offered()},
          {"day 0 taken", "next day 1", "day 1 offered"},
          "DailyBonusHandler: the saved day 12 is outside the cycle of 7 days; day 0 is offered"},
+        {"a take under a clock a year ahead: once the clock is right the next day comes 24 hours later, not "
+         "a "
+         "year",
+         {0, false, {}},
+         {At(AYearAhead()), Run(), Take(), Offered(), At(F::March(2, 10, 5)), Offered(),
+          At(F::March(3, 10, 4, 58)), Offered(), At(F::March(3, 10, 5)), Offered()},
+         {"taken 0", "day 0 taken", "day 0 taken", "day 0 taken", "next day 1", "day 1 offered"}},
+        {"the clock gone back a day after a take: the next day comes a day later, not two",
+         {0, false, {}},
+         {Run(), Take(), At(F::March(1, 10)), Offered(), At(F::March(2, 9, 59, 58)), Offered(),
+          At(F::March(2, 10)), Offered()},
+         {"taken 0", "day 0 taken", "day 0 taken", "next day 1", "day 1 offered"}},
         {"a negative saved day: the first pass offers day 0",
          {-1, false, {}},
          {Run(), Offered()},
@@ -109,7 +107,7 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-class DailyBonusHandlerTest : public TimedServicesFixture, public testing::WithParamInterface<Case> {};
+class DailyBonusHandlerTest : public TimedCases<SavedBonus> {};
 
 TEST_P(DailyBonusHandlerTest, OffersTheNextDayOfTheCycleOnTheServerClock) {
     ASSERT_EQ(data::DailyBonusConfig::Instance().Days().size(), 7u) << "the cases count on a week-long cycle";
@@ -123,32 +121,18 @@ TEST_P(DailyBonusHandlerTest, OffersTheNextDayOfTheCycleOnTheServerClock) {
     engine::ScopedSubscription taken = DailyBonusHandler::OnGetRewardFromtDay().Subscribe(
         [this](int day) { Note("taken " + std::to_string(day)); });
 
-    Play(c.steps);
-
-    EXPECT_THAT(transcript, testing::ElementsAreArray(c.transcript));
-    if (!c.loggedError.empty())
-        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(c.loggedError)));
-    else
-        EXPECT_THAT(Errors(), testing::IsEmpty());
+    PlayCase();
 }
 
-// A cycle of a single day: an asset folder of its own holding only that data set.
+// A cycle of a single day, in a data set of the test's own.
 class OneDayCycleTest : public TimedServicesFixture {
 protected:
     void SetUp() override {
         TimedServicesFixture::SetUp();
-        std::filesystem::create_directories(assets / "DataSets");
-        std::ofstream(assets / "DataSets/DailyBonusConfig.json") << R"({"_days": [{"reward": {"_multyEnums": {
-            "_current": {"serializedType": {"strType": "GameResources"}, "enumValue": 1}}, "value": {"quantity": 50}}}]})";
-        engine::Resources::SetRoot(assets.path());
-        data::DailyBonusConfig::Unload();
+        dataSets.Replace<data::DailyBonusConfig>(R"({"_days": [{"reward": {"_multyEnums": {
+            "_current": {"serializedType": {"strType": "GameResources"}, "enumValue": 1}}, "value": {"quantity": 50}}}]})");
     }
-    void TearDown() override {
-        TimedServicesFixture::TearDown();
-        data::DailyBonusConfig::Unload();
-        engine::Resources::SetRoot({});
-    }
-    engine::testing::TempFolder assets;
+    EditedDataSets dataSets;
 };
 
 TEST_F(OneDayCycleTest, OffersItsDayAgainEvery24Hours) {
@@ -162,13 +146,11 @@ TEST_F(OneDayCycleTest, OffersItsDayAgainEvery24Hours) {
     Play({s::Run(), s::Take(), s::At(March(3, 9, 59, 58)), s::Offered(), s::At(March(3, 10)), s::Offered(),
           s::Take(), s::At(March(4, 10)), s::Offered()});
 
-    EXPECT_THAT(transcript, testing::ElementsAre("taken 0", "day 0 taken", "next day 0", "day 0 offered",
-                                                 "taken 0", "next day 0", "day 0 offered"));
-    EXPECT_THAT(Errors(), testing::IsEmpty());
+    ExpectTranscript(
+        {"taken 0", "day 0 taken", "next day 0", "day 0 offered", "taken 0", "next day 0", "day 0 offered"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DailyBonusHandlerTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DailyBonusHandlerTest, testing::ValuesIn(Cases()), CaseName());
 
 }  // namespace
 }  // namespace economytest

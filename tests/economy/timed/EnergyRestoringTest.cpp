@@ -13,33 +13,20 @@ namespace {
 using economy::EnergyRestoring;
 using Step = TimedServicesFixture::Step;
 using F = TimedServicesFixture;
+using Steps = TimedSteps<EnergyRestoring>;
+constexpr auto Run = &Steps::Run;
+constexpr auto Stop = &Steps::Stop;
+constexpr auto Restart = &Steps::Restart;
+constexpr auto At = &Steps::At;
+constexpr auto Wait = &Steps::Wait;
 
-Step Run() {
-    return [](F&) { EnergyRestoring::Run(); };
-}
-Step Stop() {
-    return [](F&) { EnergyRestoring::Stop(); };
-}
-Step Wait(double seconds) {
-    return [seconds](F& f) { f.Wait(seconds); };
-}
-Step At(framework::DateTime time) {
-    return [time](F& f) { f.At(time); };
-}
-Step Restart() {
-    return [](F& f) { f.Restart(&EnergyRestoring::Stop, &EnergyRestoring::Run); };
-}
 Step Energy() {
     return [](F& f) { f.Note("energy " + std::to_string(EnergyRestoring::Energy())); };
 }
 
-struct Case {
-    std::string name;
-    int energy;  // at the start
-    std::vector<Step> steps;
-    std::vector<std::string> transcript;  // the notes, and "changed to N" for every change of the resource
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+// The energy at the start; the transcript holds the notes, and "changed to N" for every change of the
+// resource.
+using Case = TimedCase<int>;
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
@@ -63,11 +50,10 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-class EnergyRestoringTest : public TimedServicesFixture, public testing::WithParamInterface<Case> {};
+class EnergyRestoringTest : public TimedCases<int> {};
 
 TEST_P(EnergyRestoringTest, RefillsOnePointPerPeriodUpToFive) {
-    const Case& c = GetParam();
-    Saved().game.SetResource(data::GameResources::Energy, c.energy);
+    Saved().game.SetResource(data::GameResources::Energy, GetParam().saved);
     // The progress object is new after a restart: the listener follows whichever is current.
     std::vector<engine::ScopedSubscription> listening;
     progress::Progress* heard = nullptr;
@@ -80,13 +66,8 @@ TEST_P(EnergyRestoringTest, RefillsOnePointPerPeriodUpToFive) {
         }));
     };
     listen();
-    for (const auto& step : c.steps) {
-        step(*this);
-        listen();
-    }
 
-    EXPECT_THAT(transcript, testing::ElementsAreArray(c.transcript));
-    EXPECT_THAT(Errors(), testing::IsEmpty());
+    PlayCase(listen);
 }
 
 TEST_F(TimedServicesFixture, EnergyRestoringSetsTheSavedRefillTimeOncePerSave) {
@@ -99,8 +80,7 @@ TEST_F(TimedServicesFixture, EnergyRestoringSetsTheSavedRefillTimeOncePerSave) {
     EXPECT_EQ(EnergyRestoring::DateTimeToIncreaseEnergy(), March(2, 10, 0, 5)) << "never written again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EnergyRestoringTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EnergyRestoringTest, testing::ValuesIn(Cases()), CaseName());
 
 }  // namespace
 }  // namespace economytest

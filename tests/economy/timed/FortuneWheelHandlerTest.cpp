@@ -1,5 +1,6 @@
 // The free spin of the fortune wheel on the server clock: free in a fresh save, used, back 24 hours after
-// its use, and across a restart of the game from its save.
+// its use, across a Stop and Run and a restart of the game from its save, and used under a clock that was
+// wrong.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,13 +13,12 @@ namespace {
 using economy::FortuneWheelHandler;
 using Step = TimedServicesFixture::Step;
 using F = TimedServicesFixture;
+using Steps = TimedSteps<FortuneWheelHandler>;
+constexpr auto Run = &Steps::Run;
+constexpr auto Stop = &Steps::Stop;
+constexpr auto Restart = &Steps::Restart;
+constexpr auto At = &Steps::At;
 
-Step Run() {
-    return [](F&) { FortuneWheelHandler::Run(); };
-}
-Step Stop() {
-    return [](F&) { FortuneWheelHandler::Stop(); };
-}
 Step Use() {
     return [](F& f) {
         f.Note(std::string("use: ") + (FortuneWheelHandler::TryUseFreeSpin() ? "true" : "false"));
@@ -27,11 +27,9 @@ Step Use() {
 Step Spin() {
     return [](F&) { FortuneWheelHandler::OnRunWheel(); };
 }
-Step Restart() {
-    return [](F& f) { f.Restart(&FortuneWheelHandler::Stop, &FortuneWheelHandler::Run); };
-}
-Step At(framework::DateTime time) {
-    return [time](F& f) { f.At(time); };
+// The saved time of the next free spin is set, as a load of another profile sets it.
+Step SavedNextFreeSpin(framework::DateTime time) {
+    return [time](F&) { FortuneWheelHandler::DateTimeToNextFreeSpin(time); };
 }
 // Notes whether a free spin waits, and otherwise the saved time of the next one.
 Step FreeSpin() {
@@ -52,13 +50,7 @@ Step Left() {
     };
 }
 
-struct Case {
-    std::string name;
-    framework::DateTime savedNextFreeSpin;  // the saved state at the start, 10:00 on the 2nd
-    std::vector<Step> steps;
-    std::vector<std::string> transcript;
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = TimedCase<framework::DateTime>;  // the saved next-free-spin time at the start
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
@@ -86,10 +78,29 @@ const std::vector<Case>& Cases() {
           FreeSpin()},
          {"none until 2026-03-02T15:00:00Z", "left 18000 s", "left 2 s", "use: false", "available",
           "free spin"}},
-        {"a free spin not yet used survives a restart",
+        {"a free spin not yet used survives a restart, announced once to a listener that stays",
          {},
          {Run(), Restart(), FreeSpin(), Use()},
-         {"available", "available", "free spin", "use: true"}},
+         {"available", "free spin", "use: true"}},
+        {"a Stop and Run while a free spin waits announces it no second time",
+         {},
+         {Run(), Stop(), Run(), FreeSpin(), Stop(), At(F::March(4, 10)), Run(), Use()},
+         {"available", "free spin", "use: true"}},
+        {"the saved time changed while stopped (another profile loaded): the free spin is worked out anew",
+         {},
+         {Run(), Stop(), SavedNextFreeSpin(F::March(2, 15)), Run(), FreeSpin(), Stop(),
+          SavedNextFreeSpin(F::March(1, 9)), Run(), FreeSpin()},
+         {"available", "none until 2026-03-02T15:00:00Z", "available", "free spin"}},
+        {"a spin used under a clock a year ahead: free again 24 hours after the clock is right, not a year",
+         {},
+         {At(framework::DateTime(2027, 3, 2, 10, 0, 0)), Run(), Use(), At(F::March(2, 10, 5)), FreeSpin(),
+          At(F::March(3, 10, 4, 58)), FreeSpin(), At(F::March(3, 10, 5)), FreeSpin()},
+         {"available", "use: true", "none until 2026-03-03T10:05:00Z", "none until 2026-03-03T10:05:00Z",
+          "available", "free spin"}},
+        {"a waiting free spin stays when the clock goes back a year",
+         {},
+         {Run(), At(framework::DateTime(2025, 3, 2, 10, 0, 0)), FreeSpin(), Use(), FreeSpin()},
+         {"available", "free spin", "use: true", "none until 2025-03-03T10:00:00Z"}},
         {"a used free spin does not come back with a restart",
          {},
          {Run(), Use(), Restart(), FreeSpin(), Use()},
@@ -102,24 +113,19 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-class FortuneWheelHandlerTest : public TimedServicesFixture, public testing::WithParamInterface<Case> {};
+class FortuneWheelHandlerTest : public TimedCases<framework::DateTime> {};
 
 TEST_P(FortuneWheelHandlerTest, GivesOneFreeSpinADayOnTheServerClock) {
-    const Case& c = GetParam();
-    Saved().premiumShop.dateTimeEndToNextFreeSpin = c.savedNextFreeSpin;
+    Saved().premiumShop.dateTimeEndToNextFreeSpin = GetParam().saved;
     engine::ScopedSubscription available =
         FortuneWheelHandler::OnAvailabled().Subscribe([this] { Note("available"); });
     engine::ScopedSubscription spin =
         FortuneWheelHandler::OnRunWheelEvent().Subscribe([this] { Note("spin"); });
 
-    Play(c.steps);
-
-    EXPECT_THAT(transcript, testing::ElementsAreArray(c.transcript));
-    EXPECT_THAT(Errors(), testing::IsEmpty());
+    PlayCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FortuneWheelHandlerTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FortuneWheelHandlerTest, testing::ValuesIn(Cases()), CaseName());
 
 }  // namespace
 }  // namespace economytest

@@ -1,17 +1,20 @@
 #pragma once
 // The world of the economy with the timed services in mind: a test plays its case as a list of steps (start
 // a service, let the game run, jump the server clock as if the game had been closed, restart the game from
-// its save) and writes what it saw into one transcript. Every timed service is stopped after each test.
+// its save) and writes what it saw into one transcript. Every timed service is stopped after each test. The
+// steps shared by every service and the table of cases they are played in live here too.
 #include <gmock/gmock.h>
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "economy/chests/ChestsHandler.h"
 #include "economy/missions/DailyMissionsHandler.h"
 #include "economy/offers/PremiumShopHandler.h"
+#include "economy/offers/TemporaryOffersHandler.h"
 #include "economy/offers/VipHandler.h"
 #include "economy/timed/DailyBonusHandler.h"
 #include "economy/timed/EnergyRestoring.h"
@@ -48,8 +51,22 @@ public:
     }
 
     void Note(std::string line) { transcript.push_back(std::move(line)); }
-    void Play(const std::vector<Step>& steps) {
-        for (const auto& step : steps) step(*this);
+    // Plays the steps in order, calling afterEach (when given) after every one.
+    void Play(const std::vector<Step>& steps, const std::function<void()>& afterEach = {}) {
+        for (const auto& step : steps) {
+            step(*this);
+            if (afterEach) afterEach();
+        }
+    }
+    // The transcript is the expected one, and the errors logged are the one that contains loggedError, or
+    // none.
+    void ExpectTranscript(const std::vector<std::string>& expected,
+                          const std::string& loggedError = {}) const {
+        EXPECT_THAT(transcript, testing::ElementsAreArray(expected));
+        if (!loggedError.empty())
+            EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(loggedError)));
+        else
+            EXPECT_THAT(Errors(), testing::IsEmpty());
     }
     // The errors logged so far.
     std::vector<std::string> Errors() const {
@@ -64,13 +81,64 @@ public:
 protected:
     void TearDown() override {
         economy::DailyBonusHandler::Stop();
-        economy::FortuneWheelHandler::Stop();
+        economy::FortuneWheelHandler::Reset();
         economy::EnergyRestoring::Stop();
         economy::ChestsHandler::Stop();
         economy::DailyMissionsHandler::Reset();
         economy::PremiumShopHandler::Stop();
         economy::VipHandler::Stop();
+        economy::TemporaryOffersHandler::Stop();
         EconomyFixture::TearDown();
+    }
+};
+
+// The steps that every case of a static timed service is written with, the service's own beside them:
+//   using Steps = TimedSteps<economy::DailyBonusHandler>;
+//   constexpr auto Run = &Steps::Run;
+template <class Service>
+struct TimedSteps {
+    using F = TimedServicesFixture;
+    static F::Step Run() {
+        return [](F&) { Service::Run(); };
+    }
+    static F::Step Stop() {
+        return [](F&) { Service::Stop(); };
+    }
+    // The game closed and started again from its save.
+    static F::Step Restart() {
+        return [](F& f) { f.Restart(&Service::Stop, &Service::Run); };
+    }
+    static F::Step At(framework::DateTime time) {
+        return [time](F& f) { f.At(time); };
+    }
+    static F::Step Wait(double seconds) {
+        return [seconds](F& f) { f.Wait(seconds); };
+    }
+};
+
+// One case of a timed service's table: the saved state it starts from (10:00 on the 2nd), its steps, the
+// transcript they write and a fragment of the one error expected, or none.
+template <class Saved>
+struct TimedCase {
+    std::string name;
+    Saved saved;
+    std::vector<TimedServicesFixture::Step> steps;
+    std::vector<std::string> transcript;
+    std::string loggedError = {};
+};
+template <class Saved>
+void PrintTo(const TimedCase<Saved>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A table of TimedCase: a test sets the case's saved state, listens, and calls PlayCase.
+template <class Saved>
+class TimedCases : public TimedServicesFixture, public testing::WithParamInterface<TimedCase<Saved>> {
+protected:
+    void PlayCase(const std::function<void()>& afterEach = {}) {
+        const auto& c = this->GetParam();
+        Play(c.steps, afterEach);
+        ExpectTranscript(c.transcript, c.loggedError);
     }
 };
 
@@ -89,5 +157,12 @@ inline std::string TestName(const std::string& name) {
     }
     return out;
 }
+// The test name of a table's case, for INSTANTIATE_TEST_SUITE_P.
+struct CaseName {
+    template <class Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return TestName(info.param.name);
+    }
+};
 
 }  // namespace economytest
