@@ -10,6 +10,7 @@
 #include "economy/missions/BaseDailyMissionModel.h"
 #include "economy/missions/MainDailyMissionModel.h"
 #include "economy/missions/handlers/DailyMissionHandlersFactory.h"
+#include "economy/timed/ClockJump.h"
 #include "engine/core/Log.h"
 #include "framework/services/BackgroundLoop.h"
 #include "framework/services/ServerClock.h"
@@ -125,6 +126,8 @@ void DailyMissionsHandler::Reset() {
 }
 
 void DailyMissionsHandler::Pass() {
+    ClockJump::BringBackWithinPeriod(ProgressDailyMissions().dateTimeEndToReset, framework::ServerClock::Now(),
+                                     framework::TimeSpan::FromDays(1), "DailyMissionsHandler: the next day");
     if (framework::GameFuncs::IsTimeUp(TimeLeftToReset())) NewDay();
 }
 

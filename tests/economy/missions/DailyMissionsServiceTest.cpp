@@ -106,6 +106,19 @@ TEST_F(DailyMissions, ADayEndsWithinAPassOfItsLastSecondAndTheNextIsDrawnWhateve
     }
 }
 
+TEST_F(DailyMissions, ADayDrawnUnderAClockAYearAheadEndsADayAfterTheClockCameRight) {
+    LayOutDay({{1, 1}, {4}, {7}, {2}, {5}}, 365 * 24);  // the day's end as a year-ahead clock set it
+    Handler::Run();
+    RunSeconds(0.2);
+
+    EXPECT_EQ(newDays, 0);  // the day and its progress are kept
+    EXPECT_EQ(SavedIds(), (std::vector<int>{1, 4, 7, 2, 5}));
+    EXPECT_EQ(SavedCurrents(), (std::vector<float>{1, 0, 0, 0, 0}));
+    const double left = Handler::TimeLeftToReset().TotalSeconds();  // one day from the pass that saw it
+    EXPECT_LE(left, 24 * 3600.0);
+    EXPECT_GT(left, 24 * 3600.0 - 1);
+}
+
 TEST_F(DailyMissions, StopAndRunKeepTheProgressAndRelayEachTakeOnce) {
     LayOutDay({{1}, {2, 2}, {4, 1}, {5, 3}, {8, 2}});
     Handler::Run();

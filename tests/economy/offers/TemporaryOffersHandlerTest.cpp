@@ -259,7 +259,7 @@ TEST_F(TemporaryOffers, AnOfferSeenUpStaysClosedWhenTheClockGoesBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryOffersHandler::AddNewTemporaryOffer(id, 60);
-        ASSERT_TRUE(economy::OfferGrants().Check(product).IsGranted());
+        ASSERT_TRUE(economy::OfferGrants().Check(product, data::GrantTerms{}).IsGranted());
         Later(TimeSpan::FromMinutes(61), "+61 min");
 
         Later(-c.back, "back");
@@ -267,7 +267,7 @@ TEST_F(TemporaryOffers, AnOfferSeenUpStaysClosedWhenTheClockGoesBack) {
         EXPECT_FALSE(Record(Kinds::StarterPack).IsActive());
         EXPECT_EQ(Record(Kinds::StarterPack).dateTimeEnd, framework::DateTime::MinValue());
         EXPECT_TRUE(Record(Kinds::StarterPack).isEnable) << "not taken";
-        EXPECT_FALSE(economy::OfferGrants().Check(product).IsGranted());
+        EXPECT_FALSE(economy::OfferGrants().Check(product, data::GrantTerms{}).IsGranted());
         EXPECT_EQ(transcript,
                   (std::vector<std::string>{"opened StarterPack", "+61 min: time up StarterPack"}));
         TemporaryOffersHandler::AddNewTemporaryOffer(id, 60);
