@@ -33,15 +33,12 @@ engine::Task<InternetConectionChecker::Status> InternetConectionChecker::CheckAs
                 case HttpResult::Success:
                 case HttpResult::ProtocolError:
                 case HttpResult::DataProcessingError:
-                    // An answer: reachable only with a 2xx status (a body that broke on the way does not
-                    // matter), never a redirect's or an error page's.
-                    co_return IWebRequest::IsSuccessStatus(request->ResponseCode()) ? Status::ExistInternet
-                                                                                   : Status::NoInternet;
+                    // An answer of any status (an error page, a redirect, a body that broke on the way).
+                    co_return Status::ExistInternet;
                 case HttpResult::ConnectionError:
                     co_return Status::NoInternet;
                 case HttpResult::InProgress:
-                    if (request->DownloadedBytes() > 0 && IWebRequest::IsSuccessStatus(request->ResponseCode()))
-                        co_return Status::ExistInternet;
+                    if (request->DownloadedBytes() > 0) co_return Status::ExistInternet;
                     break;
             }
             if (cancellationToken.IsCancellationRequested()) co_return Status::Canceled;

@@ -3,10 +3,12 @@
 // it before anything else; the battle and the finding-opponent wait ask it again and again to notice a lost
 // connection. It never throws to its caller: every failure is a status.
 //
-// Only a 2xx answer counts as reachable: a finished answer with a 2xx status, or bytes of a 2xx answer
-// arriving. Any other status (a captive portal's redirect, a failing server) and a request that ends without
-// an answer (refused, unreachable, its own time-out) are NoInternet; running out of time is TimeOut and a
-// failure of the client is Exception. Callers test IsReachable, never "anything but NoInternet".
+// Any answer counts as reachable (Part 1.147): a finished HTTP answer of any status (an error status or a
+// redirect came from a server on the network just as well), or bytes of an answer arriving. A request that
+// ends without an answer (refused, unreachable, its own time-out) is NoInternet; running out of time is
+// TimeOut and a failure of the client is Exception. Only the time sources refuse an answer that is not 2xx
+// (ServerTime): a clock is read from a body, reachability is not. Callers test IsReachable, never
+// "anything but NoInternet".
 #include <string>
 
 #include "engine/core/Enum.h"
@@ -23,8 +25,8 @@ public:
     static constexpr int DEFAULT_TIMEOUT_MILLISECONDS = 2000;
 
     enum class Status {
-        NoInternet = 0,     // the request ended without a 2xx answer
-        ExistInternet = 1,  // a 2xx answer came
+        NoInternet = 0,     // the request ended without any answer
+        ExistInternet = 1,  // an answer came (any HTTP status)
         Canceled = 2,       // the caller cancelled before an answer
         Exception = 3,      // the HTTP client failed; the text went to onException
         TimeOut = 4,        // no answer within the time limit

@@ -26,9 +26,9 @@ protected:
 TEST_F(InternetConectionCheckerTest, StatusOfEachKindOfEnd) {
     Behaviour trickling = Hang();
     trickling.trickle = 12;
-    // The bytes of a redirect's body arriving do not count; the answer then ends.
-    Behaviour redirectTrickle = AnswerWithStatus(302, "moved", 3);
-    redirectTrickle.trickle = 5;
+    // The bytes of an error page arriving count as an answer before it ends.
+    Behaviour errorTrickle = AnswerWithStatus(503, "down", 30);
+    errorTrickle.trickle = 5;
     struct Case {
         const char* name;
         Behaviour behaviour;
@@ -39,12 +39,15 @@ TEST_F(InternetConectionCheckerTest, StatusOfEachKindOfEnd) {
     const Case cases[] = {
         {"an answer", Answer("OK"), 2000, Status::ExistInternet, true},
         {"another 2xx answer", AnswerWithStatus(204, ""), 2000, Status::ExistInternet, true},
-        {"an error status is no success", Fail(HttpResult::ProtocolError), 2000, Status::NoInternet, false},
-        {"a redirect (a captive portal) is no success", AnswerWithStatus(302, "OK"), 2000, Status::NoInternet, false},
-        {"a not-modified status is no success", AnswerWithStatus(304, "OK"), 2000, Status::NoInternet, false},
-        {"a 2xx answer whose body broke is still an answer", Fail(HttpResult::DataProcessingError), 2000,
-         Status::ExistInternet, true},
-        {"the bytes of a redirect arriving", redirectTrickle, 2000, Status::NoInternet, false},
+        // Part 1.147: a protocol error of any HTTP status is an answer from the network.
+        {"an error status is still an answer", Fail(HttpResult::ProtocolError), 2000, Status::ExistInternet, true},
+        {"a not-found page is still an answer", AnswerWithStatus(404, "Not found"), 2000, Status::ExistInternet, true},
+        {"a redirect (a captive portal) is still an answer", AnswerWithStatus(302, "OK"), 2000, Status::ExistInternet,
+         true},
+        {"a not-modified status is still an answer", AnswerWithStatus(304, "OK"), 2000, Status::ExistInternet, true},
+        {"a body that broke is still an answer", Fail(HttpResult::DataProcessingError), 2000, Status::ExistInternet,
+         true},
+        {"the bytes of an error page arriving", errorTrickle, 2000, Status::ExistInternet, true},
         {"refused at once", Fail(HttpResult::ConnectionError, 0), 2000, Status::NoInternet, false},
         {"an answer arriving", trickling, 2000, Status::ExistInternet, true},
         {"no answer: the request's own time-out ends it first", Hang(), 2000, Status::NoInternet, false},
