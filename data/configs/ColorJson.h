@@ -18,5 +18,6 @@ struct engine::JsonAdapter<engine::Color> {
         channel("g", value.g);
         channel("b", value.b);
         channel("a", value.a);
+        json_detail::NoteUnknownKeys(json, {"r", "g", "b", "a"}, path, "Color");
     }
 };

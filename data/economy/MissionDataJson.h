@@ -31,7 +31,7 @@ private:
                         std::unique_ptr<data::AbstractMissionData>& value, const std::string& path) {
         if (name != TData::KIND_NAME) return false;
         auto record = std::make_unique<TData>();
-        json_detail::Map(json, *record, path);
+        json_detail::MapFields(json, *record, path, {"kind"}, TData::KIND_NAME);
         value = std::move(record);
         return true;
     }

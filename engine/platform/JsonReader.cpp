@@ -1,5 +1,7 @@
 #include "engine/platform/JsonReader.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace json_detail {
@@ -17,7 +19,60 @@ void BadValue(const std::string& path, const std::string& message) {
 std::string Child(const std::string& path, const char* name) {
     return path.empty() ? name : path + "." + name;
 }
+
+namespace {
+// Edits (insertions, deletions, substitutions, swaps of neighbours) from a to b, or more than `most`.
+std::size_t Edits(std::string_view a, std::string_view b, std::size_t most) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
+    std::vector<std::size_t> before2(b.size() + 1), before(b.size() + 1), row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) before[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], before2[j - 2] + 1);
+        }
+        before2.swap(before);
+        before.swap(row);
+    }
+    return before[b.size()];
+}
+}  // namespace
+
+void NoteUnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& keys,
+                     const std::string& path, const std::string& record) {
+    JsonUnknownKeys* collector = JsonUnknownKeys::Current();
+    if (!collector || !object.is_object()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        // The nearest field, when it is near enough to be what was meant.
+        constexpr std::size_t NEAR = 2;
+        std::string closest;
+        std::size_t best = NEAR + 1;
+        for (std::string_view field : keys) {
+            const std::size_t edits = Edits(key, field, NEAR);
+            if (edits < best && edits < field.size()) {
+                best = edits;
+                closest = std::string(field);
+            }
+        }
+        collector->Add({Child(path, key.c_str()), key, record, closest});
+    }
+}
 }  // namespace json_detail
+
+namespace {
+thread_local JsonUnknownKeys* t_unknownKeys = nullptr;
+}  // namespace
+
+JsonUnknownKeys::JsonUnknownKeys() : _outer(t_unknownKeys) { t_unknownKeys = this; }
+
+JsonUnknownKeys::~JsonUnknownKeys() { t_unknownKeys = _outer; }
+
+JsonUnknownKeys* JsonUnknownKeys::Current() { return t_unknownKeys; }
 
 namespace {
 // The deepest nesting of arrays and objects in the text, in one pass: brackets inside strings (escaped

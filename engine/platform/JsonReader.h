@@ -5,11 +5,17 @@
 // ("offers[2].isDiscount: expected a boolean, found a string"). Enums read a member name or an integer;
 // date-times read the XML date-time form. Input is capped in size and in nesting depth.
 //
+// The reader never refuses an unknown key; a check that does (the content check of the data sets) reads
+// the document with a JsonUnknownKeys alive, which collects every key that its record does not have.
+//
 // A type with a form of its own specialises JsonAdapter<T> with
 //   static void Read(const nlohmann::json& json, T& value, const std::string& path);
+// and reads its record's fields with json_detail::MapFields (passing the keys of its own form, such as the
+// "kind" of a polymorphic field), or names the keys it takes with json_detail::NoteUnknownKeys.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -32,6 +38,38 @@ public:
 template <class T>
 struct JsonAdapter;
 
+// While one lives, the reads on its thread note every key of an object that the object's record does not
+// have (a misspelt field that the reader ignores); the innermost one alive collects. Nothing changes in
+// what is read.
+//
+//   engine::JsonUnknownKeys unknown;
+//   engine::JsonReader::ReadInto(text, config);
+//   for (const auto& k : unknown.Keys()) ...
+//   // k: {"_items[3].percentDorp", "percentDorp", "Item", "percentDrop"}
+class JsonUnknownKeys {
+public:
+    struct Key {
+        std::string path;     // the key's own path in the document: "_items[3].percentDorp"
+        std::string key;      // "percentDorp"
+        std::string record;   // the short name of the type that has no such field: "Item"
+        std::string closest;  // its field nearest to the key (at most two edits away), or empty
+    };
+
+    JsonUnknownKeys();
+    ~JsonUnknownKeys();
+    JsonUnknownKeys(const JsonUnknownKeys&) = delete;
+    JsonUnknownKeys& operator=(const JsonUnknownKeys&) = delete;
+
+    const std::vector<Key>& Keys() const { return _keys; }
+    // The collector that notes keys on this thread now, or null.
+    static JsonUnknownKeys* Current();
+    void Add(Key key) { _keys.push_back(std::move(key)); }
+
+private:
+    std::vector<Key> _keys;
+    JsonUnknownKeys* _outer;
+};
+
 namespace json_detail {
 template <class T>
 concept HasAdapter = requires(const nlohmann::json& j, T& v, const std::string& p) {
@@ -45,6 +83,29 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 [[noreturn]] void WrongType(const std::string& path, const char* expected, const nlohmann::json& found);
 [[noreturn]] void BadValue(const std::string& path, const std::string& message);
 std::string Child(const std::string& path, const char* name);
+// Notes each key of `object` that is not among `keys` with the JsonUnknownKeys of this thread (none: does
+// nothing). `record` names the type that reads the object.
+void NoteUnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& keys,
+                     const std::string& path, const std::string& record);
+
+template <class T>
+void Map(const nlohmann::json& j, T& value, const std::string& path);
+
+// Reads an object onto a record's fields; `ownKeys` are keys of the object that the caller reads itself, and
+// `record` names the record for an unknown key (a polymorphic field's kind name).
+template <class T>
+void MapFields(const nlohmann::json& j, T& value, const std::string& path,
+               std::initializer_list<std::string_view> ownKeys = {},
+               const std::string& record = ShortTypeName<T>()) {
+    if (!j.is_object()) WrongType(path, "an object", j);
+    value.VisitFields([&](const char* name, auto& field) {
+        if (auto it = j.find(name); it != j.end()) Map(*it, field, Child(path, name));
+    });
+    if (!JsonUnknownKeys::Current()) return;
+    std::vector<std::string_view> keys(ownKeys);
+    value.VisitFields([&](const char* name, auto&) { keys.emplace_back(name); });
+    NoteUnknownKeys(j, keys, path, record);
+}
 
 template <class T>
 void Map(const nlohmann::json& j, T& value, const std::string& path) {
@@ -118,10 +179,7 @@ void Map(const nlohmann::json& j, T& value, const std::string& path) {
         }
         value = std::move(items);
     } else if constexpr (Record<T>) {
-        if (!j.is_object()) WrongType(path, "an object", j);
-        value.VisitFields([&](const char* name, auto& field) {
-            if (auto it = j.find(name); it != j.end()) Map(*it, field, Child(path, name));
-        });
+        MapFields(j, value, path);
     } else {
         static_assert(sizeof(T) == 0, "This type has no JSON form: give it ENGINE_FIELDS or a JsonAdapter");
     }

@@ -36,7 +36,7 @@ private:
                         std::unique_ptr<framework::AbstractEnumsGetter>& value, const std::string& path) {
         if (name != engine::ShortTypeName<TGetter>()) return false;
         auto getter = std::make_unique<TGetter>();
-        json_detail::Map(json, *getter, path);
+        json_detail::MapFields(json, *getter, path, {"kind"});
         value = std::move(getter);
         return true;
     }

@@ -194,12 +194,16 @@ private:
         const std::string name = engine::ShortTypeName<T>();
         _known.insert(name);
         const T* loaded = nullptr;
-        try {
-            loaded = &T::Instance();
-        } catch (const data::DataSetError& e) {
-            _problems.Add(e.what());
-            return nullptr;
+        {
+            engine::JsonUnknownKeys unknown;  // the reader ignores a key its record lacks; the check does not
+            try {
+                loaded = &T::Instance();
+            } catch (const data::DataSetError& e) {
+                _problems.Add(e.what());
+            }
+            for (const auto& key : unknown.Keys()) AddUnknownKey(name, key);
         }
+        if (!loaded) return nullptr;
         for (auto& line : framework::DesignerData::Check(*loaded, name)) _problems.Add(line);
         WalkImages(*loaded, name,
                    [this](const std::string& path, const std::string& sprite) { CheckSprite(path, sprite); });
@@ -219,6 +223,19 @@ private:
     }
 
     // ---- shared rules ---------------------------------------------------------------------------------
+    // A key of the stored data set that no field takes: a misspelt field, whose value the game never reads.
+    void AddUnknownKey(const std::string& dataSet, const engine::JsonUnknownKeys::Key& key) {
+        _problems.Add("DataSets/" + dataSet + ": " + key.path + ": unknown key '" + key.key +
+                      "', not a field of " + key.record +
+                      (key.closest.empty() ? std::string() : " (did you mean '" + key.closest + "'?)"));
+    }
+    // The same for a data set checked in its stored form: every key of `object` is one of `keys`.
+    void CheckRawKeys(const std::string& dataSet, const nlohmann::json& object, const std::string& path,
+                      const std::vector<std::string_view>& keys, const std::string& record) {
+        engine::JsonUnknownKeys unknown;
+        engine::json_detail::NoteUnknownKeys(object, keys, path, record);
+        for (const auto& key : unknown.Keys()) AddUnknownKey(dataSet, key);
+    }
     void CheckSprite(const std::string& path, const std::string& sprite) {
         if (sprite.empty())
             _problems.Add(path + ": no sprite named");
@@ -880,6 +897,17 @@ private:
     void CheckBuffsConfig() {
         nlohmann::json doc;
         if (!ReadRaw("BuffsConfig", doc)) return;
+        // The stored form of battle::BuffsConfig:
+        //   {"_buffs": {"_keyValuePairs": [{"_key": ..., "_value": BuffData}]}}
+        CheckRawKeys("BuffsConfig", doc, "", {"_buffs"}, "BuffsConfig");
+        CheckRawKeys("BuffsConfig", Member(doc, "_buffs"), "_buffs", {"_keyValuePairs"}, "InspectorMap");
+        if (const auto& pairs = Member(Member(doc, "_buffs"), "_keyValuePairs"); pairs.is_array())
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                const std::string at = "_buffs._keyValuePairs[" + std::to_string(i) + "]";
+                CheckRawKeys("BuffsConfig", pairs[i], at, {"_key", "_value"}, "InspectorKeyValuePair");
+                CheckRawKeys("BuffsConfig", Member(pairs[i], "_value"), at + "._value",
+                             {"effectType", "caption", "ico"}, "BuffData");
+            }
         static const std::vector<std::string> buffs{"TakeDamageIncrese", "TakeDamageResist", "Burn",
                                                     "Silence",           "BladeBack",        "DamageIncrese",
                                                     "HealingHP",         "ManaLeak",         "MadnessLife",

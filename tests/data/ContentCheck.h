@@ -1,8 +1,9 @@
 #pragma once
 // The content check: every data set of an asset folder loads through the data layer and keeps the rules
-// the game relies on (complete enum maps, one spell entry per card tier, tier tables long enough for the
-// tutorial, rewards of at least 1, rising rank thresholds, drop levels within the player levels, battles of
-// several turns, sprites, sounds and texts that exist, shop product ids that never change).
+// the game relies on (no key that its record does not have, complete enum maps, one spell entry per card
+// tier, tier tables long enough for the tutorial, rewards of at least 1, rising rank thresholds, drop levels
+// within the player levels, battles of several turns, sprites, sounds and texts that exist, shop product ids
+// that never change).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -403,6 +403,70 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
     }
 }
 
+// A key that no field of its record takes is refused, naming the data set, the key's path and the key (and
+// the field it was likely meant for): the game's reader ignores such a key, so its value is never read. The
+// polymorphic fields (a mission's kind, the main reward's getter) are held to the fields of their kind.
+TEST(Content, AMisspeltKeyIsRefusedNamingTheDataSetThePathAndTheKey) {
+    using nlohmann::json;
+    struct Case {
+        const char* where;
+        const char* dataSet;
+        std::function<void(json&)> edit;
+        std::vector<std::string> problems;
+    };
+    auto rename = [](json& object, const char* from, const char* to) {
+        object[to] = object[from];
+        object.erase(from);
+    };
+    const std::vector<Case> cases{
+        {"a field of a list item, misspelt", "FortuneWheelConfig",
+         [&](json& d) { rename(d["_items"][3], "percentDrop", "percentDorp"); },
+         {"DataSets/FortuneWheelConfig: _items[3].percentDorp: unknown key 'percentDorp', not a field of "
+          "Item (did you mean 'percentDrop'?)",
+          // The field it meant keeps its default.
+          "FortuneWheelConfig._items[3].percentDrop: 0, a sector that never comes"}},
+        {"a field of an enum map's value", "RanksConfig",
+         [](json& d) { d["_ranks"]["_keyValuePairs"][2]["_value"]["_minMRR"] = 300; },
+         {"DataSets/RanksConfig: _ranks._keyValuePairs[2]._value._minMRR: unknown key '_minMRR', not a "
+          "field of Data (did you mean '_minMMR'?)"}},
+        {"the enum map itself", "ChestsConfig",
+         [](json& d) { d["_chests"]["_keyValuePair"] = json::array(); },
+         {"DataSets/ChestsConfig: _chests._keyValuePair: unknown key '_keyValuePair', not a field of "
+          "InspectorMap (did you mean '_keyValuePairs'?)"}},
+        {"a field of the data set", "SeasonsConfig",
+         [](json& d) { d["tokenIcon"] = "Sprites/Icons/Token"; },
+         {"DataSets/SeasonsConfig: tokenIcon: unknown key 'tokenIcon', not a field of SeasonsConfig (did "
+          "you mean 'tokenIco'?)"}},
+        {"a field of a mission's kind", "DailyMissionsConfig",
+         [](json& d) { d["_missions"][1]["_missionData"]["_playBatles"] = 3; },
+         {"DataSets/DailyMissionsConfig: _missions[1]._missionData._playBatles: unknown key '_playBatles', "
+          "not a field of PlayBattlesHandler.Data (did you mean '_playBattles'?)"}},
+        {"a field of the getter's kind", "DailyMissionsConfig",
+         [](json& d) { d["_enumsGetterSerialize"]["_getter"]["_rnage"] = {{"min", 2}, {"max", 2}}; },
+         {"DataSets/DailyMissionsConfig: _enumsGetterSerialize._getter._rnage: unknown key '_rnage', not a "
+          "field of RandomEnumsGetter (did you mean '_range'?)"}},
+        {"a colour's channel", "RarityConfig",
+         [](json& d) { d["_rarities"]["_keyValuePairs"][0]["_value"]["color"]["alpha"] = 0.5; },
+         {"DataSets/RarityConfig: _rarities._keyValuePairs[0]._value.color.alpha: unknown key 'alpha', not "
+          "a field of Color"}},
+        {"a shop product's field", "PremiumShopConfig",
+         [](json& d) { d["chestsOffers"][1]["priceVlaue"] = 70; },
+         {"DataSets/PremiumShopConfig: chestsOffers[1].priceVlaue: unknown key 'priceVlaue', not a field of "
+          "ChestOffer (did you mean 'priceValue'?)"}},
+        {"a field of a data set checked in its stored form", "BuffsConfig",
+         [&](json& d) { rename(d["_buffs"]["_keyValuePairs"][2]["_value"], "ico", "icon"); },
+         {"DataSets/BuffsConfig: _buffs._keyValuePairs[2]._value.icon: unknown key 'icon', not a field of "
+          "BuffData (did you mean 'ico'?)",
+          "BuffsConfig._buffs[Burn].ico: no sprite named"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ContentCopy copy;
+        copy.Edit(c.dataSet, c.edit);
+        EXPECT_EQ(CheckContent(copy.path()), c.problems);
+    }
+}
+
 // The win and loss events that open the time-limited offers: every one needs a count of its own.
 TEST(Content, AnOfferEventWithoutAPositiveTargetIsReported) {
     using nlohmann::json;

@@ -53,6 +53,55 @@ TEST(JsonReaderTest, MapsByNameKeepingDefaultsAndIgnoringUnknownFields) {
     EXPECT_EQ(d.title, "none");
 }
 
+// The reader ignores a key its record does not have; while a collector lives, every such key is noted with
+// its path, the record that lacks it and the nearest field, and what is read stays the same.
+TEST(JsonReaderTest, UnknownKeysAreCollectedWithTheirPathWhileACollectorLives) {
+    const std::string text = R"({
+        "offers": [
+            {"id": 3},
+            {"id": 4, "isDicsount": true, "somethingNew": {"deep": [1, 2]}},
+            {"id": 5, "price ": 2}
+        ],
+        "titel": "misspelt",
+        "version": 2
+    })";
+    const auto plain = JsonReader::Read<Data>(text);
+    EXPECT_FALSE(plain.offers[1].isDiscount) << "the misspelt field is ignored";
+    EXPECT_EQ(JsonUnknownKeys::Current(), nullptr);
+
+    Data collected;
+    std::vector<std::string> keys;
+    {
+        JsonUnknownKeys unknown;
+        EXPECT_EQ(JsonUnknownKeys::Current(), &unknown);
+        JsonReader::ReadInto(text, collected);
+        for (const auto& k : unknown.Keys())
+            keys.push_back(k.path + " " + k.key + " " + k.record + " " + k.closest);
+    }
+    EXPECT_EQ(JsonUnknownKeys::Current(), nullptr) << "the collector stops with its scope";
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "offers[1].isDicsount isDicsount Offer isDiscount",
+                        "offers[1].somethingNew somethingNew Offer ",
+                        "offers[2].price  price  Offer price",
+                        "titel titel Data title",
+                        "version version Data ",
+                    }));
+    EXPECT_EQ(collected.offers.size(), plain.offers.size());
+    EXPECT_EQ(collected.title, plain.title);
+    EXPECT_FALSE(collected.offers[1].isDiscount) << "collecting changes nothing that is read";
+
+    // Nested collectors: the innermost one collects, the outer one gets nothing of it.
+    JsonUnknownKeys outer;
+    {
+        JsonUnknownKeys inner;
+        JsonReader::Read<Data>(R"({"x": 1})");
+        EXPECT_EQ(inner.Keys().size(), 1u);
+    }
+    JsonReader::Read<Data>(R"({"y": 1, "title": "t"})");
+    ASSERT_EQ(outer.Keys().size(), 1u);
+    EXPECT_EQ(outer.Keys()[0].path, "y");
+}
+
 TEST(JsonReaderTest, WrongTypesNameTheField) {
     struct Case {
         const char* json;
