@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -165,7 +166,7 @@ public:
         const auto* shop = Load<data::PremiumShopConfig>();
         if (shop) CheckShop(*shop, heroes);
         if (const auto* c = Load<data::DefaultPricesConfig>()) CheckPrices(*c);
-        if (const auto* c = Load<data::PurchaseConfig>()) CheckPurchases(*c, shop);
+        if (const auto* c = Load<data::PurchaseConfig>()) CheckPurchases(*c);
         CheckTextInEveryLanguage("DevelopmentStore.NOTICE_TEXT_KEY", engine::DevelopmentStore::NOTICE_TEXT_KEY);
         if (const auto* c = Load<data::DailyBonusConfig>()) CheckDailyBonus(*c);
         if (const auto* c = Load<data::FortuneWheelConfig>()) CheckFortuneWheel(*c);
@@ -616,44 +617,88 @@ private:
             for (const auto& entry : g->Map().Entries())
                 if (entry.Value() > 0) check(path + "._map[" + KeyName(entry.Key()) + "]", entry.Key());
     }
+
+    // ---- the shop: its products are walked once, in the catalogue's field order --------------------------
+    // One product of the catalogue, where it is stored.
+    struct ShopProduct {
+        std::string container;  // the catalogue's field: "freeCardsOffers"
+        std::string path;       // "freeCardsOffers[Aldero]", "chestsOffers[1]", "vipOffer"
+        bool byPath = false;    // keeps its id by its path (a map entry, the VIP offer), else in its list
+        const data::PremiumShopConfig::AbstractPremiumOffer* offer = nullptr;
+        std::optional<data::PurchaseTypes> category;  // the real-money category its variants must have
+    };
+    template <class TOffer>
+    static std::optional<data::PurchaseTypes> CategoryOf() {
+        using Shop = data::PremiumShopConfig;
+        if constexpr (std::is_same_v<TOffer, Shop::VIPOffer>) return data::PurchaseTypes::VIP;
+        if constexpr (std::is_same_v<TOffer, Shop::CardsByRealMoneyOffer>)
+            return data::PurchaseTypes::SameCards;
+        if constexpr (std::is_same_v<TOffer, Shop::ChestOffer>) return data::PurchaseTypes::Chest;
+        if constexpr (std::is_same_v<TOffer, Shop::ResourcesOffer>) return data::PurchaseTypes::Resources;
+        if constexpr (std::is_same_v<TOffer, Shop::TemporaryOffer>)
+            return data::PurchaseTypes::TemporaryOffer;
+        return std::nullopt;  // free and crystal-priced card offers carry no real-money variant
+    }
+
+    // Calls onProduct(container, path, byPath, offer) for every product of the catalogue's fields, each with
+    // its own type: a product field, the values of an enum map of products, the items of a list of them.
+    template <class F>
+    static void ForEachShopProduct(const data::PremiumShopConfig& c, const F& onProduct) {
+        using Product = data::AbstractPurchaseProduct;
+        c.VisitFields([&](const char* name, const auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_base_of_v<Product, Field>) {
+                onProduct(name, std::string(name), true, field);
+            } else if constexpr (IsVector<Field>::value) {
+                if constexpr (std::is_base_of_v<Product, typename Field::value_type>)
+                    for (std::size_t i = 0; i < field.size(); ++i)
+                        onProduct(name, std::string(name) + "[" + std::to_string(i) + "]", false, field[i]);
+            } else if constexpr (requires { field.Entries(); }) {
+                using Value = std::remove_cvref_t<decltype(field.Entries().front().Value())>;
+                if constexpr (std::is_base_of_v<Product, Value>)
+                    for (const auto& entry : field.Entries())
+                        onProduct(name, std::string(name) + "[" + KeyName(entry.Key()) + "]", true,
+                                  entry.Value());
+            }
+        });
+    }
+
+    // Each product's own rules, in one walk that also keeps the products for the shipped ids and the
+    // real-money variants.
     void CheckShop(const data::PremiumShopConfig& c, const data::HeroesCardsConfig* heroes) {
+        using Shop = data::PremiumShopConfig;
         std::set<int> ids;
-        for (const auto* product : c.GetAllProducts()) {
-            if (product->id < 1)
+        _shopProducts.clear();
+        ForEachShopProduct(c, [&](const char* container, const std::string& where, bool byPath,
+                                  const auto& offer) {
+            using Offer = std::remove_cvref_t<decltype(offer)>;
+            static_assert(std::is_base_of_v<Shop::AbstractPremiumOffer, Offer>, "a shop product is an offer");
+            const std::string path = "PremiumShopConfig." + where;
+            _shopProducts.push_back({container, where, byPath, &offer, CategoryOf<Offer>()});
+            if (offer.id < 1)
                 _problems.Add("PremiumShopConfig: a product without an id");
-            else if (!ids.insert(product->id).second)
-                _problems.Add("PremiumShopConfig: product id " + Num(product->id) + " given twice");
-            if (product->id > c.maxId)
+            else if (!ids.insert(offer.id).second)
+                _problems.Add("PremiumShopConfig: product id " + Num(offer.id) + " given twice");
+            if (offer.id > c.maxId)
                 _problems.Add("PremiumShopConfig.maxId: " + Num(c.maxId) + ", below product id " +
-                              Num(product->id));
-        }
-        auto cards = [&](const char* field, const auto& map) {
-            for (const auto& entry : map.Entries())
-                CheckAtLeastOne(
-                    std::string("PremiumShopConfig.") + field + "[" + KeyName(entry.Key()) + "].quantity",
-                    entry.Value().quantity);
-        };
-        cards("freeCardsOffers", c.freeCardsOffers);
-        cards("cardsOffers", c.cardsOffers);
-        cards("cardsByRealMoneyOffers", c.cardsByRealMoneyOffers);
-        for (const auto& entry : c.cardsByRealMoneyOffers.Entries()) {
-            const std::string own = "Cards" + engine::Enum<data::Cards>::Name(entry.Key());
-            if (engine::Enum<data::Purchases>::Name(entry.Value()._purchase) != own)
-                _problems.Add("PremiumShopConfig.cardsByRealMoneyOffers[" + KeyName(entry.Key()) +
-                              "]._purchase: not " + own);
-        }
-        for (std::size_t i = 0; i < c.resourcesOffers.size(); ++i)
-            CheckAtLeastOne("PremiumShopConfig.resourcesOffers[" + std::to_string(i) + "].quantity",
-                            c.resourcesOffers[i].quantity);
-        for (const auto& entry : c.mapTemporaryOffers.Entries()) {
-            const std::string path = "PremiumShopConfig.mapTemporaryOffers[" + KeyName(entry.Key()) + "]";
-            CheckTextInEveryLanguage(path + "._caption", entry.Value()._caption);
-            for (int i = 0; i < entry.Value()._rewards.Count(); ++i)
-                CheckAtLeastOne(path + "._rewards[" + std::to_string(i) + "].value.quantity",
-                                entry.Value()._rewards.Item(i).value.quantity);
-        }
+                              Num(offer.id));
+            if constexpr (std::is_base_of_v<Shop::AbstractCardsOffer, Offer> ||
+                          std::is_same_v<Offer, Shop::ResourcesOffer>)
+                CheckAtLeastOne(path + ".quantity", offer.quantity);
+            if constexpr (std::is_same_v<Offer, Shop::CardsByRealMoneyOffer>) {
+                const std::string own = "Cards" + engine::Enum<data::Cards>::Name(offer.CardType());
+                if (engine::Enum<data::Purchases>::Name(offer._purchase) != own)
+                    _problems.Add(path + "._purchase: not " + own);
+            }
+            if constexpr (std::is_same_v<Offer, Shop::TemporaryOffer>) {
+                CheckTextInEveryLanguage(path + "._caption", offer._caption);
+                for (int i = 0; i < offer._rewards.Count(); ++i)
+                    CheckAtLeastOne(path + "._rewards[" + std::to_string(i) + "].value.quantity",
+                                    offer._rewards.Item(i).value.quantity);
+            }
+        });
         if (heroes) CheckFreeCardDraw(c, *heroes);
-        CheckShippedIds(c);
+        CheckShippedIds();
     }
     // The free card's draw: weights of 100 in all, and a hero that a player of level 1 can be given.
     void CheckFreeCardDraw(const data::PremiumShopConfig& c, const data::HeroesCardsConfig& heroes) {
@@ -673,7 +718,7 @@ private:
     // Every product id in the list of shipped ids still stands: a product of a map keeps its id, a product of
     // a list keeps its id in that list. Removing a product, or changing a shipped id, breaks the saved offer
     // records of the players.
-    void CheckShippedIds(const data::PremiumShopConfig& c) {
+    void CheckShippedIds() {
         std::ifstream in(_shippedProductIds);
         if (!in) {
             _problems.Add(_shippedProductIds.filename().string() + ": the list of shipped product ids is missing");
@@ -681,21 +726,10 @@ private:
         }
         std::map<std::string, int> byPath;  // "freeCardsOffers[Aldero]" -> id, "chestsOffers" -> ids below
         std::map<int, std::string> containerOf;
-        auto note = [&](const std::string& path, int id, bool isMapEntry) {
-            if (isMapEntry) byPath[path] = id;
-            containerOf[id] = path.substr(0, path.find('['));
-        };
-        note("vipOffer", c.vipOffer.id, true);
-        auto map = [&](const char* name, const auto& offers) {
-            for (const auto& entry : offers.Entries())
-                note(std::string(name) + "[" + KeyName(entry.Key()) + "]", entry.Value().id, true);
-        };
-        map("freeCardsOffers", c.freeCardsOffers);
-        map("cardsOffers", c.cardsOffers);
-        map("cardsByRealMoneyOffers", c.cardsByRealMoneyOffers);
-        map("mapTemporaryOffers", c.mapTemporaryOffers);
-        for (const auto& o : c.chestsOffers) note("chestsOffers", o.id, false);
-        for (const auto& o : c.resourcesOffers) note("resourcesOffers", o.id, false);
+        for (const auto& product : _shopProducts) {
+            if (product.byPath) byPath[product.path] = product.offer->id;
+            containerOf[product.offer->id] = product.container;
+        }
 
         std::string line;
         while (std::getline(in, line)) {
@@ -704,7 +738,12 @@ private:
             std::string path;
             if (!(fields >> id >> path)) continue;
             const std::string container = path.substr(0, path.find('['));
-            const bool isList = container == "chestsOffers" || container == "resourcesOffers";
+            // A product of a list is shipped under its index ("chestsOffers[4]"), one of a map under its key.
+            const std::string index =
+                path.size() > container.size() + 2
+                    ? path.substr(container.size() + 1, path.size() - container.size() - 2)
+                    : std::string();
+            const bool isList = !index.empty() && index.find_first_not_of("0123456789") == std::string::npos;
             if (!isList) {
                 const auto it = byPath.find(path);
                 if (it == byPath.end())
@@ -722,7 +761,7 @@ private:
 
     // Each real-money variant has its record with its own product id; the variant that an offer carries has
     // the category of the list that holds the offer.
-    void CheckPurchases(const data::PurchaseConfig& c, const data::PremiumShopConfig* shop) {
+    void CheckPurchases(const data::PurchaseConfig& c) {
         std::map<std::string, std::string> products;
         for (const auto& entry : c.GetAll().Entries()) {
             const std::string path = "PurchaseConfig._purchases[" + KeyName(entry.Key()) + "].productId";
@@ -733,37 +772,25 @@ private:
                 _problems.Add(path + ": '" + id + "' is also the product id of " + it->second);
             }
         }
-        if (!shop) return;
-        using Shop = data::PremiumShopConfig;
-        auto carried = [&](const std::string& offerPath, const Shop::AbstractPremiumOffer& offer,
-                           data::PurchaseTypes category) {
-            for (const auto& variant : {offer.PurchaseVariant(), offer.PurchaseVariantDiscount()}) {
+        for (const auto& product : _shopProducts) {
+            if (!product.category) continue;
+            const std::string offerPath = "PremiumShopConfig." + product.path;
+            for (const auto& variant :
+                 {product.offer->PurchaseVariant(), product.offer->PurchaseVariantDiscount()}) {
                 if (!variant.Is<data::Purchases>()) continue;
                 const auto purchase = variant.As<data::Purchases>();
                 const std::string path = "PurchaseConfig._purchases[" + engine::Enum<data::Purchases>::Name(purchase) + "]";
                 if (!c.GetAll().ContainsKey(purchase)) {
                     _problems.Add(path + ": no record for the variant of " + offerPath);
-                } else if (c.GetByPurchaseType(purchase).purchaseType != category) {
-                    _problems.Add(path + ".purchaseType: " +
-                                  engine::Enum<data::PurchaseTypes>::Name(c.GetByPurchaseType(purchase).purchaseType) +
-                                  ", but " + offerPath + " carries it (" +
-                                  engine::Enum<data::PurchaseTypes>::Name(category) + ")");
+                } else if (c.GetByPurchaseType(purchase).purchaseType != *product.category) {
+                    _problems.Add(
+                        path + ".purchaseType: " +
+                        engine::Enum<data::PurchaseTypes>::Name(c.GetByPurchaseType(purchase).purchaseType) +
+                        ", but " + offerPath + " carries it (" +
+                        engine::Enum<data::PurchaseTypes>::Name(*product.category) + ")");
                 }
             }
-        };
-        carried("PremiumShopConfig.vipOffer", shop->vipOffer, data::PurchaseTypes::VIP);
-        for (const auto& entry : shop->cardsByRealMoneyOffers.Entries())
-            carried("PremiumShopConfig.cardsByRealMoneyOffers[" + KeyName(entry.Key()) + "]", entry.Value(),
-                    data::PurchaseTypes::SameCards);
-        for (std::size_t i = 0; i < shop->chestsOffers.size(); ++i)
-            carried("PremiumShopConfig.chestsOffers[" + std::to_string(i) + "]", shop->chestsOffers[i],
-                    data::PurchaseTypes::Chest);
-        for (std::size_t i = 0; i < shop->resourcesOffers.size(); ++i)
-            carried("PremiumShopConfig.resourcesOffers[" + std::to_string(i) + "]", shop->resourcesOffers[i],
-                    data::PurchaseTypes::Resources);
-        for (const auto& entry : shop->mapTemporaryOffers.Entries())
-            carried("PremiumShopConfig.mapTemporaryOffers[" + KeyName(entry.Key()) + "]", entry.Value(),
-                    data::PurchaseTypes::TemporaryOffer);
+        }
     }
 
     void CheckPrices(const data::DefaultPricesConfig& c) {
@@ -927,6 +954,7 @@ private:
     framework::Localizer::Table _texts;
     std::set<std::string, std::less<>> _keys;
     std::set<std::string> _known;  // the data sets that were read
+    std::vector<ShopProduct> _shopProducts;  // the shop's products, from its one walk (none without the shop)
     std::vector<std::function<void()>> _unload;
 };
 
