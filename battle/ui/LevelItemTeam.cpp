@@ -28,7 +28,13 @@ void LevelItemTeam::SetModel(const Model& model) {
 
 void LevelItemTeam::SetIco(const std::string& ico) { _ico->SetSprite(SpriteOf(ico)); }
 
-void LevelItemTeam::SetName(const std::string& login) { _txtName->SetText(login); }
+void LevelItemTeam::SetName(const std::string& login) {
+    // A login is what a player typed (or a made-up opponent's name): shown as typed, never as markup, on one
+    // line cut to the plate's width.
+    _txtName->SetSupportRichText(false);
+    _txtName->SetHorizontalOverflow(engine::HorizontalWrapMode::Ellipsis);
+    _txtName->SetText(login);
+}
 
 void LevelItemTeam::SetMMR(int mmr) {
     _txtMMR->SetText(framework::TextDecorator::TagColor(std::to_string(mmr), framework::ColorUtility::ToColor("#7AE2FF")) +

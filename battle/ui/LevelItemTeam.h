@@ -27,6 +27,8 @@ public:
     // Icon, name = login, rating, rank icon.
     void SetModel(const Model& model);
     void SetIco(const std::string& ico);
+    // The login as typed: rich text off (a tag in it is shown, not applied), one line ended with "…" where
+    // it is wider than the name's rectangle.
     void SetName(const std::string& login);
     // The rating coloured #7AE2FF followed by " MMR".
     void SetMMR(int mmr);

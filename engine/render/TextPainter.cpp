@@ -15,18 +15,73 @@ namespace {
 // A colour no tag can produce: the text's own colour, applied when drawing.
 constexpr Color kBaseColor{-1, -1, -1, -1};
 
+constexpr std::uint32_t REPLACEMENT = 0xFFFD;  // what a character that is not text is drawn as
+constexpr std::uint32_t ELLIPSIS = 0x2026;
+
+// The next character of a UTF-8 text. A byte that does not begin a well-formed character (a stray
+// continuation byte, a sequence cut short or too long for its value, a surrogate, a value past U+10FFFF)
+// is one U+FFFD, and the character after it is read from the next byte.
 std::uint32_t NextCodepoint(const std::string& s, std::size_t& i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+    if (c < 0x80) {
         ++i;
-        return 0xFFFD;
+        return c;
     }
-    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-    i += static_cast<std::size_t>(len);
+    const std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    std::uint32_t cp = len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+    bool wellFormed = len != 0 && i + len <= s.size();
+    for (std::size_t k = 1; wellFormed && k < len; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        wellFormed = (next & 0xC0) == 0x80;
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    const std::uint32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+    if (!wellFormed || cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return REPLACEMENT;
+    }
+    i += len;
     return cp;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The character drawn for one of the text: a control character (NUL, escape, DEL, the C1 controls) is not
+// text and is drawn as U+FFFD, except a tab and a line break (which a one-line text draws as U+FFFD too).
+std::uint32_t Shown(std::uint32_t cp, bool oneLine) {
+    if (cp == '\t') return cp;
+    if (cp == '\n' || cp == '\r') return oneLine ? REPLACEMENT : cp;
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    return control ? REPLACEMENT : cp;
+}
+
+// The number of bytes of the first `count` characters of a well-formed UTF-8 text.
+std::size_t BytesOf(const std::string& s, std::size_t count) {
+    std::size_t i = 0;
+    for (; i < s.size() && count > 0; --count) NextCodepoint(s, i);
+    return i;
+}
+
+std::size_t CharactersOf(const std::string& s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) NextCodepoint(s, i);
+    return n;
 }
 
 bool IsSpace(std::uint32_t cp) { return cp == ' ' || cp == '\t'; }
@@ -87,13 +142,15 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
         std::vector<Piece> pieces;
         bool breakBefore = false;
     };
+    // The pieces hold well-formed UTF-8 without NUL or control characters (see Shown), which is what the
+    // font library measures and draws.
+    const bool oneLine = text.horizontalOverflow() == HorizontalWrapMode::Ellipsis;
     std::vector<Word> words(1);
     bool lastWasSpace = false;
     int family = -1;
     for (const auto& run : runs) {
         for (std::size_t i = 0; i < run.text.size();) {
-            const std::size_t start = i;
-            const std::uint32_t cp = NextCodepoint(run.text, i);
+            const std::uint32_t cp = Shown(NextCodepoint(run.text, i), oneLine);
             if (cp == '\n') {
                 words.push_back({{}, true});
                 lastWasSpace = false;
@@ -107,7 +164,7 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             auto& pieces = words.back().pieces;
             if (pieces.empty() || pieces.back().family != f || !(pieces.back().style == run.style))
                 pieces.push_back({{}, run.style, f});
-            pieces.back().text.append(run.text, start, i - start);
+            AppendUtf8(pieces.back().text, cp);
         }
     }
     if (!_fonts.HasAnyFont()) return out;
@@ -145,6 +202,13 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
         if (!w.pieces.empty()) line->trimmed = line->width + wt;
         line->width += ww;
         for (auto& p : w.pieces) line->pieces.push_back(p);
+    }
+    if (oneLine && maxW > 0 && lines.front().width > maxW) {
+        auto& line = lines.front();
+        line.pieces = CutWithEllipsis(std::move(line.pieces), maxW, scale);
+        line.width = 0;
+        for (auto& p : line.pieces) line.width += static_cast<float>(p.w);
+        line.trimmed = line.width;
     }
     TTF_Font* baseFont =
         _fonts.Get(std::max(0, _fonts.FamilyFor('A')), px(text.fontSize()), base.bold, base.italic);
@@ -195,6 +259,61 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
     return out;
 }
 
+std::vector<TextPainter::Piece> TextPainter::CutWithEllipsis(std::vector<Piece> pieces, float maxW,
+                                                             float scale) {
+    auto px = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    auto fontOf = [&](const Piece& p) {
+        return _fonts.Get(p.family, px(p.style.size), p.style.bold, p.style.italic);
+    };
+    auto widthOf = [&](TTF_Font* font, const std::string& t) {
+        int w = 0, h = 0;
+        if (font && !t.empty()) TTF_SizeUTF8(font, t.c_str(), &w, &h);
+        return w;
+    };
+    std::vector<Piece> kept;
+    float x = 0;
+    for (auto& p : pieces) {
+        Piece ellipsis{{}, p.style, _fonts.FamilyFor(ELLIPSIS)};
+        AppendUtf8(ellipsis.text, ELLIPSIS);
+        TTF_Font* ellipsisFont = fontOf(ellipsis);
+        ellipsis.w = widthOf(ellipsisFont, ellipsis.text);
+        ellipsis.h = ellipsisFont ? TTF_FontHeight(ellipsisFont) : 0;
+        const float room = maxW - static_cast<float>(ellipsis.w) - x;
+        if (static_cast<float>(p.w) <= room) {
+            x += static_cast<float>(p.w);
+            kept.push_back(std::move(p));
+            continue;
+        }
+        // The longest start of the piece that leaves room for the ellipsis: found by doubling from a few
+        // characters, then halving, so a very long text is measured only about as far as it is shown.
+        TTF_Font* font = fontOf(p);
+        auto fits = [&](std::size_t count) {
+            return static_cast<float>(widthOf(font, p.text.substr(0, BytesOf(p.text, count)))) <= room;
+        };
+        const std::size_t total = CharactersOf(p.text);
+        std::size_t good = 0, bad = 8;
+        while (bad < total && fits(bad)) {
+            good = bad;
+            bad *= 2;
+        }
+        bad = std::min(bad, total);
+        while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (fits(mid) ? good : bad) = mid;
+        }
+        p.text = TrimRight(p.text.substr(0, BytesOf(p.text, good)));
+        if (!p.text.empty()) {
+            p.w = widthOf(font, p.text);
+            kept.push_back(std::move(p));
+        }
+        kept.push_back(std::move(ellipsis));
+        break;
+    }
+    return kept;
+}
+
 namespace {
 void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const Matrix2D& world, Rect local, Color c, int screenH) {
     const Vector2 p[4] = {world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()}),
@@ -223,6 +342,11 @@ SDL_Texture* TextPainter::TextureOf(const Piece& p, Piece::Skin& skin, int outli
         skin = {std::move(texture), rgb};
     }
     return skin.texture->texture();
+}
+
+const TextPainter::Layout* TextPainter::LayoutOf(const Text& text) const {
+    const auto it = _layouts.find(text.GetInstanceID());
+    return it == _layouts.end() ? nullptr : &it->second;
 }
 
 void TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash) {

@@ -1,9 +1,9 @@
 #pragma once
 // Lays texts out and draws them: rich-text runs split by the font chain, words wrapped at the
-// rectangle's width, lines aligned and truncated as the Text asks, each piece drawn as a quad through
-// the element's transform (so rotation and scale apply) from a texture shared by every Text that shows
-// the same piece (TextTextures). Layouts are kept per Text while it does not change, and dropped when
-// unused for a while.
+// rectangle's width (or one line cut with an ellipsis), lines aligned and truncated as the Text asks, each
+// piece drawn as a quad through the element's transform (so rotation and scale apply) from a texture shared
+// by every Text that shows the same piece (TextTextures). Layouts are kept per Text while it does not change,
+// and dropped when unused for a while.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,9 +63,14 @@ public:
         std::vector<Piece> pieces;
         std::int64_t lastUsed = 0;
     };
+    // The layout a text was last drawn with (what is on the screen of it), or null when it has not been
+    // drawn.
+    const Layout* LayoutOf(const Text& text) const;
 
 private:
     Layout Build(const Text& text, float pixelScale, float width, float height);
+    // The pieces of a line longer than maxW (layout pixels) that fit with "…" after them, then the "…".
+    std::vector<Piece> CutWithEllipsis(std::vector<Piece> pieces, float maxW, float pixelScale);
     // The piece's texture in a colour (its alpha left out), rendered when the piece has none in it yet.
     SDL_Texture* TextureOf(const Piece& piece, Piece::Skin& skin, int outlinePx, Color color);
     std::string KeyOf(const Text& text, float pixelScale, float width, float height) const;

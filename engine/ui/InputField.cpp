@@ -35,7 +35,11 @@ std::string InputField::Clean(std::string t) const {
 }
 
 void InputField::Show() {
-    if (auto* t = _textComponent.TryGet()) t->SetText(_text);
+    // What the player typed is shown as typed: a tag in it is not markup.
+    if (auto* t = _textComponent.TryGet()) {
+        t->SetSupportRichText(false);
+        t->SetText(_text);
+    }
     if (auto* p = _placeholder.TryGet()) p->SetEnabled(_text.empty());
 }
 

@@ -2,7 +2,8 @@
 // A one-line text entry. Pressing it focuses it; while focused, typed text is appended (line breaks and
 // control characters dropped, at most characterLimit characters when the limit is above 0), Backspace
 // removes the last character, Return or Escape ends the edit (onEndEdit). Pressing elsewhere ends it too.
-// The text component shows the text; the placeholder shows while the text is empty.
+// The text component shows the text as typed (its rich text is turned off); the placeholder shows while
+// the text is empty.
 #include <string>
 
 #include "engine/core/Event.h"

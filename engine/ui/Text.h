@@ -1,7 +1,10 @@
 #pragma once
-// A drawn text: a UTF-8 string in a font size and colour, aligned in its rectangle, wrapped at its width
-// or overflowing, with rich-text tags (<size=N>, <color=#RRGGBB>, <b>, <i>; see RichText), an outline
-// and a drop shadow. The renderer lays it out with the font chain (Latin, Cyrillic, Devanagari).
+// A drawn text: a UTF-8 string in a font size and colour, aligned in its rectangle, wrapped at its width,
+// overflowing or cut with an ellipsis, with rich-text tags (<size=N>, <color=#RRGGBB>, <b>, <i>; see
+// RichText), an outline and a drop shadow. The renderer lays it out with the font chain (Latin, Cyrillic,
+// Devanagari). Rich text is on by default: a text the player typed (a name) is shown with it off, so that
+// its tags are shown as typed. What is not text is drawn as the replacement mark U+FFFD: a byte that is
+// not well-formed UTF-8, NUL and the other control characters (a line break and a tab excepted).
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -13,6 +16,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode {
     Wrap,      // break lines at the rectangle's width
     Overflow,  // one line per line break, however long
+    Ellipsis,  // one line (a line break is drawn as a mark, not broken), cut at the rectangle's width and
+               // ended with "…" when longer: for text the player typed, such as names
 };
 enum class VerticalWrapMode {
     Truncate,  // lines that do not fit the rectangle's height are not drawn

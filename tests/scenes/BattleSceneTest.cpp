@@ -400,3 +400,92 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, BattleAgainstTheComputer,
                          [](const auto& info) { return info.param.model + std::to_string(info.index); });
 
 }  // namespace
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "battle/ui/LevelItemTeam.h"
+#include "engine/render/TextPainter.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Names no designer writes, in the opening's team plates: the player's from the saved profile, the
+// opponent's set on its plate. Each is shown as typed (no tag applied, a mark for what is not text), on one
+// line within the plate's name, cut with "…" when wider, and a name of 10,000 characters costs what is shown.
+TEST_F(BattleSceneTest, HostileNamesAreShownAsTypedOnOneLineInTheTeamPlates) {
+    const std::string markup = "<size=1000><color=#ff0000>BIG";
+    progress::Progress::Instance()->player.SetLogin(markup);
+    world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+    UIDriver driver(world, renderer.get());
+    driver.WaitSeconds(0.5);  // the opening shows both plates
+    auto nameOf = [&](const char* team) {
+        return driver.Find(std::string("LevelUI/VisualStartLevel/") + team + "/Name/Text")
+            ->GetComponent<Text>();
+    };
+    auto* playerName = nameOf("Team_1");
+    auto* opponentName = nameOf("Team_2");
+    auto* opponentPlate =
+        driver.Find("LevelUI/VisualStartLevel/Team_2")->GetComponent<battle::LevelItemTeam>();
+    ASSERT_TRUE(playerName && opponentName && opponentPlate);
+    EXPECT_EQ(playerName->text(), markup) << "the profile's login, as typed";
+    EXPECT_FALSE(playerName->supportRichText());
+    EXPECT_EQ(driver.ReadText("LevelUI/VisualStartLevel/Team_1/Name/Text"), markup) << "what a reader sees";
+    Shot("name-markup");
+
+    std::string tags;
+    while (tags.size() < 10000) tags += "<b>ab</b> ";
+    struct Case {
+        const char* name;
+        std::string login;
+        bool surelyCut;  // far wider than the plate (a shorter one may be cut or not, by the font)
+    };
+    const std::vector<Case> cases{
+        {"markup", markup, false},
+        {"closed markup", "<size=1000><color=#ff0000>BIG</color></size>", false},
+        {"control characters", "Bob\x1b[2J\x07\nAdmin\t!", false},
+        {"invalid UTF-8", "Bad\xC3(\xFF\xED\xA0\x80", false},
+        {"NUL", std::string("Nul\0Admin", 9), false},
+        {"10,000 characters", std::string(10000, 'W'), true},
+        {"10,000 characters with spaces and tags", tags, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        opponentPlate->SetName(c.login);
+        world.RunFrame();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(opponentName->text(), c.login);
+        EXPECT_EQ(opponentName->plainText(), c.login) << "no tag is taken out";
+        EXPECT_FALSE(opponentName->supportRichText());
+        const auto* layout = renderer->textPainter().LayoutOf(*opponentName);
+        ASSERT_TRUE(layout);
+        ASSERT_FALSE(layout->pieces.empty());
+        const int px = layout->pieces.front().pixelSize;
+        const float width =
+            static_cast<RectTransform*>(opponentName->gameObject()->transform())->rect().width *
+            static_cast<float>(px) / 54;
+        float right = 0;
+        std::size_t bytes = 0;
+        for (const auto& p : layout->pieces) {
+            EXPECT_EQ(p.pixelSize, px) << "no size tag applied";
+            EXPECT_LT(p.style.color.r, 0) << "no colour tag applied";
+            // One line: the pieces' tops differ only by their fonts' ascents.
+            EXPECT_LT(std::abs(p.y - layout->pieces.front().y), static_cast<float>(p.pixelSize) / 2)
+                << "one line";
+            right = std::max(right, p.x + static_cast<float>(p.w));
+            bytes += p.text.size();
+        }
+        EXPECT_LE(right, width + 1) << "within the plate's name";
+        if (c.surelyCut) {
+            EXPECT_EQ(layout->pieces.back().text, "\xE2\x80\xA6");
+        }
+        EXPECT_LT(bytes, 200u);
+        EXPECT_LT(ms, 1000) << "the frame that shows the name";
+        Shot(std::string("name-") + std::to_string(&c - cases.data()));
+    }
+}
+
+}  // namespace

@@ -372,6 +372,44 @@ TEST_F(BattleScreenTest, TheOpeningFillsBothPlatesAndStartsItsAnimation) {
     EXPECT_TRUE(opening->GetComponent<engine::Animator>()->IsTriggerSet(framework::AnimatorsConstants::Start()));
 }
 
+// A login is shown as typed on both plates, whatever it holds: rich text off on the name (the rating keeps
+// its colour tag), one line cut to the plate. How each is drawn: tests/engine/render/HostileTextTest.cpp and
+// the battle scene's plates in tests/scenes/BattleSceneTest.cpp.
+TEST_F(BattleScreenTest, APlateShowsAHostileLoginAsTypedWithoutMarkup) {
+    battle::LevelItemTeam* plate = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* rating = nullptr;
+    {
+        engine::World::BuildScope scope;
+        auto* p = MakeRect("Plate", canvas);
+        plate = p->AddComponent<battle::LevelItemTeam>();
+        name = MakeRect("Name", p)->AddComponent<engine::Text>();
+        rating = MakeRect("MMR", p)->AddComponent<engine::Text>();
+        plate->Configure(MakeRect("Ico", p)->AddComponent<engine::Image>(), name,
+                         MakeRect("Rank", p)->AddComponent<engine::Image>(), rating);
+    }
+    ASSERT_TRUE(name->supportRichText()) << "a text is rich by default";
+    const std::string logins[] = {"<size=1000><color=#ff0000>BIG",
+                                  "<size=1000><color=#ff0000>BIG</color></size>",
+                                  "<b>Admin</b>",
+                                  "Esc\x1b[31m\x07\n",
+                                  "Bad\xC3(\xFF",
+                                  std::string("Nul\0Admin", 9),
+                                  std::string(10000, 'W')};
+    for (const auto& login : logins) {
+        SCOPED_TRACE(login.substr(0, 40));
+        battle::LevelItemTeam::Model model;
+        model.login = login;
+        model.mmr = 42;
+        plate->SetModel(model);
+        EXPECT_EQ(name->text(), login);
+        EXPECT_EQ(name->plainText(), login) << "no tag taken as markup";
+        EXPECT_FALSE(name->supportRichText());
+        EXPECT_EQ(name->horizontalOverflow(), engine::HorizontalWrapMode::Ellipsis);
+        EXPECT_EQ(rating->plainText(), "42 MMR") << "the rating's own colour tag still applies";
+    }
+}
+
 TEST_F(BattleScreenTest, TheEndVisualShowsItsPanelAndFadesFromOneColourToTheOther) {
     battle::VisualEndGame* end = nullptr;
     engine::Image* image = nullptr;

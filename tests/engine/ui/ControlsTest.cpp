@@ -75,6 +75,11 @@ TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimit) {
     // Code that sets a longer text is held to the limit too.
     field->SetText("abcdefghij");
     EXPECT_EQ(field->text(), "abcdef");
+    // What is typed is shown as typed: a tag in it is no markup.
+    field->SetCharacterLimit(0);
+    field->SetText("<b>Bold</b>");
+    EXPECT_FALSE(label->supportRichText());
+    EXPECT_EQ(label->plainText(), "<b>Bold</b>");
 }
 
 TEST_F(Controls, PressingElsewhereEndsTheEdit) {
