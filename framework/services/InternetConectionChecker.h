@@ -3,7 +3,7 @@
 // it before anything else; the battle and the finding-opponent wait ask it again and again to notice a lost
 // connection. It never throws to its caller: every failure is a status.
 //
-// Any answer counts as reachable (Part 1.147): a finished HTTP answer of any status (an error status or a
+// Any answer counts as reachable: a finished HTTP answer of any status (an error status or a
 // redirect came from a server on the network just as well), or bytes of an answer arriving. A request that
 // ends without an answer (refused, unreachable, its own time-out) is NoInternet; running out of time is
 // TimeOut and a failure of the client is Exception. Only the time sources refuse an answer that is not 2xx

@@ -79,7 +79,7 @@ TEST_F(GameServicesLoopback, ProbeStatuses) {
     GameServicesProcess dropping({"--drop"});
     GameServicesProcess redirecting({"--status", "302"});
     EXPECT_EQ(Probe(ok.Url("/probe")), Status::ExistInternet);
-    EXPECT_EQ(Probe(failing.Url("/probe")), Status::ExistInternet) << "an error status is an answer (Part 1.147)";
+    EXPECT_EQ(Probe(failing.Url("/probe")), Status::ExistInternet) << "an error status is an answer";
     EXPECT_EQ(Probe(redirecting.Url("/probe")), Status::ExistInternet) << "a redirect is an answer";
     EXPECT_EQ(Probe(garbage.Url("/probe")), Status::ExistInternet);
     EXPECT_EQ(Probe(dropping.Url("/probe")), Status::NoInternet) << "a closed connection is no answer";

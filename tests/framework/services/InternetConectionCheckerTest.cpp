@@ -39,7 +39,7 @@ TEST_F(InternetConectionCheckerTest, StatusOfEachKindOfEnd) {
     const Case cases[] = {
         {"an answer", Answer("OK"), 2000, Status::ExistInternet, true},
         {"another 2xx answer", AnswerWithStatus(204, ""), 2000, Status::ExistInternet, true},
-        // Part 1.147: a protocol error of any HTTP status is an answer from the network.
+        // A protocol error of any HTTP status is an answer from the network.
         {"an error status is still an answer", Fail(HttpResult::ProtocolError), 2000, Status::ExistInternet, true},
         {"a not-found page is still an answer", AnswerWithStatus(404, "Not found"), 2000, Status::ExistInternet, true},
         {"a redirect (a captive portal) is still an answer", AnswerWithStatus(302, "OK"), 2000, Status::ExistInternet,
