@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/FrameHash.h"
 #include "engine/ui/Text.h"
 
@@ -42,24 +43,6 @@ std::uint32_t NextCodepoint(const std::string& s, std::size_t& i) {
     }
     i += len;
     return cp;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The character drawn for one of the text: a control character (NUL, escape, DEL, the C1 controls) is not
@@ -164,7 +147,7 @@ TextPainter::Layout TextPainter::Build(const Text& text, float scale, float widt
             auto& pieces = words.back().pieces;
             if (pieces.empty() || pieces.back().family != f || !(pieces.back().style == run.style))
                 pieces.push_back({{}, run.style, f});
-            AppendUtf8(pieces.back().text, cp);
+            engine::AppendUtf8(pieces.back().text, cp);
         }
     }
     if (!_fonts.HasAnyFont()) return out;
@@ -276,7 +259,7 @@ std::vector<TextPainter::Piece> TextPainter::CutWithEllipsis(std::vector<Piece> 
     float x = 0;
     for (auto& p : pieces) {
         Piece ellipsis{{}, p.style, _fonts.FamilyFor(ELLIPSIS)};
-        AppendUtf8(ellipsis.text, ELLIPSIS);
+        engine::AppendUtf8(ellipsis.text, ELLIPSIS);
         TTF_Font* ellipsisFont = fontOf(ellipsis);
         ellipsis.w = widthOf(ellipsisFont, ellipsis.text);
         ellipsis.h = ellipsisFont ? TTF_FontHeight(ellipsisFont) : 0;

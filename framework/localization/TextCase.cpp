@@ -1,5 +1,7 @@
 #include "framework/localization/TextCase.h"
 
+#include "engine/core/Utf8.h"
+
 namespace framework {
 namespace {
 // Maps one code point; `upper` chooses the direction.
@@ -32,24 +34,6 @@ char32_t Map(char32_t c, bool upper) {
     return c;
 }
 
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Convert(std::string_view s, bool upper) {
     std::string out;
     out.reserve(s.size());
@@ -68,7 +52,7 @@ std::string Convert(std::string_view s, bool upper) {
             out += s[i++];
             continue;
         }
-        Append(out, Map(c, upper));
+        engine::AppendUtf8(out, Map(c, upper));
         i += extra + 1;
     }
     return out;
