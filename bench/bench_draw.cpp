@@ -4,9 +4,10 @@
 // radial timer and spinning badge change every frame (near the end of the draw list); "Redrawn" also
 // changes the backdrop, the first graphic, every frame, so that the whole list is drawn each time.
 // "Battle" draws the battle against the computer as the game builds it, six cards on the battle area and
-// the first turn running (its timer counting, the game's time advancing every frame), headless; "Window"
-// draws it into a game window at 60 frames a second of game time and presents it (skipped without a
-// display; under Xvfb: `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_draw`).
+// the first turn running (its timer counting, the game's time advancing every frame), headless;
+// "BattleShake" also shakes a card on the area every frame, so that the board changes; "Window" draws the
+// shaking battle into a game window and shows each frame (skipped without a display; under Xvfb:
+// `xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench/bench_draw --benchmark_filter=Window`).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -68,10 +69,9 @@ void Frames(benchmark::State& state, Motion motion) {
     Count(state, *scene.renderer, drawn, painted);
 }
 
-enum class Battle { Turn, Shake, Window };
-
-void BattleFrames(benchmark::State& state, Battle kind) {
-    const bool window = kind == Battle::Window;
+// The battle's frames headless or in a window; `shake` shakes a card on the area every frame (as a card
+// hit or dragged moves), so that the board changes.
+void BattleFrames(benchmark::State& state, bool shake, bool window) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     std::shared_ptr<GameWindow> gameWindow;
     std::shared_ptr<Renderer> renderer;
@@ -99,7 +99,7 @@ void BattleFrames(benchmark::State& state, Battle kind) {
     Transform* shaken = battle.level->BattleCardsManager().GetCards().front()->transform();
     int frame = 0;
     for (auto _ : state) {
-        if (kind == Battle::Shake) shaken->SetLocalRotation((++frame % 2) ? 3.f : -3.f);
+        if (shake) shaken->SetLocalRotation((++frame % 2) ? 3.f : -3.f);
         battle.world.RunFrame();
     }
     Count(state, *renderer, drawn, painted);
@@ -115,11 +115,11 @@ BENCHMARK(BM_DrawFrame_Animated)->Args({540, 960})->Args({1080, 1920})->Unit(ben
 static void BM_DrawFrame_Redrawn(benchmark::State& state) { Frames(state, Motion::Redrawn); }
 BENCHMARK(BM_DrawFrame_Redrawn)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
-static void BM_DrawFrame_Battle(benchmark::State& state) { BattleFrames(state, Battle::Turn); }
+static void BM_DrawFrame_Battle(benchmark::State& state) { BattleFrames(state, false, false); }
 BENCHMARK(BM_DrawFrame_Battle)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
-static void BM_DrawFrame_BattleShake(benchmark::State& state) { BattleFrames(state, Battle::Shake); }
+static void BM_DrawFrame_BattleShake(benchmark::State& state) { BattleFrames(state, true, false); }
 BENCHMARK(BM_DrawFrame_BattleShake)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
-static void BM_DrawFrame_Window(benchmark::State& state) { BattleFrames(state, Battle::Window); }
+static void BM_DrawFrame_Window(benchmark::State& state) { BattleFrames(state, true, true); }
 BENCHMARK(BM_DrawFrame_Window)->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
