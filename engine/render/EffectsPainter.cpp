@@ -7,6 +7,7 @@
 #include "engine/materials/CardEffects.h"
 #include "engine/materials/CardEffectsPlan.h"
 #include "engine/render/FrameHash.h"
+#include "engine/render/PixelBounds.h"
 
 namespace engine {
 namespace {
@@ -172,11 +173,14 @@ bool EffectsPainter::Covers(const ImagePaint& p, int width, int height) {
            r.y + r.h >= static_cast<float>(height);
 }
 
-void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
+void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash, SDL_Rect& box) {
+    box = SDL_Rect{0, 0, 0, 0};
     if (p.vertices.empty() || p.color.a <= 0) {
         hash.Add(false);
         return;
     }
+    PixelBounds bounds;
+    for (const auto& v : p.vertices) bounds.Add(v.position.x, v.position.y);
     hash.Add(true).Add(p.color).Add(p.bounds.x).Add(p.bounds.y).Add(p.bounds.w).Add(p.bounds.h);
     hash.Add(static_cast<int>(p.vertices.size()));
     for (const auto& v : p.vertices)
@@ -185,7 +189,10 @@ void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
     for (int i : p.indices) hash.Add(i);
     const bool effects = p.material && CardEffects::AnyEnabled(*p.material);
     hash.Add(effects);
-    if (!effects) return;
+    if (!effects) {
+        box = bounds.Box();
+        return;
+    }
     // The steps the effects come to at this frame's time: every effect value that shows, the moving
     // ones included.
     const Rect rect{p.bounds.x, p.bounds.y, p.bounds.w, p.bounds.h};
@@ -196,7 +203,11 @@ void EffectsPainter::Record(const ImagePaint& p, FrameHash& hash) {
         hash.Add(static_cast<int>(s.kind)).Add(s.rect).Add(s.source).Add(s.color);
         for (const auto& c : s.corners) hash.Add(c);
         hash.Add(static_cast<int>(s.blend)).Add(s.clipped).Add(std::string_view(s.texture));
+        bounds.Add(s.rect);
+        if (s.kind == CardEffectsPlan::Step::Kind::Band)
+            for (const auto& c : s.corners) bounds.Add(c.x, c.y);
     }
+    box = bounds.Box();
 }
 
 void EffectsPainter::PaintImage(SDL_Renderer* renderer, ImagePaint& p) {

@@ -38,8 +38,9 @@ public:
     static void SetTextureSource(TextureSource source);
 
     // Adds to `hash` all that decides the pixels PaintImage would draw (the effects' moving parts at
-    // this frame's time included); the texture's identity is the caller's to add.
-    static void Record(const ImagePaint& paint, FrameHash& hash);
+    // this frame's time included); the texture's identity is the caller's to add. `box` becomes the
+    // screen rectangle (whole pixels) outside which PaintImage draws nothing (empty when it draws nothing).
+    static void Record(const ImagePaint& paint, FrameHash& hash, SDL_Rect& box);
     static void PaintImage(SDL_Renderer* renderer, ImagePaint& paint);
     // Whether PaintImage sets every pixel of a target of that size (0,0 at its top-left) to one opaque
     // colour, whatever was there before (a backdrop).

@@ -23,6 +23,7 @@ namespace engine {
 
 struct Renderer::DrawCommand {
     int element = -1;  // in the UI graph
+    int id = 0;        // the graphic's instance id
     const Image* image = nullptr;
     const Text* text = nullptr;
     float alpha = 1;  // inherited group alpha
@@ -31,11 +32,21 @@ struct Renderer::DrawCommand {
     ImagePaint paint;  // an image's mesh in screen pixels, colour and material
     std::uint64_t hash = 0;
     float area = 0;  // pixels its bounds cover, for the layer's worth
+    SDL_Rect box{};  // the screen rectangle outside which it draws nothing
 };
 
 namespace {
 // The kept layer is worth its copy of the whole screen once the graphics it saves cover half of it.
 constexpr float kLayerWorth = 0.5f;
+// A frame is drawn whole once its changes cover half of the screen.
+constexpr float kChangesWorth = 0.5f;
+// Changed rectangles nearer than this (pixels) are redrawn as one, and at most so many are drawn apart.
+constexpr int kMergeGap = 16;
+constexpr std::size_t kMostChanges = 12;
+
+bool Meet(const SDL_Rect& a, const SDL_Rect& b, int gap) {
+    return a.x - gap < b.x + b.w && b.x - gap < a.x + a.w && a.y - gap < b.y + b.h && b.y - gap < a.y + a.h;
+}
 }  // namespace
 
 Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
@@ -55,6 +66,7 @@ Renderer::Renderer(RendererOptions options) : _options(std::move(options)) {
         IMG_Quit();
         throw RenderError("No renderer: " + err);
     }
+    _keepsPixels = true;
     MakePainters();
 }
 
@@ -71,6 +83,10 @@ Renderer::Renderer(std::shared_ptr<GameWindow> window, RendererOptions options)
         throw RenderError("No renderer: " + err);
     }
     _seenExposures = _window->exposures();
+    // A software-drawn window draws into the window's own pixels, which stay between frames; an
+    // accelerated one leaves its back buffer undefined after each frame is shown.
+    SDL_RendererInfo info;
+    _keepsPixels = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     MakePainters();
 }
 
@@ -174,7 +190,7 @@ void Renderer::RecordImage(const Image& image, const UIElement& e, float alpha, 
         paint.vertices.push_back(
             SDL_Vertex{{p.x, static_cast<float>(_height) - p.y}, {255, 255, 255, 255}, {m.uv.x, m.uv.y}});
     }
-    EffectsPainter::Record(paint, hash);
+    EffectsPainter::Record(paint, hash, c.box);
     c.hash = hash.value();
     const bool drawn = !paint.indices.empty() && !paint.vertices.empty() && paint.color.a > 0;
     c.area = drawn ? bounds.width * bounds.height : 0;
@@ -189,6 +205,8 @@ void Renderer::RecordList(const std::vector<int>& drawOrder) {
         if (_count == _commands.size()) _commands.emplace_back();
         DrawCommand& c = _commands[_count++];
         c.element = index;
+        c.id = e.graphic ? e.graphic->GetInstanceID() : 0;
+        c.box = SDL_Rect{0, 0, 0, 0};
         c.alpha = e.alpha;
         c.clipped = e.clipped;
         c.image = dynamic_cast<const Image*>(e.graphic);
@@ -199,7 +217,7 @@ void Renderer::RecordList(const std::vector<int>& drawOrder) {
             RecordImage(*c.image, e, e.alpha, c);
         } else if (c.text) {
             FrameHash hash;
-            _text->Record(*c.text, e, e.alpha, hash);
+            c.box = _text->Record(*c.text, e, e.alpha, hash, _height);
             c.hash = hash.value();
             const Rect b = TransformedBounds(e.world, e.localRect);
             c.area = b.width * b.height;
@@ -214,16 +232,24 @@ void Renderer::RecordList(const std::vector<int>& drawOrder) {
             c.clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
             clip.Add(x0).Add(y0).Add(x1).Add(y1);
             c.area = std::min(c.area, static_cast<float>(c.clip.w) * static_cast<float>(c.clip.h));
+            if (!SDL_IntersectRect(&c.box, &c.clip, &c.box)) c.box = SDL_Rect{0, 0, 0, 0};
         }
         c.hash = clip.value();
     }
 }
 
-void Renderer::PaintList(std::size_t from, std::size_t to) {
+void Renderer::PaintList(std::size_t from, std::size_t to, const SDL_Rect* region) {
     const auto& graph = UIGraph::Shared();
     for (std::size_t i = from; i < to; ++i) {
         DrawCommand& c = _commands[i];
-        SDL_RenderSetClipRect(_renderer, c.clipped ? &c.clip : nullptr);
+        if (region) {
+            SDL_Rect clip = *region;
+            if (!SDL_HasIntersection(&c.box, region) || (c.clipped && !SDL_IntersectRect(&c.clip, region, &clip)))
+                continue;
+            SDL_RenderSetClipRect(_renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(_renderer, c.clipped ? &c.clip : nullptr);
+        }
         if (c.image) {
             if (!c.paint.indices.empty()) EffectsPainter::PaintImage(_renderer, c.paint);
         } else if (c.text) {
@@ -251,13 +277,89 @@ void Renderer::Clear() {
     SDL_RenderClear(_renderer);
 }
 
+bool Renderer::FindChanges() {
+    _changes.clear();
+    _nowDrawn.clear();
+    auto add = [this](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) _changes.push_back(r);
+    };
+    bool whole = false;
+    std::size_t lastIndex = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < _count && !whole; ++i) {
+        const DrawCommand& c = _commands[i];
+        if (!_nowDrawn.emplace(c.id, Drawn{c.hash, c.box, i}).second) {
+            whole = true;  // a graphic drawn twice in one list: nothing to match it by
+            break;
+        }
+        const auto old = _lastDrawn.find(c.id);
+        if (old == _lastDrawn.end()) {
+            add(c.box);
+            continue;
+        }
+        // Graphics that stayed but were drawn in another order may change where they overlap.
+        if (!first && old->second.index < lastIndex) whole = true;
+        lastIndex = old->second.index;
+        first = false;
+        if (old->second.hash != c.hash || !SDL_RectEquals(&old->second.box, &c.box)) {
+            add(old->second.box);
+            add(c.box);
+        }
+    }
+    if (whole) return false;
+    for (const auto& [id, drawn] : _lastDrawn)
+        if (!_nowDrawn.count(id)) add(drawn.box);
+    // On the screen, and near rectangles merged, until none meet.
+    const SDL_Rect screen{0, 0, _width, _height};
+    std::size_t kept = 0;
+    for (auto& r : _changes)
+        if (SDL_IntersectRect(&r, &screen, &r)) _changes[kept++] = r;
+    _changes.resize(kept);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < _changes.size(); ++i)
+            for (std::size_t j = i + 1; j < _changes.size();) {
+                if (Meet(_changes[i], _changes[j], kMergeGap) || _changes.size() > kMostChanges) {
+                    SDL_UnionRect(&_changes[i], &_changes[j], &_changes[i]);
+                    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
+    float area = 0;
+    for (const auto& r : _changes) area += static_cast<float>(r.w) * static_cast<float>(r.h);
+    return area < kChangesWorth * static_cast<float>(_width) * static_cast<float>(_height);
+}
+
+void Renderer::PaintChanges(std::size_t from) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
+    for (const SDL_Rect& r : _changes) {
+        if (from > 0) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_RenderCopy(_renderer, _layer, &r, &r);
+        } else {
+            // The clear of the whole frame, there only.
+            SDL_RenderSetClipRect(_renderer, &r);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, byte(_options.background.r), byte(_options.background.g),
+                                   byte(_options.background.b), 255);
+            SDL_RenderFillRect(_renderer, &r);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+        PaintList(from, _count, &r);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 void Renderer::DropLayer() {
     if (_layer) SDL_DestroyTexture(_layer);
     _layer = nullptr;
     _layerCount = 0;
 }
 
-void Renderer::PaintFrame(std::size_t stable) {
+void Renderer::PaintFrame(std::size_t stable, bool changesOnly) {
     std::size_t from = 0;
     if (_layer && _layerCount <= _count && _prefix[_layerCount] == _layerHash)
         from = _layerCount;
@@ -267,8 +369,14 @@ void Renderer::PaintFrame(std::size_t stable) {
     float saved = 0;
     for (std::size_t i = from; i < stable; ++i) saved += _commands[i].area;
     const float screen = static_cast<float>(_width) * static_cast<float>(_height);
-    if (stable > from && (from > 0 || saved >= kLayerWorth * screen) &&
-        SDL_RenderTargetSupported(_renderer)) {
+    // Drawing only the changes, a new layer pays only for changes that come again at the same place (and
+    // after its end).
+    const int changed = stable < _count ? _commands[stable].id : 0;
+    const bool again = stable == _lastStable && changed != 0 && changed == _lastChanged;
+    const bool worth = from > 0 || (saved >= kLayerWorth * screen && (!changesOnly || again));
+    _lastStable = stable;
+    _lastChanged = changed;
+    if (stable > from && worth && SDL_RenderTargetSupported(_renderer)) {
         int lw = 0, lh = 0;
         if (_layer) SDL_QueryTexture(_layer, nullptr, nullptr, &lw, &lh);
         if (!_layer || lw != _width || lh != _height) {
@@ -288,6 +396,10 @@ void Renderer::PaintFrame(std::size_t stable) {
             DropLayer();
             from = 0;
         }
+    }
+    if (changesOnly) {
+        PaintChanges(from);
+        return;
     }
     if (from > 0) {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -325,10 +437,14 @@ bool Renderer::DrawFrame(bool always) {
         while (stable < _count && stable < _lastHashes.size() &&
                _commands[stable].hash == _lastHashes[stable])
             ++stable;
-    PaintFrame(stable);
+    PaintFrame(stable, _keepsPixels && !always && !lost && _haveLast && FindChanges());
 
     _lastHashes.resize(_count);
-    for (std::size_t i = 0; i < _count; ++i) _lastHashes[i] = _commands[i].hash;
+    _lastDrawn.clear();
+    for (std::size_t i = 0; i < _count; ++i) {
+        _lastHashes[i] = _commands[i].hash;
+        _lastDrawn[_commands[i].id] = Drawn{_commands[i].hash, _commands[i].box, i};
+    }
     _lastFrame = frame.value();
     _haveLast = true;
     _drawn = static_cast<int>(_count);

@@ -10,6 +10,10 @@
 // graphic. A frame whose list is the same as the last drawn one is neither drawn nor presented (the
 // window keeps showing it, the surface keeps its pixels), unless the window lost its pixels. When only
 // the end of the list changes, the unchanged beginning is kept as a layer and drawn as one copy.
+// Where the target keeps its pixels between frames (the off-screen surface, a software-drawn window),
+// a frame in which only small parts changed is drawn only there: the screen rectangles of the graphics
+// that changed, came or went (as they were and as they are) are redrawn, from the layer and the
+// graphics after it that reach into them, and the rest of the target is left as it was.
 // A screenshot always draws.
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +21,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <SDL2/SDL_rect.h>
 
 #include "engine/core/World.h"
 
@@ -94,10 +101,17 @@ private:
     // draw list, each with its hash.
     void RecordList(const std::vector<int>& drawOrder);
     void RecordImage(const Image& image, const UIElement& e, float alpha, DrawCommand& command);
-    // Draws the commands [from, to) of the frame's draw list.
-    void PaintList(std::size_t from, std::size_t to);
-    // Draws the whole frame, `stable` commands at its start being the same as in the last drawn frame.
-    void PaintFrame(std::size_t stable);
+    // Draws the commands [from, to) of the frame's draw list; only inside `region` when one is given.
+    void PaintList(std::size_t from, std::size_t to, const SDL_Rect* region = nullptr);
+    // The screen rectangles where this frame differs from the last drawn one (merged, on the screen); false
+    // when the frame is to be drawn whole (much of it changed, the order of the graphics changed).
+    bool FindChanges();
+    // Draws the changed rectangles of the frame (a target that keeps its pixels), from the layer when it
+    // holds the start of the list.
+    void PaintChanges(std::size_t from);
+    // Draws the frame, `stable` commands at its start being the same as in the last drawn frame: whole, or
+    // only where it changed.
+    void PaintFrame(std::size_t stable, bool changesOnly);
     void Clear();
     // Clears the target before the commands from `first` on are drawn, unless the first covers it all.
     void ClearFor(std::size_t first);
@@ -119,12 +133,24 @@ private:
     std::size_t _count = 0;
     std::vector<std::uint64_t> _prefix;      // hash of the frame up to each command
     std::vector<std::uint64_t> _lastHashes;  // the commands of the last drawn frame
+    // The graphics of the last drawn frame by instance id: their hash and screen rectangle, and their place
+    // in its list.
+    struct Drawn {
+        std::uint64_t hash = 0;
+        SDL_Rect box{};
+        std::size_t index = 0;
+    };
+    std::unordered_map<int, Drawn> _lastDrawn, _nowDrawn;
+    std::vector<SDL_Rect> _changes;  // where this frame differs from the last drawn one
+    bool _keepsPixels = false;       // the target keeps its pixels from one frame to the next
     std::uint64_t _lastFrame = 0;
     bool _haveLast = false;
     std::int64_t _seenExposures = 0;
     SDL_Texture* _layer = nullptr;  // the first _layerCount commands of the frame, drawn
     std::size_t _layerCount = 0;
     std::uint64_t _layerHash = 0;
+    std::size_t _lastStable = 0;  // the unchanged start of the last drawn frame
+    int _lastChanged = 0;         // the graphic after it (its instance id), 0 when all stayed
     std::int64_t _framesDrawn = 0, _framesPresented = 0, _painted = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/FrameHash.h"
+#include "engine/render/PixelBounds.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -332,9 +333,21 @@ const TextPainter::Layout* TextPainter::LayoutOf(const Text& text) const {
     return it == _layouts.end() ? nullptr : &it->second;
 }
 
-void TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash) {
+TextPainter::Layout& TextPainter::LayoutFor(const Text& text, const UIElement& e) {
     const float scale = std::max(1e-3f, e.world.ScaleY());
-    hash.Add(std::string_view(KeyOf(text, scale, e.localRect.width, e.localRect.height)));
+    std::string key = KeyOf(text, scale, e.localRect.width, e.localRect.height);
+    auto& layout = _layouts[text.GetInstanceID()];
+    if (layout.key != key) {
+        layout = Build(text, scale, e.localRect.width, e.localRect.height);
+        layout.key = std::move(key);
+    }
+    layout.lastUsed = _frame;
+    return layout;
+}
+
+SDL_Rect TextPainter::Record(const Text& text, const UIElement& e, float alpha, FrameHash& hash, int screenH) {
+    const Layout& layout = LayoutFor(text, e);
+    hash.Add(std::string_view(layout.key));
     const Matrix2D& m = e.world;
     hash.Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty).Add(e.localRect);
     hash.Add(text.color()).Add(text.tint()).Add(alpha);
@@ -342,18 +355,31 @@ void TextPainter::Record(const Text& text, const UIElement& e, float alpha, Fram
         hash.Add(effect->enabled);
         if (effect->enabled) hash.Add(effect->color).Add(effect->distance);
     }
-    if (auto it = _layouts.find(text.GetInstanceID()); it != _layouts.end()) it->second.lastUsed = _frame;
+    // Where the pieces go: each with its outline around it and its shadow beside it.
+    const float scale = std::max(1e-3f, e.world.ScaleY());
+    PixelBounds bounds;
+    auto add = [&](const Rect& local) {
+        for (Vector2 p : {Vector2{local.x, local.y}, Vector2{local.xMax(), local.y}, Vector2{local.x, local.yMax()},
+                          Vector2{local.xMax(), local.yMax()}}) {
+            const Vector2 s = m.Apply(p);
+            bounds.Add(s.x, static_cast<float>(screenH) - s.y);
+        }
+    };
+    for (const auto& p : layout.pieces) {
+        const float grow = text.outline().enabled ? static_cast<float>(p.outlinePx) : 0;
+        const float w = static_cast<float>(std::max(p.w, p.textureW)), h = static_cast<float>(std::max(p.h, p.textureH));
+        const Rect local{e.localRect.x + (p.x - grow) / scale, e.localRect.yMax() - (p.y + h + grow) / scale,
+                         (w + 2 * grow) / scale, (h + 2 * grow) / scale};
+        add(local);
+        if (text.shadow().enabled)
+            add({local.x + text.shadow().distance.x, local.y + text.shadow().distance.y, local.width, local.height});
+    }
+    return bounds.Box();
 }
 
 void TextPainter::Paint(const Text& text, const UIElement& e, float alpha, int screenH) {
     const float scale = std::max(1e-3f, e.world.ScaleY());
-    const std::string key = KeyOf(text, scale, e.localRect.width, e.localRect.height);
-    auto& layout = _layouts[text.GetInstanceID()];
-    if (layout.key != key) {
-        layout = Build(text, scale, e.localRect.width, e.localRect.height);
-        layout.key = key;
-    }
-    layout.lastUsed = _frame;
+    auto& layout = LayoutFor(text, e);
     // The colour is rendered into the textures, the tint and the alpha are applied as they are drawn.
     const Color tint = text.tint();
     auto baseOf = [&](const Piece& p) { return p.style.color.r < 0 ? text.color() : p.style.color; };

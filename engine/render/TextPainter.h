@@ -4,6 +4,8 @@
 // piece drawn as a quad through the element's transform (so rotation and scale apply) from a texture shared
 // by every Text that shows the same piece (TextTextures). Layouts are kept per Text while it does not change,
 // and dropped when unused for a while.
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,9 +34,10 @@ public:
 
     // A frame of the renderer begins: layouts recorded or drawn from now on count as used in `frame`.
     void BeginFrame(std::int64_t frame) { _frame = frame; }
-    // Adds to `hash` all that decides the pixels of a text element (what Paint would draw), and keeps
-    // its layout as used.
-    void Record(const Text& text, const UIElement& element, float alpha, FrameHash& hash);
+    // Adds to `hash` all that decides the pixels of a text element (what Paint would draw), lays it out
+    // when it changed, keeps its layout as used, and returns the screen rectangle (whole pixels, y down
+    // from a screen `screenHeight` high) outside which Paint draws nothing.
+    SDL_Rect Record(const Text& text, const UIElement& element, float alpha, FrameHash& hash, int screenHeight);
     // Draws a text element; `alpha` is the inherited group alpha, `screenHeight` flips y for SDL.
     void Paint(const Text& text, const UIElement& element, float alpha, int screenHeight);
     // Forgets layouts not used for `frames` frames, then the piece textures no layout holds.
@@ -68,6 +71,8 @@ public:
     const Layout* LayoutOf(const Text& text) const;
 
 private:
+    // The text's layout for the element, laid out again when what decides it changed.
+    Layout& LayoutFor(const Text& text, const UIElement& element);
     Layout Build(const Text& text, float pixelScale, float width, float height);
     // The pieces of a line longer than maxW (layout pixels) that fit with "…" after them, then the "…".
     std::vector<Piece> CutWithEllipsis(std::vector<Piece> pieces, float maxW, float pixelScale);

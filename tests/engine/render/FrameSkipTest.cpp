@@ -45,6 +45,20 @@ public:
         fresh.DrawFrame();
         return fresh.ReadPixels();
     }
+    // Makes the change on a scene at rest and draws a frame: it is drawn once, the change shows and the
+    // pixels are those of the whole scene drawn in one go. Returns the graphics painted one by one for it.
+    std::int64_t ExpectDrawnOnceAsAWhole(const std::function<void(FrameSkip&)>& change) {
+        world.RunFrames(3);
+        const auto before = renderer->framesDrawn();
+        const auto painted = renderer->graphicsPainted();
+        const auto pixels = renderer->ReadPixels();
+        change(*this);
+        world.RunFrame();
+        EXPECT_EQ(renderer->framesDrawn(), before + 1);
+        EXPECT_GT(Differing(renderer->ReadPixels(), pixels), 0) << "the change shows";
+        EXPECT_EQ(Differing(renderer->ReadPixels(), WholeDrawing()), 0);
+        return renderer->graphicsPainted() - painted;
+    }
     static int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
         if (a.size() != b.size()) return -1;
         int n = 0;
@@ -133,16 +147,10 @@ TEST_F(FrameSkip, EachChangeThatShowsDrawsOneFrameAgainWithTheWholeFramesPixels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        world.RunFrames(3);
-        const auto before = renderer->framesDrawn();
-        const auto pixels = renderer->ReadPixels();
-        c.change(*this);
-        world.RunFrame();
-        EXPECT_EQ(renderer->framesDrawn(), before + 1);
-        EXPECT_GT(Differing(renderer->ReadPixels(), pixels), 0) << "the change shows";
-        EXPECT_EQ(Differing(renderer->ReadPixels(), WholeDrawing()), 0);
+        ExpectDrawnOnceAsAWhole(c.change);
+        const auto drawn = renderer->framesDrawn();
         world.RunFrames(2);
-        EXPECT_EQ(renderer->framesDrawn(), before + 1) << "and once drawn, it stays still";
+        EXPECT_EQ(renderer->framesDrawn(), drawn) << "and once drawn, it stays still";
     }
 }
 
@@ -216,5 +224,46 @@ TEST_F(FrameSkip, ABackdropThatLeavesAnEdgeUncoveredIsDrawnOverTheClearedBackgro
         const auto px = renderer->ReadPixels();
         EXPECT_EQ(px[static_cast<std::size_t>(100 * renderer->width())], c.edge);
         EXPECT_EQ(px[static_cast<std::size_t>(900 * renderer->width())], c.edge);
+    }
+}
+
+TEST_F(FrameSkip, ASmallChangeIsDrawnOnlyWhereItIsWithTheWholeFramesPixels) {
+    // Each change leaves most of the screen as it was: only the rectangles of what changed, as it was and
+    // as it is, are drawn again; what a graphic draws outside its own rectangle (a text running past it,
+    // a shadow, the select outline) is part of where it changed. A change of order draws the whole frame.
+    struct Case {
+        const char* name;
+        std::function<void(FrameSkip&)> change;
+        bool inPart;  // drawn only where it changed
+    };
+    const Case cases[] = {
+        {"badge moved away", [](FrameSkip& t) { RT(t.badge->gameObject())->SetAnchoredPosition({-300, 700}); }, true},
+        {"badge hidden", [](FrameSkip& t) { t.badge->gameObject()->SetActive(false); }, true},
+        {"badge shown again", [](FrameSkip& t) { t.badge->gameObject()->SetActive(true); }, true},
+        {"text running past its rectangle",
+         [](FrameSkip& t) {
+             t.label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+             t.label->SetText("Battle begins, and the cards fly past the edge");
+         },
+         true},
+        {"text shorter again", [](FrameSkip& t) { t.label->SetText("Battle"); }, true},
+        {"text shadow far below", [](FrameSkip& t) { t.label->SetShadow({0, 0, 0, 1}, {0, -120}); }, true},
+        {"select outline around the card",
+         [](FrameSkip& t) {
+             t.card->material()->SetInt(CardEffects::Select_Enabled, 1);
+             t.card->material()->SetFloat(CardEffects::Select_Interpolate, 1);
+         },
+         true},
+        {"select outline gone", [](FrameSkip& t) { t.card->material()->SetInt(CardEffects::Select_Enabled, 0); }, true},
+        {"panel drawn over the text", [](FrameSkip& t) { t.panel->gameObject()->SetSiblingIndex(4); }, false},
+    };
+    Time::SetTimeScale(0);  // the select outline's pulse stands still
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paintedNow = ExpectDrawnOnceAsAWhole(c.change);
+        if (c.inPart)
+            EXPECT_LT(paintedNow, renderer->graphicsDrawn());
+        else
+            EXPECT_EQ(paintedNow, renderer->graphicsDrawn());
     }
 }
