@@ -103,4 +103,9 @@ void HeroCard::Kill() {
     AbstractCard::Kill();
 }
 
+void HeroCard::OnDestroy() {
+    _aursHandler.RemoveAll();
+    AbstractCard::OnDestroy();
+}
+
 }  // namespace battle

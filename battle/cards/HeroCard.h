@@ -61,6 +61,9 @@ public:
     // Takes its auras away (each takes its buffs back from the cards it covers), then its own buffs (each
     // stopped), then the base kill; a card already dying is left alone.
     void Kill() override;
+    // A card that goes without a kill (its scene torn down, a tool removing it) takes its auras with it: each
+    // takes its buffs back from the allies it covers, as at the start of a kill.
+    void OnDestroy() override;
     // Gives the card one more spell: its effect object (attached to this card), the mana payment, the list.
     void AddSpell(std::unique_ptr<SpellModel> spellModel);
 
