@@ -4,6 +4,7 @@
 
 #include "battle/buffs/BuffsHandler.h"
 #include "engine/core/CachedCast.h"
+#include "engine/core/Object.h"
 #include "battle/table/BaseCardsManager.h"
 #include "battle/team/TeamsHelper.h"
 
@@ -60,7 +61,10 @@ void AbstractAura::AddUniqueBuffsToCard(IContaintsAursHandler* card) {
 }
 
 void AbstractAura::RemoveBuffsToCard(IContaintsAursHandler* card) {
-    if (!card) return;
+    // A card whose object is going (the aura's own card as it is destroyed, every card of a scene being
+    // torn down) keeps its buffs: nothing of it will show them, and its views are already switched off.
+    const auto* object = dynamic_cast<const engine::Object*>(card);
+    if (!card || (object && object->IsDying())) return;
     const int id = card->GetInstanceID();
     auto it = std::find_if(_containtsAura.begin(), _containtsAura.end(),
                            [id](const ContaintAura& r) { return r.instanceId == id; });

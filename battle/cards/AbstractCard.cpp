@@ -51,19 +51,8 @@ void AbstractCard::OnPointerUp(engine::PointerEventData&) { onPointerUp.Invoke(t
 void AbstractCard::Kill() {
     if (_status != CardAliveStates::Alive) return;
     _status = CardAliveStates::Killing;
-    if (auto* art = _artSystem.TryGet()) {
-        if (art->Shadow()) art->Shadow()->Hide();
-        if (art->Elixir()) art->Elixir()->Hide();
-        if (art->Back()) art->Back()->Hide();
-    }
-    auto& funcs = *framework::GameFuncs::Instance();
-    if (_shadersManager) {
-        _shadersManager->dissolve.Enabled().SetValue(true);
-        framework::ShadersManager* shaders = _shadersManager.get();
-        _dissolve = funcs.InterpolateCor(
-            this, [shaders](float n) { shaders->dissolve.SetInterpolate(n); }, 0, 1, _killingDuration);
-    }
-    _killedAction = funcs.DoActionAfterTime(this, _killingDuration, [this] { Killed(); });
+    onKilling.Invoke(this);
+    _killedAction = framework::GameFuncs::Instance()->DoActionAfterTime(this, _killingDuration, [this] { Killed(); });
 }
 
 void AbstractCard::Killed() {

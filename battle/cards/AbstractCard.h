@@ -5,9 +5,9 @@
 // Outside a battle (lobby previews, rewards) it is initialised without a battle area and elixir source and
 // only shows the card.
 //
-// A kill dissolves the card over KillingDuration seconds and then raises onKilled; the wait and the dissolve
-// are bound to the card, so nothing of them runs once the card (or its scene) is gone. Only a living card
-// can be killed: a second kill while it dissolves does nothing.
+// A kill takes KillingDuration seconds: it raises onKilling as it starts (the card's views fade it out
+// meanwhile) and onKilled at the end; the wait is bound to the card, so nothing of it runs once the card (or
+// its scene) is gone. Only a living card can be killed: a second kill while it is dying does nothing.
 #include <memory>
 
 #include "battle/cards/CardArtSystem.h"
@@ -38,6 +38,9 @@ public:
     engine::EventView<AbstractCard*> OnPointerDown() override { return engine::EventView<AbstractCard*>(onPointerDown); }
     engine::EventView<AbstractCard*> OnPointerUp() override { return engine::EventView<AbstractCard*>(onPointerUp); }
     engine::EventView<AbstractCard*> OnKilled() override { return engine::EventView<AbstractCard*>(onKilled); }
+    // Raised with the card as its kill starts, Status already Killing: its views fade it out over
+    // KillingDuration seconds.
+    engine::EventView<AbstractCard*> OnKilling() { return engine::EventView<AbstractCard*>(onKilling); }
     engine::Vector3 Position() const override;
     Teams CurrentTeam() const override { return _currentTeam; }
     CardAliveStates Status() const override { return _status; }
@@ -94,6 +97,7 @@ private:
     engine::Event<AbstractCard*> onPointerDown;
     engine::Event<AbstractCard*> onPointerUp;
     engine::Event<AbstractCard*> onKilled;
+    engine::Event<AbstractCard*> onKilling;
     engine::Event<AbstractCard*> onInited;
 
     Teams _currentTeam = Teams::Undefined;
@@ -101,7 +105,6 @@ private:
     bool _isInited = false;
     std::shared_ptr<progress::AbstractCardModel> _model;
     std::unique_ptr<framework::ShadersManager> _shadersManager;
-    engine::CoroutineHandle _dissolve;
     engine::CoroutineHandle _killedAction;
 
     engine::Ref<engine::Image> _image;

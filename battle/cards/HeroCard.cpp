@@ -5,9 +5,6 @@
 #include "battle/buffs/SilenceDeBuff.h"
 #include "engine/core/CachedCast.h"
 #include "battle/spells/SpellFactory.h"
-#include "battle/visuals/CardBuffsVisualizerUI.h"
-#include "battle/visuals/CardSpellsVisualizerUI.h"
-#include "battle/visuals/CardStatsVisualizerUI.h"
 #include "framework/utils/CustomDebug.h"
 
 namespace battle {
@@ -32,9 +29,7 @@ void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Base
 
     _damageStat = std::make_unique<Stat>(_data->AttackSpell().GetUpdradeByIndex(upgradeIndex).damage);
     _aursHandler.Init(battleCardsManager);
-    if (auto* stats = _statsVisualizer.TryGet()) stats->Init(*this);
-    if (auto* buffs = _buffsVisualizer.TryGet()) buffs->Init(_buffsHandler, this);
-    if (auto* spells = _spellsVisualizer.TryGet()) spells->Init(*this);
+    onIniting.Invoke(this);
     _subscriptions.emplace_back(_hp.OnCurrentIsOver().Subscribe([this] { Kill(); }));
     _hp.SetMax(_upgradeData->HP());
     _hp.SetCurrent(_upgradeData->HP());
@@ -47,8 +42,6 @@ void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Base
     AddSpell(std::move(attack));
     for (const data::ISpellData* spell : _data->GetAdditionsSpells())
         AddSpell(std::make_unique<SpellModel>(*spell, upgradeIndex));
-    if (auto* stats = _statsVisualizer.TryGet()) stats->UpdateVisual();
-
     SetInited();
 }
 
@@ -62,14 +55,6 @@ void HeroCard::AddSpell(std::unique_ptr<SpellModel> spellModel) {
     _spellModels.push_back(std::move(spellModel));
     onAddedSpell.Invoke(&model.Data(), &model);
 }
-
-CardSpellsVisualizerUI* HeroCard::SpellsVisualizer() const { return _spellsVisualizer.TryGet(); }
-
-void HeroCard::SetBuffsVisualizer(CardBuffsVisualizerUI* visualizer) { _buffsVisualizer = visualizer; }
-
-void HeroCard::SetStatsVisualizer(CardStatsVisualizerUI* visualizer) { _statsVisualizer = visualizer; }
-
-void HeroCard::SetSpellsVisualizer(CardSpellsVisualizerUI* visualizer) { _spellsVisualizer = visualizer; }
 
 bool HeroCard::CanPay(const SpellModel& model, bool logRefusal) const {
     if (_mana.Current() >= model.Upgrade().manaCost) return true;
@@ -97,10 +82,14 @@ bool HeroCard::IsSilenced() const {
 
 void HeroCard::Kill() {
     if (Status() != CardAliveStates::Alive) return;
-    if (auto* stats = _statsVisualizer.TryGet()) stats->Hide();
     _aursHandler.RemoveAll();
     _buffsHandler.RemoveAll();
     AbstractCard::Kill();
+}
+
+void HeroCard::OnDestroy() {
+    _aursHandler.RemoveAll();
+    AbstractCard::OnDestroy();
 }
 
 }  // namespace battle

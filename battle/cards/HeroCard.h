@@ -17,10 +17,6 @@
 
 namespace battle {
 
-class CardBuffsVisualizerUI;
-class CardSpellsVisualizerUI;
-class CardStatsVisualizerUI;
-
 class HeroCard : public AbstractCard,
                  public virtual IContaintsBuffsHandler,
                  public virtual ICardWithSpells,
@@ -36,6 +32,9 @@ public:
     HeroCard();
     ~HeroCard() override;
 
+    // Raised with the card during Init, after the base initialisation and before the card takes its numbers
+    // and spells: its on-card views bind to it here, so that they hear all of these.
+    engine::EventView<HeroCard*> OnIniting() { return engine::EventView<HeroCard*>(onIniting); }
     // Raised with the spell's data and model each time the card gets a spell.
     engine::EventView<const data::ISpellData*, SpellModel*> OnAddedSpell() {
         return engine::EventView<const data::ISpellData*, SpellModel*>(onAddedSpell);
@@ -61,22 +60,19 @@ public:
     // Takes its auras away (each takes its buffs back from the cards it covers), then its own buffs (each
     // stopped), then the base kill; a card already dying is left alone.
     void Kill() override;
+    // A card that goes without a kill (its scene torn down, a tool removing it) takes its auras with it: each
+    // takes its buffs back from the allies it covers, as at the start of a kill.
+    void OnDestroy() override;
     // Gives the card one more spell: its effect object (attached to this card), the mana payment, the list.
     void AddSpell(std::unique_ptr<SpellModel> spellModel);
 
     const data::IHeroCardData* HeroData() const { return _data; }
-    // The card's spell row; none on a card built without one.
-    CardSpellsVisualizerUI* SpellsVisualizer() const;
-
-    // Designer wiring of the on-card visuals; each is optional (tests and previews build cards without).
-    void SetBuffsVisualizer(CardBuffsVisualizerUI* visualizer);
-    void SetStatsVisualizer(CardStatsVisualizerUI* visualizer);
-    void SetSpellsVisualizer(CardSpellsVisualizerUI* visualizer);
 
 private:
     bool CanPay(const SpellModel& model, bool logRefusal) const;
     void PayMana(const SpellModel& model);
 
+    engine::Event<HeroCard*> onIniting;
     engine::Event<const data::ISpellData*, SpellModel*> onAddedSpell;
 
     const data::IHeroCardData* _data = nullptr;
@@ -91,9 +87,6 @@ private:
     // After the models: the effects let go of their models first.
     std::vector<std::unique_ptr<ISpellPrefab>> _spellPrefabs;
     std::vector<engine::ScopedSubscription> _subscriptions;
-    engine::Ref<CardBuffsVisualizerUI> _buffsVisualizer;
-    engine::Ref<CardStatsVisualizerUI> _statsVisualizer;
-    engine::Ref<CardSpellsVisualizerUI> _spellsVisualizer;
 };
 
 }  // namespace battle

@@ -1,32 +1,12 @@
 #pragma once
-// Runs designer-chosen actions each time the card dragger on the same object begins a drag, whatever
-// the card: the actions of _action, in their order.
-#include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "framework/objects/AbstractAction.h"
+// Runs designer-chosen actions each time the card dragger on the same object begins a drag.
+#include "battle/drag/DoActionOnDragCard.h"
 
 namespace battle {
 
-class CardDragger;
-
-class DoActionOnStartDragCard : public engine::Behaviour {
-public:
-    // Designer wiring.
-    void SetActions(const std::vector<framework::AbstractAction*>& actions);
-
+class DoActionOnStartDragCard : public DoActionOnDragCard {
 protected:
-    // Finds the dragger on its own object and listens to it.
-    void Awake() override;
-
-private:
-    void Do();
-
-    std::vector<engine::Ref<framework::AbstractAction>> _action;
-    engine::Ref<CardDragger> _cardDragger;
-    engine::ScopedSubscription _subscription;
+    engine::EventView<AbstractCard*> DragEvent(CardDragger& dragger) const override;
 };
 
 }  // namespace battle

@@ -10,7 +10,7 @@
 #include "battle/level/ILevelPlayer.h"
 #include "battle/table/BattleCardsManager.h"
 #include "battle/table/CardsFactory.h"
-#include "battle/table/SpellCardLevelIniter.h"
+#include "battle/targeting/SpellCardLevelIniter.h"
 #include "battle/team/EndGameChecker.h"
 #include "battle/team/LevelTeamData.h"
 #include "battle/turns/ITurnsLevelController.h"

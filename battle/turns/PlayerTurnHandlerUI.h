@@ -1,29 +1,31 @@
 #pragma once
-// The player's turn switch: the end-turn button ends the turn while it is the player's, and the button views
-// show whose turn it is (the usable end-turn button, or the opponent's sign).
+// The player's turn switch: the end-turn button ends the turn while it is the player's. The screen's turn
+// buttons follow it: it tells them when a start or an end of its turn has been fully heard, and they show
+// whose turn it is (the usable end-turn button, or the opponent's sign).
 #include "battle/turns/PlayerTurnHandler.h"
-#include "battle/ui/TurnsUI.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
 
 namespace battle {
 
 class PlayerTurnHandlerUI : public PlayerTurnHandler {
 public:
-    // The base Init, then the end-turn view's click ends the turn while it is active.
-    void Init(data::Teams team, FuncGetAllCardsAtBattle funcGetAllCardsAtBattle) override;
-    // The base StartTurn (every turn-start listener runs), then the end-turn view is shown.
+    // Raised once the base StartTurn is over: every turn-start listener has run.
+    engine::EventView<> OnStartedTurn() { return engine::EventView<>(onStartedTurn); }
+    // Raised once the base EndTurn is over: every turn-end listener has run, and with them the opponent's
+    // turn start.
+    engine::EventView<> OnEndedTurn() { return engine::EventView<>(onEndedTurn); }
+
+    // The base StartTurn, then onStartedTurn.
     void StartTurn() override;
-    // The base EndTurn (with it the opponent's turn start), then the opponent's view is shown.
+    // The base EndTurn, then onEndedTurn.
     void EndTurn() override;
-
-    // Designer wiring.
-    void SetTurnsUI(TurnsUI* turnsUI) { _turnsUI = turnsUI; }
-
-private:
+    // The end-turn button's click: ends the turn only while it runs.
     void OnClickEndTurn();
 
-    engine::Ref<TurnsUI> _turnsUI;
-    engine::ScopedSubscription _onClick;
+private:
+    engine::Event<> onStartedTurn;
+    engine::Event<> onEndedTurn;
 };
 
 }  // namespace battle

@@ -1,8 +1,10 @@
 #pragma once
 // The turn alternation of one battle: listens to every team's turn switch, keeps the team whose turn started
 // last, relays every start and end as an event tagged with the team, and hands the turn to the opponent as
-// soon as a team ends its turn (inside that team's EndTurn call). Owned by the level; stopped once, for good,
-// at the end of the battle.
+// soon as a team ends its turn (inside that team's EndTurn call, after the relayed end). A turn that ends
+// while it is still starting is handed on once that start has unwound, so sides that end their turns at once
+// take turns in a loop, not ever deeper in the stack. Owned by the level; stopped once, for good, at the end
+// of the battle.
 #include <map>
 #include <vector>
 
@@ -54,6 +56,9 @@ private:
     bool _isStop = false;
     // SetTurnTeam is ending the running turns itself: their end is relayed, but the turn is not handed on.
     bool _isEndingTurns = false;
+    // A turn start is running: a turn handed on meanwhile waits in _nextTurn for the loop of SetTurnTeam.
+    bool _isStartingTurn = false;
+    data::Teams _nextTurn = data::Teams::Undefined;
 };
 
 }  // namespace battle

@@ -1,9 +1,15 @@
 #include "battle/visuals/CardBuffsVisualizerUI.h"
 
+#include "battle/cards/HeroCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 
 namespace battle {
+
+void CardBuffsVisualizerUI::SetCard(HeroCard* card) {
+    _onCardIniting.Reset();
+    if (card) _onCardIniting = card->OnIniting().Subscribe([this](HeroCard* c) { Init(c->BuffsHandler(), c); });
+}
 
 void CardBuffsVisualizerUI::Init(BuffsHandler& buffsHandler, engine::Object* owner) {
     _buffsHandler = &buffsHandler;

@@ -13,6 +13,8 @@
 
 namespace battle {
 
+class HeroCard;
+
 class CardBuffsVisualizerUI : public engine::Behaviour {
 public:
     static constexpr float TIME_TO_DESTROY = 0.4f;
@@ -21,6 +23,8 @@ public:
     // `owner` is the object the handler belongs to (the card): once it is gone the row no longer reads the
     // handler. A handler without an owner must outlive this row.
     void Init(BuffsHandler& buffsHandler, engine::Object* owner = nullptr);
+    // Designer wiring: the card whose buffs it shows, from the card's initialisation on.
+    void SetCard(HeroCard* card);
     // Makes one icon for the buff with that id.
     BuffItemUI* Add(const BuffsConfig::BuffData& buffData, int instatiateId);
     // Removes that buff's icon with its shrink (at once while the row is off screen).
@@ -41,6 +45,7 @@ private:
     BuffsHandler* _buffsHandler = nullptr;
     engine::Ref<engine::Object> _handlerOwner;
     bool _hasOwner = false;
+    engine::ScopedSubscription _onCardIniting;
     engine::ScopedSubscription _onNextTurn;
     engine::ScopedSubscription _onAdded;
     engine::ScopedSubscription _onRemoved;

@@ -5,6 +5,11 @@
 
 namespace battle {
 
+void CardSpellsVisualizerUI::SetCard(HeroCard* card) {
+    _onCardIniting.Reset();
+    if (card) _onCardIniting = card->OnIniting().Subscribe([this](HeroCard* c) { Init(*c); });
+}
+
 void CardSpellsVisualizerUI::Init(HeroCard& card) {
     _activeToTargetSpells.DestroyAll();
     _passiveSpells.DestroyAll();

@@ -32,6 +32,8 @@ public:
     // The buttons: the active ones in order of creation, then the passive ones.
     framework::Sequence<BaseSpellButton*> Spells() const;
 
+    // Designer wiring: the card whose spells it shows, from the card's initialisation on.
+    void SetCard(HeroCard* card);
     // Designer wiring: the two rows (a place holder and a button template each).
     framework::IerarchyItems<ActiveToTargetSpellButton>& ActiveToTargetSpells() { return _activeToTargetSpells; }
     framework::IerarchyItems<PassiveSpellButton>& PassiveSpells() { return _passiveSpells; }
@@ -47,6 +49,7 @@ private:
     engine::Event<ActiveToTargetSpellButton*> onStartDragActiveToTargetSpell;
     engine::Event<ActiveToTargetSpellButton*> onEndDragActiveToTargetSpell;
     engine::Event<ActiveToTargetSpellButton*> onDraggingActiveToTargetSpell;
+    engine::ScopedSubscription _onCardIniting;
     framework::IerarchyItems<ActiveToTargetSpellButton> _activeToTargetSpells;
     framework::IerarchyItems<PassiveSpellButton> _passiveSpells;
     engine::ScopedSubscription _onAddedSpell;

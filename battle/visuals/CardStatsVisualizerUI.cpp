@@ -11,6 +11,14 @@ void CardStatsVisualizerUI::Init(HeroCard& card) {
     _onDamage = card.DamageStat().OnChange().Subscribe([this](float, float) { Refresh(Stats::Damage); });
 }
 
+void CardStatsVisualizerUI::SetCard(HeroCard* card) {
+    _cardEvents.clear();
+    if (!card) return;
+    _cardEvents.emplace_back(card->OnIniting().Subscribe([this](HeroCard* c) { Init(*c); }));
+    _cardEvents.emplace_back(card->OnInited().Subscribe([this](AbstractCard*) { UpdateVisual(); }));
+    _cardEvents.emplace_back(card->OnKilling().Subscribe([this](AbstractCard*) { Hide(); }));
+}
+
 void CardStatsVisualizerUI::UpdateVisual() {
     Refresh(Stats::Health);
     Refresh(Stats::Mana);

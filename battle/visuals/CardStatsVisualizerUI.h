@@ -1,6 +1,8 @@
 #pragma once
 // A hero card's three numbers on its face: health, mana and damage, each refreshed when it changes. Hidden
 // as the card's kill begins.
+#include <vector>
+
 #include "battle/visuals/CardStat.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
@@ -28,7 +30,9 @@ public:
     // UpdateValue of that number.
     void SetStat(Stats stat, float value);
 
-    // Designer wiring.
+    // Designer wiring: the card whose numbers it shows; from its initialisation on it follows them, and it
+    // hides as the card's kill begins.
+    void SetCard(HeroCard* card);
     void SetCardStat(Stats stat, CardStat* cardStat) { _stats.AddEntry(stat, engine::Ref<CardStat>(cardStat)); }
 
 private:
@@ -39,6 +43,7 @@ private:
     engine::ScopedSubscription _onHP;
     engine::ScopedSubscription _onMana;
     engine::ScopedSubscription _onDamage;
+    std::vector<engine::ScopedSubscription> _cardEvents;
 };
 
 }  // namespace battle

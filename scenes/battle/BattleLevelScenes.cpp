@@ -522,7 +522,7 @@ void BuildBattle() {
     factory->SetCardTemplates(CardTemplates::HERO_CARD, CardTemplates::SPELL_CARD);
     factory->SetPlaceHolder(board.root);
     auto* playerTurn = GameObject::Create("PlayerTurn", logic)->AddComponent<battle::PlayerTurnHandlerUI>();
-    playerTurn->SetTurnsUI(screen.turns);
+    screen.turns->Bind(playerTurn);
     auto* enemyTurn = GameObject::Create("EnemyTurn", logic)->AddComponent<battle::PlayerTurnHandler>();
 
     auto* level = GameObject::Create("LevelController", logic)->AddComponent<TLevel>();

@@ -9,6 +9,7 @@
 #include "battle/ui/BuffItemUI.h"
 #include "battle/ui/PassiveSpellButton.h"
 #include "battle/visuals/CardBuffsVisualizerUI.h"
+#include "battle/visuals/CardDissolveVisualizerUI.h"
 #include "battle/visuals/CardSpellsVisualizerUI.h"
 #include "battle/visuals/CardStat.h"
 #include "battle/visuals/CardStatsChangingVisualizerUI.h"
@@ -139,6 +140,7 @@ GameObject* BuildCard(GameObject* parent, const char* name) {
     art->AddPart(part);
     card->SetArtSystem(art);
     card->SetMarkers(root->AddComponent<battle::CardMarkers>());
+    root->AddComponent<battle::CardDissolveVisualizerUI>()->SetCard(card);
     // The frame takes the colour of the card's rarity.
     engine::Ref<Image> rarityFrame(rarity);
     card->Own(card->OnInited().Subscribe([rarityFrame](battle::AbstractCard* c) {
@@ -186,7 +188,7 @@ GameObject* BuildHeroCard(GameObject* parent) {
     stats->SetCardStat(Stats::Health, StatBadge("Health", statsGo, -64, HP_COLOR));
     stats->SetCardStat(Stats::Mana, StatBadge("Mana", statsGo, 0, MANA_COLOR));
     stats->SetCardStat(Stats::Damage, StatBadge("Damage", statsGo, 64, DAMAGE_COLOR));
-    card->SetStatsVisualizer(stats);
+    stats->SetCard(card);
 
     auto* buffsGo = GameObject::CreateWith<RectTransform>("Buffs", root);
     RT(buffsGo)->Place({0, 1}, {6, -64}, {40, 180});
@@ -195,7 +197,7 @@ GameObject* BuildHeroCard(GameObject* parent) {
     column->SetChildAlignment(TextAnchor::UpperLeft);
     auto* buffs = buffsGo->AddComponent<battle::CardBuffsVisualizerUI>();
     buffs->Buffs().Configure(buffsGo->transform(), CardTemplates::BUFF_ITEM);
-    card->SetBuffsVisualizer(buffs);
+    buffs->SetCard(card);
 
     auto* spellsGo = GameObject::CreateWith<RectTransform>("Spells", root);
     RT(spellsGo)->Place({0.5f, 0}, {0, -70}, {200, 64});
@@ -206,7 +208,7 @@ GameObject* BuildHeroCard(GameObject* parent) {
     spells->PassiveSpells().Configure(
         Row("Passive", spellsGo, {0.5f, 0.5f}, {68, 0}, {64, 64}, TextAnchor::MiddleLeft)->transform(),
         CardTemplates::PASSIVE_SPELL_BUTTON);
-    card->SetSpellsVisualizer(spells);
+    spells->SetCard(card);
     // The floating texts rise over the picture, one pool per kind of change.
     auto* floating = GameObject::CreateWith<RectTransform>("FloatingTexts", root);
     RT(floating)->Place({0.5f, 1}, {0, -110}, {200, 60});

@@ -259,11 +259,26 @@ TEST_F(Auras, CardsDestroyedWithoutAKillAreForgottenAndLaterComingsAndGoingsAreS
     KillAndLeave(d);
     KillAndLeave(b);
 
-    // Only a kill takes an aura away: the buff of the destroyed card's aura stays on B until B's own kill.
+    // The destroyed card's aura went with it: B keeps only its own.
     const Transcript expected{"listed D", "D + DamageIncrese 2", "D - DamageIncrese 2",
-                              "left D",   "B - DamageIncrese 2", "B - DamageIncrese 1",
-                              "left B"};
+                              "left D",   "B - DamageIncrese 2", "left B"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Auras, AnAuraCardDestroyedWithoutAKillTakesItsBuffsFromItsAlliesAndCoversNoNewcomer) {
+    auto& dionl = MakeHero<Dionl>();
+    auto* aura = Put(Fury(3), Teams::Team_1, "Aura");
+    auto* ally = Put(dionl, Teams::Team_1, "Ally");
+    calls.clear();
+
+    engine::Destroy(aura->gameObject());
+    world.RunFrame();
+    auto* newcomer = Put(dionl, Teams::Team_1, "Newcomer");
+
+    const Transcript expected{"Ally - DamageIncrese 3", "listed Newcomer"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FLOAT_EQ(ally->DamageStat().Value(), 10);
+    EXPECT_EQ(CountOf(newcomer, Buffs::DamageIncrese), 0);
 }
 
 TEST_F(Auras, TheAuraRecordsOnlyCardsThatAreStillThere) {

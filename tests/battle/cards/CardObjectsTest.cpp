@@ -101,25 +101,29 @@ TEST_F(CardObjects, KillEndsAfterTheKillingDurationWithOneOnKilled) {
         engine::ScopedSubscription sub = card->OnKilled().Subscribe([&](battle::AbstractCard* killed) {
             calls.push_back(killed == card ? "onKilled" : "onKilled of another card");
         });
+        engine::ScopedSubscription killing = card->OnKilling().Subscribe([&](battle::AbstractCard* killed) {
+            calls.push_back(killed == card && killed->Status() == battle::CardAliveStates::Killing ? "onKilling"
+                                                                                                 : "onKilling?");
+        });
         if (auto* heroCard = dynamic_cast<battle::HeroCard*>(card))
             heroCard->HP().SetCurrent(0);
         else
             card->Kill();
         EXPECT_EQ(card->Status(), battle::CardAliveStates::Killing) << c.what;
-        EXPECT_TRUE(card->ShadersManager()->dissolve.Enabled().Value()) << c.what;
+        EXPECT_EQ(calls, std::vector<std::string>{"onKilling"}) << c.what;
 
         RunSeconds(c.before / 2);
-        // A second kill while it dissolves does nothing more.
+        // A second kill while it is dying does nothing more.
         if (auto* heroCard = dynamic_cast<battle::HeroCard*>(card)) heroCard->HP().SetCurrent(0);
         card->Kill();
         RunSeconds(c.before / 2);
         EXPECT_EQ(card->Status(), battle::CardAliveStates::Killing) << c.what;
-        EXPECT_TRUE(calls.empty()) << c.what;
+        EXPECT_EQ(calls, std::vector<std::string>{"onKilling"}) << c.what;
 
         RunSeconds(c.after - c.before);
         EXPECT_EQ(card->Status(), battle::CardAliveStates::Killed) << c.what;
         RunSeconds(1);
-        EXPECT_EQ(calls, std::vector<std::string>{"onKilled"}) << c.what;
+        EXPECT_EQ(calls, (std::vector<std::string>{"onKilling", "onKilled"})) << c.what;
     }
 }
 

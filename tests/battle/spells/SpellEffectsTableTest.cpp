@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/spells/SpellModel.h"
-#include "battle/table/SpellCardLevelIniter.h"
+#include "battle/targeting/SpellCardLevelIniter.h"
 #include "battle/team/LevelTeamData.h"
 #include "engine/core/NumberText.h"
 #include "tests/battle/table/TableFixture.h"

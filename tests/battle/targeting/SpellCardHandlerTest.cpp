@@ -1,6 +1,6 @@
 // Playing a spell card by dragging it from the hand onto a card of the battle area: the target under the
 // finger and its highlight, the play, a release over nothing, and a drag the turn's end cancels.
-#include "battle/table/SpellCardLevelIniter.h"
+#include "battle/targeting/SpellCardLevelIniter.h"
 #include "battle/team/LevelTeamData.h"
 #include "tests/battle/targeting/TargetingFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "battle/turns/PlayerTurnHandlerUI.h"
 #include "battle/ui/TurnButton.h"
+#include "battle/ui/TurnsUI.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,7 @@ protected:
         }
         auto* go = engine::GameObject::Create("PlayerTurn");
         handler = go->AddComponent<battle::PlayerTurnHandlerUI>();
-        handler->SetTurnsUI(turnsUI);
+        turnsUI->Bind(handler);
     }
 
     engine::World world;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "TurnsFixture.h"
 
 namespace battletest {
@@ -29,6 +31,39 @@ TEST_F(TurnFlow, TurnStartAndEndListenersRunInTheLevelsOrderAndTheEndHandsTheTur
     EXPECT_EQ(turns().CurrentTurn(), Teams::Team_1);
     EXPECT_TRUE(Switch(Teams::Team_1).IsActiveTurn());
     EXPECT_FALSE(Switch(Teams::Team_2).IsActiveTurn());
+}
+
+// Sides that end their turns as soon as they start (idle, or a computer that has nothing to do) take turns
+// one after another: each turn starts once the previous start has unwound, not inside it.
+TEST_F(TurnFlow, TurnsEndedAsTheyStartFollowEachOtherWithoutNesting) {
+    constexpr int TURNS = 200;
+    int turnsStarted = 0;
+    int depth = 0;
+    int deepest = 0;
+    std::vector<Teams> order;
+    for (Teams team : {Teams::Team_1, Teams::Team_2})
+        Own(Switch(team).OnStartTurn().Subscribe([&, team] {
+            order.push_back(team);
+            if (++turnsStarted >= TURNS) return;
+            deepest = std::max(deepest, ++depth);
+            Switch(team).EndTurn();
+            --depth;
+        }));
+
+    turns().SetTurnTeam(Teams::Team_1);
+
+    EXPECT_EQ(turnsStarted, TURNS);
+    EXPECT_EQ(deepest, 1) << "each turn starts inside the previous one's end";
+    ASSERT_EQ(order.size(), static_cast<size_t>(TURNS));
+    for (size_t i = 0; i < order.size(); ++i)
+        ASSERT_EQ(order[i], i % 2 ? Teams::Team_2 : Teams::Team_1) << "turn " << i;
+    EXPECT_TRUE(Switch(Teams::Team_2).IsActiveTurn());
+    // Each end is relayed before the next start, as for an end by the button.
+    const Calls calls = TakeCalls();
+    const Calls firstTurns(calls.begin(), calls.begin() + 8);
+    EXPECT_EQ(firstTurns, (Calls{"Team_1 spell uses reset", "Team_1 elixir 1", "level start Team_1 (current Team_1)",
+                                 "Team_1 spell shading removed", "level end Team_1", "Team_2 spell uses reset",
+                                 "Team_2 elixir 1", "level start Team_2 (current Team_2)"}));
 }
 
 TEST_F(TurnFlow, NoTeamHasTheTurnBeforeTheFirstOne) {

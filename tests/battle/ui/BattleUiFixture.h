@@ -95,20 +95,20 @@ protected:
             visuals.stats->SetCardStat(battle::CardStatsVisualizerUI::Stats::Health, MakeCardStat("Health", statsGo));
             visuals.stats->SetCardStat(battle::CardStatsVisualizerUI::Stats::Mana, MakeCardStat("Mana", statsGo));
             visuals.stats->SetCardStat(battle::CardStatsVisualizerUI::Stats::Damage, MakeCardStat("Damage", statsGo));
-            card->SetStatsVisualizer(visuals.stats);
+            visuals.stats->SetCard(card);
         }
         if (buffs) {
             auto* buffsGo = MakeRect("Buffs", go);
             visuals.buffs = buffsGo->AddComponent<battle::CardBuffsVisualizerUI>();
             visuals.buffs->Buffs().Configure(buffsGo->transform(), BUFF_ITEM);
-            card->SetBuffsVisualizer(visuals.buffs);
+            visuals.buffs->SetCard(card);
         }
         if (spells) {
             auto* spellsGo = MakeRect("Spells", go);
             visuals.spells = spellsGo->AddComponent<battle::CardSpellsVisualizerUI>();
             visuals.spells->ActiveToTargetSpells().Configure(MakeRect("Active", spellsGo)->transform(), ACTIVE_SPELL_BUTTON);
             visuals.spells->PassiveSpells().Configure(MakeRect("Passive", spellsGo)->transform(), PASSIVE_SPELL_BUTTON);
-            card->SetSpellsVisualizer(visuals.spells);
+            visuals.spells->SetCard(card);
         }
         card->Init(std::make_shared<progress::HeroCardModel>(hero, 1), nullptr, ElixirGetter());
         card->SetCurrentTeam(Teams::Team_1);

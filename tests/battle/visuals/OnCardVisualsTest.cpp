@@ -126,7 +126,7 @@ TEST_F(OnCardVisualsTest, ACardBuiltWithoutVisualsStillPlays) {
     card->TakeDamage(static_cast<battle::AbstractCard*>(nullptr), 40);
     RunSeconds(1);
     EXPECT_EQ(card->Status(), battle::CardAliveStates::Killed);
-    EXPECT_EQ(card->SpellsVisualizer(), nullptr);
+    EXPECT_EQ(card->gameObject()->GetComponentInChildren<battle::CardSpellsVisualizerUI>(true), nullptr);
 }
 
 // ---- floating texts

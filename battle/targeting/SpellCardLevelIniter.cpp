@@ -1,4 +1,4 @@
-#include "battle/table/SpellCardLevelIniter.h"
+#include "battle/targeting/SpellCardLevelIniter.h"
 
 #include <algorithm>
 #include <string>

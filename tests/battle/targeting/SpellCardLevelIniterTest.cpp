@@ -1,4 +1,4 @@
-#include "battle/table/SpellCardLevelIniter.h"
+#include "battle/targeting/SpellCardLevelIniter.h"
 #include "battle/team/LevelTeamData.h"
 #include "tests/battle/table/TableFixture.h"
 

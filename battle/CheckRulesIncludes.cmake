@@ -1,0 +1,20 @@
+# Fails when a file of the battle rules includes the battle's screen code (a folder of VIEWS_DIRS under
+# battle/); otherwise touches STAMP. Run by the build of battle_rules; LISTED names the file that sets FILES
+# (the rules' sources and headers) and VIEWS_DIRS.
+include(${LISTED})
+set(_bad)
+foreach(file ${FILES})
+  file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]battle/")
+  foreach(line ${_lines})
+    foreach(dir ${VIEWS_DIRS})
+      if(line MATCHES "[<\"]battle/${dir}/")
+        list(APPEND _bad "${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(_bad)
+  list(JOIN _bad "\n  " _text)
+  message(FATAL_ERROR "The battle rules include screen code; the screen observes the rules instead:\n  ${_text}")
+endif()
+file(TOUCH ${STAMP})
