@@ -66,7 +66,7 @@ std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPr
     auto* caster = engine::CachedCast<AbstractCard*>(card);
     battle::BattleCardsManager* area = BattleArea();
     if (!area) return list;
-    const auto cardsInBattleArea = Sequence<AbstractCard*>::From(area->GetCards());
+    const auto cardsInBattleArea = Sequence<AbstractCard*>::From(LivingCards(area->GetCards()));
     for (SpellModel* spell : spells)
         list.push_back({battle::SpellBattleEffectivetyUtility::GetData(caster, *spell, cardsInBattleArea, _funcGetElixir),
                         spell});
@@ -91,7 +91,7 @@ void AbstractAIModel::Stop() {
 Sequence<AbstractCard*> AbstractAIModel::GetCardsInHand() const {
     const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
     return Sequence<AbstractCard*>([teamData] {
-        auto cards = std::make_shared<std::vector<AbstractCard*>>(teamData->PlacedCardsInHand().GetCards());
+        auto cards = std::make_shared<std::vector<AbstractCard*>>(LivingCards(teamData->PlacedCardsInHand().GetCards()));
         return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
             if (i >= cards->size()) return std::nullopt;
             return (*cards)[i++];
@@ -112,7 +112,7 @@ Sequence<AbstractCard*> AreaCardsOf(engine::Ref<battle::BattleCardsManager> area
         auto cards = std::make_shared<std::vector<AbstractCard*>>();
         if (auto* a = area.TryGet())
             for (AbstractCard* card : a->GetCards())
-                if (card->CurrentTeam() == team) cards->push_back(card);
+                if (card->CurrentTeam() == team && AbstractAIModel::IsLiving(card)) cards->push_back(card);
         return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
             if (i >= cards->size()) return std::nullopt;
             return (*cards)[i++];
@@ -202,6 +202,13 @@ bool AbstractAIModel::TryUseRandomSpellToTarget(const Sequence<SpellModel*>& spe
 
 void AbstractAIModel::SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list) {
     std::sort(list.begin(), list.end(), RatedHigher);
+}
+
+bool AbstractAIModel::IsLiving(const AbstractCard* card) { return card->Status() == battle::CardAliveStates::Alive; }
+
+std::vector<AbstractCard*> AbstractAIModel::LivingCards(std::vector<AbstractCard*> cards) {
+    std::erase_if(cards, [](const AbstractCard* card) { return !IsLiving(card); });
+    return cards;
 }
 
 battle::BattleCardsManager* AbstractAIModel::BattleArea() const { return _battleCardsManager.TryGet(); }

@@ -80,10 +80,11 @@ public:
 
     // ---- queries (lazy: each reads the battle when walked)
 
-    // The own hand, in hand order.
+    // The own hand's living cards, in hand order.
     framework::Sequence<battle::AbstractCard*> GetCardsInHand() const;
     // The hand cards costing at most the team's elixir cut toward zero.
     framework::Sequence<battle::AbstractCard*> GetCardsInHandWithEnoughElixir() const;
+    // The living cards of the area of each side.
     framework::Sequence<battle::AbstractCard*> GetMyCardsAtBattleArea() const;
     framework::Sequence<battle::AbstractCard*> GetOpponentBattleAreaCards() const;
     // The card's ActiveToTarget spells and, for a card with mana, only those its current mana pays for.
@@ -114,6 +115,12 @@ public:
     bool TryUseRandomSpellToTarget(const framework::Sequence<battle::SpellModel*>& spells, battle::AbstractCard* target);
     // Highest rating first; a rating that is not a number goes last.
     static void SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list);
+
+    // A card that is dying (its death still playing, as a spent spell card's in the hand) counts as gone
+    // for every query and rating of the model: what the model does never hangs on how far a death has
+    // played, so a turn played within one frame makes the moves of one whose waits take their time.
+    static bool IsLiving(const battle::AbstractCard* card);
+    static std::vector<battle::AbstractCard*> LivingCards(std::vector<battle::AbstractCard*> cards);
 
     // The battle area, shared by both teams, and the owner every sequence of the model is bound to; none
     // once the battle scene is gone.
