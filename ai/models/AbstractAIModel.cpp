@@ -201,7 +201,8 @@ bool AbstractAIModel::TryUseRandomSpellToTarget(const Sequence<SpellModel*>& spe
 }
 
 void AbstractAIModel::SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list) {
-    std::sort(list.begin(), list.end(), RatedHigher);
+    // Stable: equal ratings keep the earlier spell first, so a seed plays the same on every standard library.
+    std::stable_sort(list.begin(), list.end(), RatedHigher);
 }
 
 bool AbstractAIModel::IsLiving(const AbstractCard* card) { return card->Status() == battle::CardAliveStates::Alive; }

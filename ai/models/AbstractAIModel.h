@@ -113,7 +113,7 @@ public:
     bool TryUseRandomSpellToRandomTarget(const framework::Sequence<battle::SpellModel*>& spells,
                                          const framework::Sequence<battle::AbstractCard*>& targets);
     bool TryUseRandomSpellToTarget(const framework::Sequence<battle::SpellModel*>& spells, battle::AbstractCard* target);
-    // Highest rating first; a rating that is not a number goes last.
+    // Highest rating first; a rating that is not a number goes last; equal ratings keep their order.
     static void SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list);
 
     // A card that is dying (its death still playing, as a spent spell card's in the hand) counts as gone
