@@ -7,6 +7,7 @@
 #include "ai/deck/AbstractCardsSelectionSystem.h"
 #include "ai/models/HardAIModel.h"
 #include "ai/systems/AISystemFast.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/table/BattleCardsManager.h"
 #include "data/GameConstants.h"
@@ -152,16 +153,10 @@ void TwoAIBattleLevel::BuildBattle(TwoAILevelController& level) {
     data.playerTeam_2 = std::make_shared<battle::LevelPlayer>(std::make_shared<PlainPlayerData>(LOGIN_TEAM_2), deck2);
     level.Init(std::move(data));
 
-    engine::Ref<TwoAILevelController> levelRef(&level);
-    battle::FuncGetLevelTeamData getLevelTeamData = [levelRef](data::Teams team) -> battle::IReadOnlyLevelTeamData& {
-        return levelRef->GetLevelTeamData(team);
-    };
-    battle::FuncGetElixir getElixir = [levelRef](data::Teams team) -> framework::ValueComponent* {
-        auto* l = levelRef.TryGet();
-        return l ? &l->GetElixir(team) : nullptr;
-    };
+    const battle::LevelGetters getters = battle::LevelGetters::Of(level);
     for (data::Teams team : {data::Teams::Team_1, data::Teams::Team_2}) {
-        auto model = std::make_shared<HardAIModel>(team, getLevelTeamData, level.BattleCardsManager(), getElixir);
+        auto model = std::make_shared<HardAIModel>(team, getters.getLevelTeamData, level.BattleCardsManager(),
+                                                   getters.getElixir);
         auto system = std::make_unique<AISystemFast>(model);
         model->SetSpeed(_speed);
         (team == data::Teams::Team_1 ? s_aiSystemTeam1 : s_aiSystemTeam2) = std::move(system);

@@ -10,6 +10,7 @@
 #include "ai/systems/AISystemFast.h"
 #include "battle/cards/HeroCard.h"
 #include "battle/cards/SpellCard.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/spells/SpellModel.h"
 #include "battle/table/BattleCardsManager.h"
@@ -113,16 +114,9 @@ public:
         _level->Init(std::move(data));
         _subscriptions.emplace_back(_level->PlayersTurnsController().OnEndTurn().Subscribe([this](Teams) { ++outcome.endedTurns; }));
 
-        engine::Ref<HeadlessLevelController> level(_level);
-        battle::FuncGetLevelTeamData teamData = [level](Teams team) -> battle::IReadOnlyLevelTeamData& {
-            return level->GetLevelTeamData(team);
-        };
-        battle::FuncGetElixir elixir = [level](Teams team) -> framework::ValueComponent* {
-            auto* l = level.TryGet();
-            return l ? &l->GetElixir(team) : nullptr;
-        };
-        _driver1 = MakeDriver(sides.team1.makeModel, Teams::Team_1, teamData, elixir);
-        _driver2 = MakeDriver(sides.team2.makeModel, Teams::Team_2, teamData, elixir);
+        const battle::LevelGetters getters = battle::LevelGetters::Of(*_level);
+        _driver1 = MakeDriver(sides.team1.makeModel, Teams::Team_1, getters.getLevelTeamData, getters.getElixir);
+        _driver2 = MakeDriver(sides.team2.makeModel, Teams::Team_2, getters.getLevelTeamData, getters.getElixir);
     }
 
     ~Battle() {
