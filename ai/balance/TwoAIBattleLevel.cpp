@@ -7,6 +7,7 @@
 #include "ai/deck/AbstractCardsSelectionSystem.h"
 #include "ai/models/HardAIModel.h"
 #include "ai/systems/AISystemFast.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/table/BattleCardsManager.h"
 #include "data/GameConstants.h"
@@ -75,7 +76,17 @@ void TwoAIBattleLevel::ForgetRun() {
     s_repeatersFramesToAction.reset();
     s_repeatersFramesToGCCollect.reset();
     s_mainStr.clear();
+    s_battlesInRun = 0;
     s_tiersGetterStatic.reset();
+}
+
+std::string TwoAIBattleLevel::ProgressText(int tier, int battle, int battlesPerTier, int battlesInRun) {
+    return "Balance run: tier " + std::to_string(tier) + ", battle " + std::to_string(battle) + " of " +
+           std::to_string(battlesPerTier) + " (" + std::to_string(battlesInRun) + " in all)";
+}
+
+std::string TwoAIBattleLevel::FinishedText(int battlesInRun) {
+    return "Balance run finished: " + std::to_string(battlesInRun) + " battles counted; the report is above";
 }
 
 void TwoAIBattleLevel::OnBeforeSerialize() {
@@ -102,6 +113,7 @@ void TwoAIBattleLevel::Awake() {
     }
     if (!s_tiersGetterStatic->IsAvailableValue()) {
         engine::Log::Message(s_mainStr);
+        engine::Log::Message(FinishedText(s_battlesInRun));
         // The run is over: the level stays idle, without a battle to open.
         if (auto* level = _levelController.TryGet()) level->SetEnabled(false);
         return;
@@ -152,16 +164,10 @@ void TwoAIBattleLevel::BuildBattle(TwoAILevelController& level) {
     data.playerTeam_2 = std::make_shared<battle::LevelPlayer>(std::make_shared<PlainPlayerData>(LOGIN_TEAM_2), deck2);
     level.Init(std::move(data));
 
-    engine::Ref<TwoAILevelController> levelRef(&level);
-    battle::FuncGetLevelTeamData getLevelTeamData = [levelRef](data::Teams team) -> battle::IReadOnlyLevelTeamData& {
-        return levelRef->GetLevelTeamData(team);
-    };
-    battle::FuncGetElixir getElixir = [levelRef](data::Teams team) -> framework::ValueComponent* {
-        auto* l = levelRef.TryGet();
-        return l ? &l->GetElixir(team) : nullptr;
-    };
+    const battle::LevelGetters getters = battle::LevelGetters::Of(level);
     for (data::Teams team : {data::Teams::Team_1, data::Teams::Team_2}) {
-        auto model = std::make_shared<HardAIModel>(team, getLevelTeamData, level.BattleCardsManager(), getElixir);
+        auto model = std::make_shared<HardAIModel>(team, getters.getLevelTeamData, level.BattleCardsManager(),
+                                                   getters.getElixir);
         auto system = std::make_unique<AISystemFast>(model);
         model->SetSpeed(_speed);
         (team == data::Teams::Team_1 ? s_aiSystemTeam1 : s_aiSystemTeam2) = std::move(system);
@@ -182,6 +188,8 @@ void TwoAIBattleLevel::OnEndTurn() {
     if (_currentTurns <= MAX_TURNS) return;
     // Too long to tell anything: given up uncounted.
     _isOver = true;
+    engine::Log::Message("Balance run: tier " + std::to_string(s_currentTestCardTier) + ", a battle given up after " +
+                         std::to_string(MAX_TURNS) + " turns, not counted");
     if (auto* level = _levelController.TryGet()) level->PlayersTurnsController().Stop();
     Reload();
 }
@@ -205,6 +213,8 @@ void TwoAIBattleLevel::OnFinishBattle(data::Teams winner) {
     if (_isOver) return;
     _isOver = true;
     CountBattle(winner);
+    ++s_battlesInRun;
+    engine::Log::Message(ProgressText(s_currentTestCardTier, s_playsBattle, _battlesPerTier, s_battlesInRun));
     if (_logEvery != 0 && s_playsBattle % _logEvery == 0) engine::Log::Message(StatisticsText());
     if (s_repeatersFramesToAction) s_repeatersFramesToAction->NextFrame();
     Reload();

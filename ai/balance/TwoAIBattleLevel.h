@@ -57,6 +57,9 @@ public:
     static std::vector<CardData>& CardsTeam1() { return s_cardsTeam1; }
     static std::vector<CardData>& CardsTeam2() { return s_cardsTeam2; }
     static const std::string& MainStr() { return s_mainStr; }
+    // The progress line written after each counted battle, and the line that closes the run.
+    static std::string ProgressText(int tier, int battle, int battlesPerTier, int battlesInRun);
+    static std::string FinishedText(int battlesInRun);
     static AbstractValuesGetter* TiersGetterStatic() { return s_tiersGetterStatic.get(); }
     // Back to the state before a run's first start.
     static void ForgetRun();
@@ -131,6 +134,7 @@ private:
     static inline std::unique_ptr<framework::RepeatersFramesToAction> s_repeatersFramesToAction;
     static inline std::unique_ptr<framework::RepeatersFramesToAction> s_repeatersFramesToGCCollect;
     static inline std::string s_mainStr;
+    static inline int s_battlesInRun = 0;  // battles counted over the whole run, for the progress lines
     static inline std::shared_ptr<AbstractValuesGetter> s_tiersGetterStatic;
 };
 

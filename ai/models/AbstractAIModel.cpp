@@ -45,8 +45,11 @@ AbstractAIModel::AbstractAIModel(data::Teams team, battle::FuncGetLevelTeamData 
     : _team(team),
       _funcGetLevelTeamData(std::move(funcGetLevelTeamData)),
       _battleCardsManager(&battleCardsManager),
-      _myTeamData(&_funcGetLevelTeamData(team)),
-      _funcGetElixir(std::move(funcGetElixir)) {}
+      _funcGetElixir(std::move(funcGetElixir)) {
+    // Asked once here, as the set-up expects (a team without a record fails at once).
+    (void)_funcGetLevelTeamData(team);
+    _battle = std::make_shared<const Battle>(Battle{team, _funcGetLevelTeamData, _battleCardsManager});
+}
 
 AbstractAIModel::~AbstractAIModel() { Stop(); }
 
@@ -66,7 +69,7 @@ std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPr
     auto* caster = engine::CachedCast<AbstractCard*>(card);
     battle::BattleCardsManager* area = BattleArea();
     if (!area) return list;
-    const auto cardsInBattleArea = Sequence<AbstractCard*>::From(area->GetCards());
+    const auto cardsInBattleArea = Sequence<AbstractCard*>::From(LivingCards(area->GetCards()));
     for (SpellModel* spell : spells)
         list.push_back({battle::SpellBattleEffectivetyUtility::GetData(caster, *spell, cardsInBattleArea, _funcGetElixir),
                         spell});
@@ -89,9 +92,10 @@ void AbstractAIModel::Stop() {
 }
 
 Sequence<AbstractCard*> AbstractAIModel::GetCardsInHand() const {
-    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
-    return Sequence<AbstractCard*>([teamData] {
-        auto cards = std::make_shared<std::vector<AbstractCard*>>(teamData->PlacedCardsInHand().GetCards());
+    return Sequence<AbstractCard*>([link = _battle] {
+        const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
+        auto cards = std::make_shared<std::vector<AbstractCard*>>(
+            teamData ? LivingCards(teamData->PlacedCardsInHand().GetCards()) : std::vector<AbstractCard*>{});
         return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
             if (i >= cards->size()) return std::nullopt;
             return (*cards)[i++];
@@ -100,9 +104,9 @@ Sequence<AbstractCard*> AbstractAIModel::GetCardsInHand() const {
 }
 
 Sequence<AbstractCard*> AbstractAIModel::GetCardsInHandWithEnoughElixir() const {
-    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
-    return GetCardsInHand().Where([teamData](AbstractCard* card) {
-        return card->ElixirCost() <= static_cast<int>(ElixirOf(*teamData));
+    return GetCardsInHand().Where([link = _battle](AbstractCard* card) {
+        const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
+        return teamData && card->ElixirCost() <= static_cast<int>(ElixirOf(*teamData));
     });
 }
 
@@ -112,7 +116,7 @@ Sequence<AbstractCard*> AreaCardsOf(engine::Ref<battle::BattleCardsManager> area
         auto cards = std::make_shared<std::vector<AbstractCard*>>();
         if (auto* a = area.TryGet())
             for (AbstractCard* card : a->GetCards())
-                if (card->CurrentTeam() == team) cards->push_back(card);
+                if (card->CurrentTeam() == team && AbstractAIModel::IsLiving(card)) cards->push_back(card);
         return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
             if (i >= cards->size()) return std::nullopt;
             return (*cards)[i++];
@@ -158,13 +162,14 @@ bool AbstractAIModel::TryPlaceAnyCardToBattle() {
 
 bool AbstractAIModel::TryPlaceCardToBattle(AbstractCard* card) {
     battle::BattleCardsManager* area = BattleArea();
-    if (!area || !area->IsCanAddCard(card)) return false;
-    framework::ValueComponent& elixir = _myTeamData->ElixirManager().elixir();
+    const battle::IReadOnlyLevelTeamData* teamData = _battle->TeamData();
+    if (!area || !teamData || !area->IsCanAddCard(card)) return false;
+    framework::ValueComponent& elixir = teamData->ElixirManager().elixir();
     const float old = elixir.Current();
     const auto cost = static_cast<float>(card->ElixirCost());
     if (old < cost) return false;
     area->Add(card);
-    _myTeamData->PlacedCardsInHand().Remove(card);
+    teamData->PlacedCardsInHand().Remove(card);
     elixir.SetCurrent(old - cost);
     return true;
 }
@@ -201,7 +206,15 @@ bool AbstractAIModel::TryUseRandomSpellToTarget(const Sequence<SpellModel*>& spe
 }
 
 void AbstractAIModel::SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list) {
-    std::sort(list.begin(), list.end(), RatedHigher);
+    // Stable: equal ratings keep the earlier spell first, so a seed plays the same on every standard library.
+    std::stable_sort(list.begin(), list.end(), RatedHigher);
+}
+
+bool AbstractAIModel::IsLiving(const AbstractCard* card) { return card->Status() == battle::CardAliveStates::Alive; }
+
+std::vector<AbstractCard*> AbstractAIModel::LivingCards(std::vector<AbstractCard*> cards) {
+    std::erase_if(cards, [](const AbstractCard* card) { return !IsLiving(card); });
+    return cards;
 }
 
 battle::BattleCardsManager* AbstractAIModel::BattleArea() const { return _battleCardsManager.TryGet(); }

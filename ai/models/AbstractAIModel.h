@@ -5,7 +5,9 @@
 // sequence; the turn driver starts it at each turn start and stops it at each turn end.
 //
 // Sequences started by Do run on the scene-surviving GameFuncs host, bound to the battle area: once the
-// battle scene is gone they never step again.
+// battle scene is gone they never step again. The model may outlive its battle (an opponent player system
+// keeps the last one it made): it holds the battle only weakly, and once the battle area is gone its queries
+// are empty and its moves do nothing.
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,10 +82,11 @@ public:
 
     // ---- queries (lazy: each reads the battle when walked)
 
-    // The own hand, in hand order.
+    // The own hand's living cards, in hand order.
     framework::Sequence<battle::AbstractCard*> GetCardsInHand() const;
     // The hand cards costing at most the team's elixir cut toward zero.
     framework::Sequence<battle::AbstractCard*> GetCardsInHandWithEnoughElixir() const;
+    // The living cards of the area of each side.
     framework::Sequence<battle::AbstractCard*> GetMyCardsAtBattleArea() const;
     framework::Sequence<battle::AbstractCard*> GetOpponentBattleAreaCards() const;
     // The card's ActiveToTarget spells and, for a card with mana, only those its current mana pays for.
@@ -112,27 +115,42 @@ public:
     bool TryUseRandomSpellToRandomTarget(const framework::Sequence<battle::SpellModel*>& spells,
                                          const framework::Sequence<battle::AbstractCard*>& targets);
     bool TryUseRandomSpellToTarget(const framework::Sequence<battle::SpellModel*>& spells, battle::AbstractCard* target);
-    // Highest rating first; a rating that is not a number goes last.
+    // Highest rating first; a rating that is not a number goes last; equal ratings keep their order.
     static void SortFromMaxToMinEffectivety(std::vector<EfficiencySpellModel>& list);
+
+    // A card that is dying (its death still playing, as a spent spell card's in the hand) counts as gone
+    // for every query and rating of the model: what the model does never hangs on how far a death has
+    // played, so a turn played within one frame makes the moves of one whose waits take their time.
+    static bool IsLiving(const battle::AbstractCard* card);
+    static std::vector<battle::AbstractCard*> LivingCards(std::vector<battle::AbstractCard*> cards);
 
     // The battle area, shared by both teams, and the owner every sequence of the model is bound to; none
     // once the battle scene is gone.
     battle::BattleCardsManager* BattleArea() const;
 
 protected:
-    battle::IReadOnlyLevelTeamData& MyTeamData() const { return *_myTeamData; }
     const battle::FuncGetElixir& FuncGetElixir() const { return _funcGetElixir; }
 
     engine::CoroutineHandle _doCor;
     engine::CoroutineHandle _tryPlacingAllCardsToBattleAreaCor;
 
 private:
+    // The way to the model's side of the battle, shared with the lazy queries it hands out: no pointer into
+    // the level's records is kept, the record is asked for while the battle area lives.
+    struct Battle {
+        data::Teams team;
+        battle::FuncGetLevelTeamData funcGetLevelTeamData;
+        engine::Ref<battle::BattleCardsManager> area;
+        // The team's record; none once the battle area is gone.
+        const battle::IReadOnlyLevelTeamData* TeamData() const { return area ? &funcGetLevelTeamData(team) : nullptr; }
+    };
+
     static bool IsSpellCard(const battle::AbstractCard* card);
 
     data::Teams _team;
     battle::FuncGetLevelTeamData _funcGetLevelTeamData;
     engine::Ref<battle::BattleCardsManager> _battleCardsManager;
-    battle::IReadOnlyLevelTeamData* _myTeamData;
+    std::shared_ptr<const Battle> _battle;
     battle::FuncGetElixir _funcGetElixir;
     float _speed = 1.f;
 };
@@ -141,18 +159,18 @@ template <class T>
 framework::Sequence<T*> AbstractAIModel::GetCardsCanUse() const {
     // Worked out whole at the start of each walk (every reader takes the list at once), the area's cards
     // before the hand's, each tested as it is met.
-    const battle::IReadOnlyLevelTeamData* teamData = _myTeamData;
-    engine::Ref<battle::BattleCardsManager> areaRef = _battleCardsManager;
-    const data::Teams team = _team;
-    return framework::Sequence<T*>([teamData, areaRef, team] {
+    return framework::Sequence<T*>([link = _battle] {
         auto cards = std::make_shared<std::vector<T*>>();
-        if (auto* area = areaRef.TryGet())
+        auto* area = link->area.TryGet();
+        const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
+        if (area && teamData) {
             for (battle::AbstractCard* c : area->GetCards())
-                if (c->CurrentTeam() == team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
+                if (c->CurrentTeam() == link->team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
                     cards->push_back(engine::CachedCast<T*>(c));
-        for (battle::AbstractCard* c : teamData->PlacedCardsInHand().GetCards())
-            if (IsSpellCard(c) && IsCanUse(c, *teamData))
-                if (T* typed = engine::CachedCast<T*>(c)) cards->push_back(typed);
+            for (battle::AbstractCard* c : teamData->PlacedCardsInHand().GetCards())
+                if (IsSpellCard(c) && IsCanUse(c, *teamData))
+                    if (T* typed = engine::CachedCast<T*>(c)) cards->push_back(typed);
+        }
         return typename framework::Sequence<T*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<T*> {
             if (i >= cards->size()) return std::nullopt;
             return (*cards)[i++];

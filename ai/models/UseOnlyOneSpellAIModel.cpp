@@ -35,7 +35,7 @@ bool UseOnlyOneSpellAIModel::TryUseTheSpell(battle::ICardWithSpells* card) {
     if (!(withMana->Mana().Current() > spell->Upgrade().manaCost)) return false;
     const battle::EfficiencySpellData rating = battle::SpellBattleEffectivetyUtility::GetData(
         engine::CachedCast<battle::AbstractCard*>(card), *spell,
-        framework::Sequence<battle::AbstractCard*>::From(area->GetCards()), FuncGetElixir());
+        framework::Sequence<battle::AbstractCard*>::From(LivingCards(area->GetCards())), FuncGetElixir());
     battle::AbstractCard* target = rating.targetCardToUseThisSpell.TryGet();
     return target && spell->Use(target);
 }

@@ -163,18 +163,19 @@ std::vector<BalanceMeasures::Step> BalanceMeasures::RunSteps(std::uint32_t runSe
 
 std::string BalanceMeasures::Report(const EqualTiers& equalTiers) {
     std::string out = "Equal tiers, Hard against Hard, mirrored decks: " + TallyLine(equalTiers.tally) + "\n";
-    double lowest = 1, highest = 0;
-    for (const auto& [name, rate] : equalTiers.heroes) {
-        lowest = std::min(lowest, rate.WinRate());
-        highest = std::max(highest, rate.WinRate());
-    }
     for (const auto* block : {&equalTiers.heroes, &equalTiers.spells}) {
-        out += block == &equalTiers.heroes ? "  Hero cards\n" : "  Spell cards\n";
-        for (const auto& [name, rate] : *block)
+        const bool heroes = block == &equalTiers.heroes;
+        out += heroes ? "  Hero cards\n" : "  Spell cards\n";
+        double lowest = 1, highest = 0;
+        for (const auto& [name, rate] : *block) {
             out += "    " + name + ": " + Percent(rate) + " (" + std::to_string(rate.Count()) + " battles)\n";
+            lowest = std::min(lowest, rate.WinRate());
+            highest = std::max(highest, rate.WinRate());
+        }
+        out += std::string(heroes ? "  Heroes" : "  Spell cards") + " from " + Fixed(lowest * 100, 1) + " % to " +
+               Fixed(highest * 100, 1) + " %: " +
+               (lowest >= 0.45 && highest <= 0.55 ? "all within 45-55 %" : "NOT all within 45-55 %") + "\n";
     }
-    out += "  Heroes from " + Fixed(lowest * 100, 1) + " % to " + Fixed(highest * 100, 1) + " %: " +
-           (lowest >= 0.45 && highest <= 0.55 ? "all within 45-55 %" : "NOT all within 45-55 %") + "\n";
     return out;
 }
 

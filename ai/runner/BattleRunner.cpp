@@ -10,6 +10,7 @@
 #include "ai/systems/AISystemFast.h"
 #include "battle/cards/HeroCard.h"
 #include "battle/cards/SpellCard.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/spells/SpellModel.h"
 #include "battle/table/BattleCardsManager.h"
@@ -68,7 +69,8 @@ struct QuietDebug {
 // One battle's world: the table, the hands, the turn switches, the card factory and the level.
 class Battle {
 public:
-    explicit Battle(BattleRunner::Sides sides) : _world(std::make_unique<engine::ManualClock>(BattleRunner::FRAME)) {
+    Battle(BattleRunner::Sides sides, BattleRunner::Options options)
+        : _options(options), _world(std::make_unique<engine::ManualClock>(BattleRunner::FRAME)) {
         RegisterCardTemplates();
         {
             engine::World::BuildScope build;
@@ -99,7 +101,8 @@ public:
 
         _subscriptions.emplace_back(_factory->OnGenerated().Subscribe([this](battle::AbstractCard* card) { OnGenerated(card); }));
         _subscriptions.emplace_back(_area->OnAdded().Subscribe([this](battle::AbstractCard* card) {
-            outcome.moves.push_back(TeamName(card->CurrentTeam()) + " places " + CardName(*card));
+            card->SetKillingDuration(0);
+            Move(TeamName(card->CurrentTeam()) + " places " + CardName(*card));
         }));
 
         battle::AbstractLevelController::Data data;
@@ -111,16 +114,9 @@ public:
         _level->Init(std::move(data));
         _subscriptions.emplace_back(_level->PlayersTurnsController().OnEndTurn().Subscribe([this](Teams) { ++outcome.endedTurns; }));
 
-        engine::Ref<HeadlessLevelController> level(_level);
-        battle::FuncGetLevelTeamData teamData = [level](Teams team) -> battle::IReadOnlyLevelTeamData& {
-            return level->GetLevelTeamData(team);
-        };
-        battle::FuncGetElixir elixir = [level](Teams team) -> framework::ValueComponent* {
-            auto* l = level.TryGet();
-            return l ? &l->GetElixir(team) : nullptr;
-        };
-        _driver1 = MakeDriver(sides.team1.makeModel, Teams::Team_1, teamData, elixir);
-        _driver2 = MakeDriver(sides.team2.makeModel, Teams::Team_2, teamData, elixir);
+        const battle::LevelGetters getters = battle::LevelGetters::Of(*_level);
+        _driver1 = MakeDriver(sides.team1.makeModel, Teams::Team_1, getters.getLevelTeamData, getters.getElixir);
+        _driver2 = MakeDriver(sides.team2.makeModel, Teams::Team_2, getters.getLevelTeamData, getters.getElixir);
     }
 
     ~Battle() {
@@ -131,6 +127,8 @@ public:
     }
 
     void Play() {
+        const int framesPerTurnCap = _options.driver == BattleRunner::Driver::Fast ? BattleRunner::FRAMES_PER_TURN_CAP
+                                                                                   : BattleRunner::TIMED_FRAMES_PER_TURN_CAP;
         int lastTurns = 0;
         int framesInTurn = 0;
         while (true) {
@@ -140,8 +138,8 @@ public:
             if (outcome.endedTurns != lastTurns) {
                 lastTurns = outcome.endedTurns;
                 framesInTurn = 0;
-            } else if (++framesInTurn > BattleRunner::FRAMES_PER_TURN_CAP) {
-                outcome.errors.push_back("A turn ran past " + std::to_string(BattleRunner::FRAMES_PER_TURN_CAP) + " frames");
+            } else if (++framesInTurn > framesPerTurnCap) {
+                outcome.errors.push_back("A turn ran past " + std::to_string(framesPerTurnCap) + " frames");
                 break;
             }
         }
@@ -163,51 +161,73 @@ public:
     BattleRunner::Outcome outcome;
 
 private:
-    std::unique_ptr<AISystemFast> MakeDriver(const BattleRunner::ModelMaker& make, Teams team,
-                                             const battle::FuncGetLevelTeamData& teamData,
-                                             const battle::FuncGetElixir& elixir) {
-        auto driver = std::make_unique<AISystemFast>(make(team, teamData, *_area, elixir));
+    std::unique_ptr<AISystem> MakeDriver(const BattleRunner::ModelMaker& make, Teams team,
+                                         const battle::FuncGetLevelTeamData& teamData, const battle::FuncGetElixir& elixir) {
+        auto model = make(team, teamData, *_area, elixir);
+        if (_options.driver == BattleRunner::Driver::Timed) return std::make_unique<AISystem>(std::move(model));
+        auto driver = std::make_unique<AISystemFast>(std::move(model));
         driver->SetStepCap(BattleRunner::STEP_CAP);
         return driver;
     }
 
-    // Every card dies without an animation; every spell it casts goes into the moves.
+    // A move goes into the transcript until the battle is decided: once a team has no living card, what
+    // the sides still do in the turn is not part of the battle.
+    void Move(std::string move) {
+        if (!_decided) {
+            bool living[2] = {false, false};
+            for (const battle::AbstractCard* card : _factory->GeneratedCards())
+                if (card->Status() == battle::CardAliveStates::Alive) living[card->CurrentTeam() == Teams::Team_1 ? 0 : 1] = true;
+            _decided = !living[0] || !living[1];
+        }
+        if (!_decided) outcome.moves.push_back(std::move(move));
+    }
+
+    // Every card dies without an animation (by the death rule); every spell it casts goes into the moves,
+    // as the cast begins (before its effect).
     void OnGenerated(battle::AbstractCard* card) {
-        card->SetKillingDuration(0);
+        if (_options.deaths == BattleRunner::Deaths::AtOnce) card->SetKillingDuration(0);
         auto* withSpells = engine::CachedCast<battle::ICardWithSpells*>(card);
         if (!withSpells) return;
         engine::Ref<battle::AbstractCard> caster(card);
         for (battle::SpellModel* spell : withSpells->SpellModels()) {
             const int id = spell->Data().Id();
-            _subscriptions.emplace_back(spell->OnUse().Subscribe([this, caster, id](battle::AbstractCard* target) {
+            _subscriptions.emplace_back(spell->OnUsing().Subscribe([this, caster, id](battle::AbstractCard* target) {
                 const battle::AbstractCard* c = caster.TryGet();
-                outcome.moves.push_back((c ? TeamName(c->CurrentTeam()) + " " + CardName(*c) : std::string("?")) +
-                                        " casts " + std::to_string(id) + " on " +
-                                        (target ? TeamName(target->CurrentTeam()) + " " + CardName(*target) : "none"));
+                Move((c ? TeamName(c->CurrentTeam()) + " " + CardName(*c) : std::string("?")) + " casts " +
+                     std::to_string(id) + " on " +
+                     (target ? TeamName(target->CurrentTeam()) + " " + CardName(*target) : "none"));
             }));
         }
     }
 
+    BattleRunner::Options _options;
+    bool _decided = false;
     engine::LogCapture _log{true};
     QuietDebug _quiet;
     engine::World _world;
     battle::BattleCardsManager* _area = nullptr;
     battle::CardsFactory* _factory = nullptr;
     HeadlessLevelController* _level = nullptr;
-    std::unique_ptr<AISystemFast> _driver1;
-    std::unique_ptr<AISystemFast> _driver2;
+    std::unique_ptr<AISystem> _driver1;
+    std::unique_ptr<AISystem> _driver2;
     std::vector<engine::ScopedSubscription> _subscriptions;
 };
 
 }  // namespace
 
 BattleRunner::Outcome BattleRunner::Run(std::uint32_t seed, const SidesMaker& makeSides) {
-    engine::Random::InitState(seed);
-    return Run(makeSides());
+    return Run(seed, makeSides, Options());
 }
 
-BattleRunner::Outcome BattleRunner::Run(Sides sides) {
-    Battle battle(std::move(sides));
+BattleRunner::Outcome BattleRunner::Run(Sides sides) { return Run(std::move(sides), Options()); }
+
+BattleRunner::Outcome BattleRunner::Run(std::uint32_t seed, const SidesMaker& makeSides, Options options) {
+    engine::Random::InitState(seed);
+    return Run(makeSides(), options);
+}
+
+BattleRunner::Outcome BattleRunner::Run(Sides sides, Options options) {
+    Battle battle(std::move(sides), options);
     battle.Play();
     return std::move(battle.outcome);
 }

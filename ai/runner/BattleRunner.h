@@ -40,6 +40,17 @@ public:
 
     enum class End { Won, Draw, Error };
 
+    // The turn driver of both teams: the fast one (a whole turn in one frame, the runner's own), or the
+    // game's own, whose every wait takes its game time on the runner's clock.
+    enum class Driver { Fast, Timed };
+    // How long a card takes to die: every card at once (the runner's own rule), or the balance scene's rule
+    // (a card on the area at once, a card in the hand in its own time).
+    enum class Deaths { AtOnce, AreaAtOnce };
+    struct Options {
+        Driver driver = Driver::Fast;
+        Deaths deaths = Deaths::AtOnce;
+    };
+
     struct Outcome {
         End end = End::Error;
         data::Teams winner = data::Teams::Undefined;  // the team that won; Undefined for a draw or an error
@@ -47,21 +58,25 @@ public:
         std::map<data::Teams, int> cardsLeft;            // living cards of each team (hand and table) at the end
         int winnerCardsAtDecision = 0;                   // the winner's living cards when the battle was decided
         std::vector<std::string> decks[2];               // "Name tier" of each team's deck, in hand order
-        std::vector<std::string> moves;                  // every card placed and every spell cast, in order
+        std::vector<std::string> moves;                  // every card placed and every spell cast, in order, up
+                                                         // to the blow that left a team without a living card
         std::vector<std::string> errors;                 // the errors logged, or why the battle was cut short
     };
 
     static constexpr int TURN_CAP = 100;
     // Steps one strategy turn may take; a sound turn takes a few dozen.
     static constexpr long STEP_CAP = 20000;
-    // Frames one turn may take (the fast driver needs three).
+    // Frames one turn may take (the fast driver needs three; the timed one a frame per wait at the least).
     static constexpr int FRAMES_PER_TURN_CAP = 50;
+    static constexpr int TIMED_FRAMES_PER_TURN_CAP = 5000;
     static constexpr double FRAME = 0.02;
 
     // Plays one battle from the seed to its end.
     static Outcome Run(std::uint32_t seed, const SidesMaker& makeSides);
+    static Outcome Run(std::uint32_t seed, const SidesMaker& makeSides, Options options);
     // Plays one battle of the given sides (the random generator as it stands).
     static Outcome Run(Sides sides);
+    static Outcome Run(Sides sides, Options options);
 
     // The strategy of the Hard kind.
     static ModelMaker Hard();

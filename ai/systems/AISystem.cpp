@@ -9,8 +9,9 @@
 namespace ai {
 
 AISystem::AISystem(std::shared_ptr<AbstractAIModel> aiModel)
-    : _aiModel(std::move(aiModel)), _myTeamData(&_aiModel->FuncGetLevelTeamData()(_aiModel->Team())) {
-    battle::PlayerTurnHandler& turnHandler = _myTeamData->TurnHandler();
+    : _aiModel(std::move(aiModel)) {
+    battle::PlayerTurnHandler& turnHandler = _aiModel->FuncGetLevelTeamData()(_aiModel->Team()).TurnHandler();
+    _turnHandler = &turnHandler;
     _subscriptions.emplace_back(turnHandler.OnStartTurn().Subscribe([this] { OnStartTurn(); }));
     _subscriptions.emplace_back(turnHandler.OnEndTurn().Subscribe([this] { OnEndTurn(); }));
 }
@@ -46,12 +47,13 @@ void AISystem::OnEndTurn() {
 }
 
 void AISystem::FinishTurn() {
-    battle::PlayerTurnHandler& turnHandler = _myTeamData->TurnHandler();
-    if (turnHandler.IsStop()) {
+    battle::PlayerTurnHandler* turnHandler = _turnHandler.TryGet();
+    if (!turnHandler) return;  // the battle is gone
+    if (turnHandler->IsStop()) {
         framework::CustomDebug::Log("Turn Is stopped");
         return;
     }
-    if (turnHandler.IsActiveTurn()) turnHandler.EndTurn();
+    if (turnHandler->IsActiveTurn()) turnHandler->EndTurn();
 }
 
 }  // namespace ai

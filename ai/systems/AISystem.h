@@ -14,9 +14,10 @@
 #include "battle/level/IComputerPlayer.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace battle {
-class IReadOnlyLevelTeamData;
+class PlayerTurnHandler;
 }
 
 namespace ai {
@@ -48,7 +49,8 @@ private:
 
     std::shared_ptr<AbstractAIModel> _aiModel;
     engine::CoroutineHandle _logicCor;
-    battle::IReadOnlyLevelTeamData* _myTeamData;
+    // The team's turn switch, held weakly: the driver keeps no pointer into the level's records.
+    engine::Ref<battle::PlayerTurnHandler> _turnHandler;
     std::vector<engine::ScopedSubscription> _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 
 #include "battle/level/BattleServices.h"
 #include "battle/level/LevelController.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/level/ProgressLevelPlayer.h"
 #include "data/cards/CardsDataEnurableHandler.h"
@@ -59,16 +60,9 @@ void AIBattleLevel::Awake() {
     const std::shared_ptr<ILevelPlayer> opponent = data.playerTeam_2;
     level.Init(std::move(data));
 
-    engine::Ref<LevelController> levelRef(&level);
-    FuncGetLevelTeamData getLevelTeamData = [levelRef](Teams team) -> IReadOnlyLevelTeamData& {
-        return levelRef->GetLevelTeamData(team);
-    };
-    FuncGetElixir getElixir = [levelRef](Teams team) -> framework::ValueComponent* {
-        auto* l = levelRef.TryGet();
-        return l ? &l->GetElixir(team) : nullptr;
-    };
-    _computerPlayer = BattleServices::makeComputerPlayer(Teams::Team_2, getLevelTeamData, level.BattleCardsManager(),
-                                                         getElixir);
+    LevelGetters getters = LevelGetters::Of(level);
+    _computerPlayer = BattleServices::makeComputerPlayer(Teams::Team_2, std::move(getters.getLevelTeamData),
+                                                         level.BattleCardsManager(), std::move(getters.getElixir));
 
     Own(LevelController::OnFinishBattle().Subscribe([this](Teams winner) { LevelController_onFinishBattle(winner); }));
     Own(framework::OnApplicationEventsChecker::OnUnPause().Subscribe([this](float seconds) { OnUnPause(seconds); }));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/level/BattleServices.h"
+#include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/level/TutorialProgressLevelPlayer.h"
 #include "data/cards/HeroesCardsConfig.h"
@@ -42,13 +43,9 @@ AbstractLevelController::Data TutorialAIBattleLevel::BuildLevelData() const {
 void TutorialAIBattleLevel::Awake() {
     AbstractLevelController& level = *_levelController;
     level.Init(BuildLevelData());
-    engine::Ref<AbstractLevelController> levelRef(&level);
-    _aiSystem = BattleServices::makeTutorialComputerPlayer(
-        Teams::Team_2, [levelRef](Teams team) -> IReadOnlyLevelTeamData& { return levelRef->GetLevelTeamData(team); },
-        level.BattleCardsManager(), [levelRef](Teams team) -> framework::ValueComponent* {
-            auto* l = levelRef.TryGet();
-            return l ? &l->GetElixir(team) : nullptr;
-        });
+    LevelGetters getters = LevelGetters::Of(level);
+    _aiSystem = BattleServices::makeTutorialComputerPlayer(Teams::Team_2, std::move(getters.getLevelTeamData),
+                                                           level.BattleCardsManager(), std::move(getters.getElixir));
 }
 
 }  // namespace battle

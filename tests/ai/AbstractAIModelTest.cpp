@@ -166,6 +166,38 @@ TEST_F(AbstractAIModelTest, SortPutsTheHighestFirstAndEveryNotANumberLast) {
     }
 }
 
+// Equal ratings keep the order the spells were rated in (the earlier one first), on any standard library:
+// long lists with many ties, where an unstable sort reorders them.
+TEST(AbstractAIModelSort, TiesKeepTheEarlierSpellFirst) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<float> pattern;  // repeated to fill the list
+        int length;
+    };
+    const Case cases[] = {
+        {"two values", {1, 0}, 40},
+        {"three values and not-a-number", {2, nan, 2, 0, 1, nan, 0}, 70},
+        {"one value", {0.5f}, 33},
+    };
+    // Stand-ins for the spells, told apart by address only (never used as spells).
+    static char tags[128];
+    for (const Case& c : cases) {
+        std::vector<ai::AbstractAIModel::EfficiencySpellModel> list;
+        for (int i = 0; i < c.length; ++i)
+            list.push_back({{c.pattern[static_cast<std::size_t>(i) % c.pattern.size()], {}},
+                            reinterpret_cast<battle::SpellModel*>(&tags[i])});
+        ai::AbstractAIModel::SortFromMaxToMinEffectivety(list);
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            const float a = list[i - 1].data.effectivety, b = list[i].data.effectivety;
+            const bool tie = a == b || (std::isnan(a) && std::isnan(b));
+            if (tie) {
+                EXPECT_LT(reinterpret_cast<const char*>(list[i - 1].model), reinterpret_cast<const char*>(list[i].model)) << c.name << ": a later tie ahead of an earlier at " << i;
+            }
+        }
+    }
+}
+
 TEST_F(AbstractAIModelTest, TheAreaQueriesSplitByTeamAndReadTheBattleWhenWalked) {
     SetUpHand({1, 1});
     ComputerElixir().SetCurrent(5);

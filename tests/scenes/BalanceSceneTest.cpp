@@ -127,6 +127,15 @@ TEST_F(BalanceScene, ThreeBattlesPerTierOverTwoTiersThenTheFinalReportAtTheNextS
     EXPECT_NE(report.find(std::string(TwoAIBattleLevel::TIER_SEPARATOR) + "Statistics: [3] TIER: 3\n"), std::string::npos);
     EXPECT_EQ(report.size() - report.rfind(TwoAIBattleLevel::TIER_SEPARATOR), std::string(TwoAIBattleLevel::TIER_SEPARATOR).size());
     EXPECT_EQ(tiersSetUp, (std::vector<int>{2, 2, 2, 3, 3, 3}));
+    // The run says how far it has come after each battle, and once that it has finished.
+    std::vector<std::string> progress;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("Balance run", 0) == 0) progress.push_back(line.text);
+    EXPECT_EQ(progress, (std::vector<std::string>{
+                            TwoAIBattleLevel::ProgressText(2, 1, 3, 1), TwoAIBattleLevel::ProgressText(2, 2, 3, 2),
+                            TwoAIBattleLevel::ProgressText(2, 3, 3, 3), TwoAIBattleLevel::ProgressText(3, 1, 3, 4),
+                            TwoAIBattleLevel::ProgressText(3, 2, 3, 5), TwoAIBattleLevel::ProgressText(3, 3, 3, 6),
+                            "Balance run finished: 6 battles counted; the report is above"}));
     // The scene stays idle: no battle is set up after the report.
     auto* level = world.FindObjectOfType<ai::TwoAILevelController>();
     ASSERT_TRUE(level);

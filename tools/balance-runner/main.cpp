@@ -1,7 +1,7 @@
 // balance-runner [--seed S] [--battles N] [--only tiers|steps]
-// Plays N seeded battles of each measure on the battle core alone and prints the figures: every hero's win
-// rate at equal tiers (Hard against Hard, mirrored decks), and the stand-in player's win rate against each
-// difficulty with its standard error. The assets come from $GAME_ASSETS_DIR or the "assets" folder.
+// Plays N seeded battles of each measure on the battle core alone and prints the figures: every hero's and
+// every spell card's win rate at equal tiers (Hard against Hard, mirrored decks), and the stand-in player's
+// win rate against each difficulty with its standard error. The assets come from $GAME_ASSETS_DIR or the "assets" folder.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>

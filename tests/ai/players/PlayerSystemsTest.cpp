@@ -11,6 +11,7 @@
 #include "ai/players/ByComplexityAIPlayerSystem.h"
 #include "ai/players/CustomAIPlayerSystem.h"
 #include "ai/players/PlayerSystemSerialize.h"
+#include "battle/level/LevelGetters.h"
 #include "tests/ai/AIFixture.h"
 #include "tests/battle/level/LevelFixture.h"
 
@@ -116,6 +117,36 @@ TEST(PlayerSystemHolder, ChangingTheKindReplacesTheObjectAndKeepingItKeepsItsFie
     ASSERT_TRUE(custom);
     EXPECT_EQ(custom->_aiType, ai::AIs::Easy);
     EXPECT_EQ(custom->_speed, 1);
+}
+
+// The run-long player system keeps the last strategy it made past that battle's scene: asked then, the
+// strategy finds no battle (empty queries, no move), and it goes without touching the freed records.
+TEST_F(PlayerSystems, AStrategyKeptPastItsBattleSceneAnswersEmptyAndGoesWithoutTouchingTheGoneBattle) {
+    ai::ComplexitySystem::ValueComponent().SetCurrent(0.85f);
+    ai::ByComplexityAIPlayerSystem system;
+    battle::LevelGetters getters = battle::LevelGetters::Of(*level);
+    auto driver = system.Generate(Teams::Team_2, std::move(getters.getLevelTeamData), *area, std::move(getters.getElixir));
+    ASSERT_TRUE(driver);
+    ai::AbstractAIModel& model = *system.AIModel();
+    EXPECT_EQ(model.GetCardsInHand().Count(), 1);
+    driver.reset();  // the battle's set-up lets its driver go with the scene
+    engine::Destroy(scene);
+    world.RunFrame();
+    world.RunFrame();
+
+    EXPECT_EQ(system.TypeAI(), "HardAIModel");
+    EXPECT_EQ(model.GetCardsInHand().Count(), 0);
+    EXPECT_EQ(model.GetCardsInHandWithEnoughElixir().Count(), 0);
+    EXPECT_EQ(model.GetMyCardsAtBattleArea().Count(), 0);
+    EXPECT_EQ(model.GetOpponentBattleAreaCards().Count(), 0);
+    EXPECT_EQ(model.GetMyCardsCanUse().Count(), 0);
+    EXPECT_FALSE(model.TryPlaceAnyCardToBattle());
+    battle::ICardWithSpells* picked = nullptr;
+    EXPECT_FALSE(model.TryGetRandomMyCardCanUse(picked));
+    EXPECT_TRUE(model.Do().IsEmpty());
+    model.Stop();
+    system.SetAIModel(nullptr);  // the last owner lets it go
+    world.RunFrame();
 }
 
 TEST(PlayerSystemHolder, UnknownKindsAreRefusedByName) {
