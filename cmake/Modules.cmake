@@ -26,5 +26,8 @@ function(game_tests NAME DIR)
   target_link_libraries(${NAME} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${NAME} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # A position-independent test program applies millions of relocations (the sanitizers' metadata, vtables)
+  # at every start, about 0.25 s of a sanitizer build's 0.5 s start; a test program need not be movable.
+  target_link_options(${NAME} PRIVATE -no-pie)
   game_test_suites(${NAME} PROPERTIES TIMEOUT 600 ENVIRONMENT "GAME_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
