@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/engine/platform/TempFolder.h"
@@ -48,6 +49,7 @@ struct ScriptCase {
     const char* program;  // the built program the script runs, relative to the repository
     const char* drivers;  // the SDL audio and video drivers it runs with, when none is set
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.script; }
 
 class ScriptJobs : public ::testing::TestWithParam<ScriptCase> {};
 

@@ -3,6 +3,7 @@
 // captures) receive the line as written.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@ struct ConsoleCase {
     const char* written;
     const char* shown;
 };
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
 
 class LogConsole : public ::testing::TestWithParam<ConsoleCase> {};
 
