@@ -16,7 +16,7 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake)
 
 # game_tests(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp under tests/DIR, one CTest entry
-# per suite (see TestSuites.cmake).
+# per suite (see TestSuites.cmake), or per case for the suites listed in the variable NAME_SPLIT.
 function(game_tests NAME DIR)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
   if(NOT _srcs)
@@ -29,5 +29,5 @@ function(game_tests NAME DIR)
   # A position-independent test program applies millions of relocations (the sanitizers' metadata, vtables)
   # at every start, about 0.25 s of a sanitizer build's 0.5 s start; a test program need not be movable.
   target_link_options(${NAME} PRIVATE -no-pie)
-  game_test_suites(${NAME} PROPERTIES TIMEOUT 600 ENVIRONMENT "GAME_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
+  game_test_suites(${NAME} SPLIT ${${NAME}_SPLIT} PROPERTIES TIMEOUT 600 ENVIRONMENT "GAME_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
