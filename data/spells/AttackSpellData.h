@@ -2,7 +2,6 @@
 // The attack every hero card carries; its damage is also the base of the card's damage stat.
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,29 +15,12 @@ struct AttackSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return damage * 0.4f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage)
+    SPELL_UPGRADE_FIELDS(damage)
 };
 
-class AttackSpellData : public AbstractSpellData<AttackSpellUpgrade> {
-public:
-    static constexpr int ID = 1;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy};
-        return effects;
-    }
+class AttackSpellData
+    : public SpellData<AttackSpellUpgrade, 1, SpellActions::ActiveToTarget,
+                       SpellTargetsOf<SpellTargets::Enemy>, SpellEffectsOf<SpellResultEffects::DamageEnemy>> {
 };
 
 }  // namespace data

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -23,30 +22,12 @@ struct BurningBlastSpellUpgrade : AbstractSpellUpgrade {
                std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
     }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
-        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage, lifeTimeTurnes)
+    SPELL_UPGRADE_FIELDS(damage, lifeTimeTurnes)
 };
 
-class BurningBlastSpellData : public AbstractSpellData<BurningBlastSpellUpgrade> {
-public:
-    static constexpr int ID = 2;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy};
-        return effects;
-    }
+class BurningBlastSpellData
+    : public SpellData<BurningBlastSpellUpgrade, 2, SpellActions::ActiveToTarget,
+                       SpellTargetsOf<SpellTargets::Enemy>, SpellEffectsOf<SpellResultEffects::DamageEnemy>> {
 };
 
 }  // namespace data

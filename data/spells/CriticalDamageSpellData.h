@@ -2,7 +2,6 @@
 // Gives its card a chance of extra damage at each attack (hero Daheim).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -20,30 +19,12 @@ struct CriticalDamageSpellUpgrade : AbstractSpellUpgrade {
         return percentDropCriticalDamage * (additionDamagePercent * 0.4f / 100);
     }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("percentDropCriticalDamage", percentDropCriticalDamage, ValueUpgradeTypeAttribute::Types::Increase);
-        v("additionDamagePercent", additionDamagePercent, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentDropCriticalDamage, additionDamagePercent)
+    SPELL_UPGRADE_FIELDS(percentDropCriticalDamage, additionDamagePercent)
 };
 
-class CriticalDamageSpellData : public AbstractSpellData<CriticalDamageSpellUpgrade> {
-public:
-    static constexpr int ID = 42;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::Passive; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy};
-        return effects;
-    }
+class CriticalDamageSpellData
+    : public SpellData<CriticalDamageSpellUpgrade, 42, SpellActions::Passive,
+                       SpellTargetsOf<SpellTargets::Enemy>, SpellEffectsOf<SpellResultEffects::DamageEnemy>> {
 };
 
 }  // namespace data

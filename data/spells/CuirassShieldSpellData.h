@@ -2,7 +2,6 @@
 // Takes a percent off the damage its card takes (hero Aldero).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,29 +15,11 @@ struct CuirassShieldSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return percentResist * (percentResist * 0.001f); }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("percentResist", percentResist, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentResist)
+    SPELL_UPGRADE_FIELDS(percentResist)
 };
 
-class CuirassShieldSpellData : public AbstractSpellData<CuirassShieldSpellUpgrade> {
-public:
-    static constexpr int ID = 9;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::Passive; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::ShieldMe};
-        return effects;
-    }
-};
+class CuirassShieldSpellData
+    : public SpellData<CuirassShieldSpellUpgrade, 9, SpellActions::Passive,
+                       SpellTargetsOf<SpellTargets::Self>, SpellEffectsOf<SpellResultEffects::ShieldMe>> {};
 
 }  // namespace data

@@ -3,7 +3,6 @@
 // no row.
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -18,31 +17,11 @@ struct ElixirRestoreSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return static_cast<float>(elixirRestore) * 0.7f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("elixirRestore", elixirRestore, ValueUpgradeTypeAttribute::Types::Increase);
-        v("percentRestoreAdditionElixir", percentRestoreAdditionElixir,
-          ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, elixirRestore, percentRestoreAdditionElixir)
+    SPELL_UPGRADE_FIELDS(elixirRestore, percentRestoreAdditionElixir)
 };
 
-class ElixirRestoreSpellData : public AbstractSpellData<ElixirRestoreSpellUpgrade> {
-public:
-    static constexpr int ID = 38;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreElixir};
-        return effects;
-    }
-};
+class ElixirRestoreSpellData : public SpellData<ElixirRestoreSpellUpgrade, 38, SpellActions::ActiveToTarget,
+                                                SpellTargetsOf<SpellTargets::Self, SpellTargets::Allied>,
+                                                SpellEffectsOf<SpellResultEffects::RestoreElixir>> {};
 
 }  // namespace data

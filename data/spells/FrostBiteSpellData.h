@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -22,31 +21,12 @@ struct FrostBiteSpellUpgrade : AbstractSpellUpgrade {
                                    std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
     }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("damage", damage, ValueUpgradeTypeAttribute::Types::Increase);
-        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, damage, lifeTimeTurnes)
+    SPELL_UPGRADE_FIELDS(damage, lifeTimeTurnes)
 };
 
-class FrostBiteSpellData : public AbstractSpellData<FrostBiteSpellUpgrade> {
-public:
-    static constexpr int ID = 3;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy,
-                                                             SpellResultEffects::SilenceEnemy};
-        return effects;
-    }
-};
+class FrostBiteSpellData
+    : public SpellData<FrostBiteSpellUpgrade, 3, SpellActions::ActiveToTarget,
+                       SpellTargetsOf<SpellTargets::Enemy>,
+                       SpellEffectsOf<SpellResultEffects::DamageEnemy, SpellResultEffects::SilenceEnemy>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // An aura that adds damage to its card and its allies on the battle area (hero Vulunis).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,30 +15,12 @@ struct FuryDamageSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return additionDamage * 3 * 0.1f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("additionDamage", additionDamage, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, additionDamage)
+    SPELL_UPGRADE_FIELDS(additionDamage)
 };
 
-class FuryDamageSpellData : public AbstractSpellData<FuryDamageSpellUpgrade> {
-public:
-    static constexpr int ID = 12;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::Passive; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::IncreaseStatDamageMe,
-                                                             SpellResultEffects::IncreaseStatDamageAllied};
-        return effects;
-    }
-};
+class FuryDamageSpellData : public SpellData<FuryDamageSpellUpgrade, 12, SpellActions::Passive,
+                                             SpellTargetsOf<SpellTargets::Self, SpellTargets::Allied>,
+                                             SpellEffectsOf<SpellResultEffects::IncreaseStatDamageMe,
+                                                            SpellResultEffects::IncreaseStatDamageAllied>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // Restores HP of an own card (hero Vatuoka).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,30 +15,13 @@ struct HealthRestoreSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return healthRestore * 0.2f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("healthRestore", healthRestore, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healthRestore)
+    SPELL_UPGRADE_FIELDS(healthRestore)
 };
 
-class HealthRestoreSpellData : public AbstractSpellData<HealthRestoreSpellUpgrade> {
-public:
-    static constexpr int ID = 5;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreHpMe,
-                                                             SpellResultEffects::RestoreHpAllied};
-        return effects;
-    }
+class HealthRestoreSpellData
+    : public SpellData<HealthRestoreSpellUpgrade, 5, SpellActions::ActiveToTarget,
+                       SpellTargetsOf<SpellTargets::Self, SpellTargets::Allied>,
+                       SpellEffectsOf<SpellResultEffects::RestoreHpMe, SpellResultEffects::RestoreHpAllied>> {
 };
 
 }  // namespace data

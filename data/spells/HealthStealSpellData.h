@@ -2,7 +2,6 @@
 // Drains HP from an enemy card to its caster (hero SpiritGrave).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,30 +15,12 @@ struct HealthStealSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return healthSteal * 0.4f + healthSteal * 0.2f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("healthSteal", healthSteal, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, healthSteal)
+    SPELL_UPGRADE_FIELDS(healthSteal)
 };
 
-class HealthStealSpellData : public AbstractSpellData<HealthStealSpellUpgrade> {
-public:
-    static constexpr int ID = 4;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DamageEnemy,
-                                                             SpellResultEffects::RestoreHpMe};
-        return effects;
-    }
-};
+class HealthStealSpellData
+    : public SpellData<HealthStealSpellUpgrade, 4, SpellActions::ActiveToTarget,
+                       SpellTargetsOf<SpellTargets::Enemy>,
+                       SpellEffectsOf<SpellResultEffects::DamageEnemy, SpellResultEffects::RestoreHpMe>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // Each attack of its card takes mana from the attacked card (hero Avesy).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,29 +15,11 @@ struct ManaLeakSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return manaLeak * 0.004f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("manaLeak", manaLeak, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, manaLeak)
+    SPELL_UPGRADE_FIELDS(manaLeak)
 };
 
-class ManaLeakSpellData : public AbstractSpellData<ManaLeakSpellUpgrade> {
-public:
-    static constexpr int ID = 20;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::Passive; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DecreaseManaEnemy};
-        return effects;
-    }
-};
+class ManaLeakSpellData
+    : public SpellData<ManaLeakSpellUpgrade, 20, SpellActions::Passive, SpellTargetsOf<SpellTargets::Enemy>,
+                       SpellEffectsOf<SpellResultEffects::DecreaseManaEnemy>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // Restores mana of an own card (hero Letusio).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,30 +15,13 @@ struct ManaRestoreSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return static_cast<float>(manaRestore) * 0.001f; }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("manaRestore", manaRestore, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, manaRestore)
+    SPELL_UPGRADE_FIELDS(manaRestore)
 };
 
-class ManaRestoreSpellData : public AbstractSpellData<ManaRestoreSpellUpgrade> {
-public:
-    static constexpr int ID = 13;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::RestoreManaMe,
-                                                             SpellResultEffects::RestoreManaAllied};
-        return effects;
-    }
-};
+class ManaRestoreSpellData
+    : public SpellData<
+          ManaRestoreSpellUpgrade, 13, SpellActions::ActiveToTarget,
+          SpellTargetsOf<SpellTargets::Self, SpellTargets::Allied>,
+          SpellEffectsOf<SpellResultEffects::RestoreManaMe, SpellResultEffects::RestoreManaAllied>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // Drains mana from an enemy card to its caster and turns a percent of it into a loss of HP (hero Omurus).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -21,32 +20,13 @@ struct ManaStealToDamageSpellUpgrade : AbstractSpellUpgrade {
                (manaSteal * percentManaStealToDamageEnemy / 100) * 0.4f;
     }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("percentManaStealToDamageEnemy", percentManaStealToDamageEnemy,
-          ValueUpgradeTypeAttribute::Types::Increase);
-        v("manaSteal", manaSteal, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentManaStealToDamageEnemy, manaSteal)
+    SPELL_UPGRADE_FIELDS(percentManaStealToDamageEnemy, manaSteal)
 };
 
-class ManaStealToDamageSpellData : public AbstractSpellData<ManaStealToDamageSpellUpgrade> {
-public:
-    static constexpr int ID = 16;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::DecreaseManaEnemy,
-                                                             SpellResultEffects::RestoreManaMe};
-        return effects;
-    }
-};
+class ManaStealToDamageSpellData
+    : public SpellData<
+          ManaStealToDamageSpellUpgrade, 16, SpellActions::ActiveToTarget,
+          SpellTargetsOf<SpellTargets::Enemy>,
+          SpellEffectsOf<SpellResultEffects::DecreaseManaEnemy, SpellResultEffects::RestoreManaMe>> {};
 
 }  // namespace data

@@ -2,7 +2,6 @@
 // An aura that shields its card and its allies (hero Tiada).
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -16,30 +15,12 @@ struct ShieldAuraSpellUpgrade : AbstractSpellUpgrade {
     }
     float GetPowerEfficiency() const override { return percentResist * (percentResist * 0.003f); }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("percentResist", percentResist, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, percentResist)
+    SPELL_UPGRADE_FIELDS(percentResist)
 };
 
-class ShieldAuraSpellData : public AbstractSpellData<ShieldAuraSpellUpgrade> {
-public:
-    static constexpr int ID = 41;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::Passive; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Self, SpellTargets::Allied};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::ShieldMe,
-                                                             SpellResultEffects::ShieldAllied};
-        return effects;
-    }
-};
+class ShieldAuraSpellData
+    : public SpellData<ShieldAuraSpellUpgrade, 41, SpellActions::Passive,
+                       SpellTargetsOf<SpellTargets::Self, SpellTargets::Allied>,
+                       SpellEffectsOf<SpellResultEffects::ShieldMe, SpellResultEffects::ShieldAllied>> {};
 
 }  // namespace data

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "data/cards/TestUpgrades.h"
 #include "data/spells/AbstractSpellData.h"
 
 namespace data {
@@ -20,29 +19,11 @@ struct SilenceSpellUpgrade : AbstractSpellUpgrade {
                std::pow(0.99f, static_cast<float>(lifeTimeTurnes));
     }
 
-    // Every number of the spell grows with the tier.
-    template <class V>
-    void VisitUpgradeValues(V&& v) const {
-        v("lifeTimeTurnes", lifeTimeTurnes, ValueUpgradeTypeAttribute::Types::Increase);
-    }
-
-    ENGINE_FIELDS_WITH_BASE(AbstractSpellUpgrade, lifeTimeTurnes)
+    SPELL_UPGRADE_FIELDS(lifeTimeTurnes)
 };
 
-class SilenceSpellData : public AbstractSpellData<SilenceSpellUpgrade> {
-public:
-    static constexpr int ID = 6;
-
-    int Id() const override { return ID; }
-    SpellActions ActionType() const override { return SpellActions::ActiveToTarget; }
-    const std::vector<SpellTargets>& TargetsTypes() const override {
-        static const std::vector<SpellTargets> targets{SpellTargets::Enemy};
-        return targets;
-    }
-    const std::vector<SpellResultEffects>& ResultEffects() const override {
-        static const std::vector<SpellResultEffects> effects{SpellResultEffects::SilenceEnemy};
-        return effects;
-    }
-};
+class SilenceSpellData : public SpellData<SilenceSpellUpgrade, 6, SpellActions::ActiveToTarget,
+                                          SpellTargetsOf<SpellTargets::Enemy>,
+                                          SpellEffectsOf<SpellResultEffects::SilenceEnemy>> {};
 
 }  // namespace data

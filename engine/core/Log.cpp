@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -23,6 +24,27 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
+// The line as a terminal or a log file shows it: the rich-text colour tags (<color=...> and </color>) taken
+// out, every other character kept. A "<color=" without its closing ">" is text.
+std::string WithoutColorTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 8, "</color>") == 0) {
+            i += 8;
+            continue;
+        }
+        if (text.compare(i, 7, "<color=") == 0) {
+            const std::size_t end = text.find('>', i);
+            if (end != std::string_view::npos) {
+                i = end + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
 }  // namespace
 
 void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
@@ -32,7 +54,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (s.console && s.quietCount == 0) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        const std::string shown = WithoutColorTags(text);
+        std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
     }
     auto sinks = s.sinks;  // a sink may remove itself
     for (auto& [id, sink] : sinks) sink(level, text);

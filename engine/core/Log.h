@@ -1,5 +1,7 @@
 #pragma once
 // The engine log: messages, warnings and errors go to stderr and to any sink a test or tool installs.
+// Lines may carry the rich-text colour tags of the game's texts (<color=#RRGGBB>...</color>): sinks get the
+// line as written, stderr (a terminal or a redirected file) gets it without them.
 #include <functional>
 #include <string>
 #include <string_view>

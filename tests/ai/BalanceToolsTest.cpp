@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct WalkCase {
     std::vector<int> values;
     int last;
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class TierSequence : public ::testing::TestWithParam<WalkCase> {};
 

@@ -21,6 +21,7 @@ struct EndCase {
     float expectedComplexity;
     int expectedMmr;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class BattleEnd : public battletest::LevelFixture, public ::testing::WithParamInterface<EndCase> {
 protected:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ struct MalformedCase {
     const char* name;
     const char* text;
 };
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedWeights : public ::testing::TestWithParam<MalformedCase> {};
 

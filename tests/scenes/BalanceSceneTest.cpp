@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,21 +14,16 @@
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
 #include "battle/cards/AbstractCard.h"
-#include "battle/level/BattleServices.h"
 #include "data/enums/Cards.h"
 #include "data/enums/SpellsCards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/SettingsStore.h"
-#include "framework/localization/Localizer.h"
-#include "framework/sound/SoundManagerTemplate.h"
 #include "framework/utils/CustomDebug.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleLevelScenes.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/scenes/SceneBattleFixture.h"
 
 namespace {
 
@@ -35,14 +31,9 @@ using ai::TwoAIBattleLevel;
 using data::Teams;
 using framework::EnumValue;
 
-class BalanceScene : public ::testing::Test {
+class BalanceScene : public scenetest::SceneBattleFixture {
 protected:
-    BalanceScene() : world(std::make_unique<engine::ManualClock>(1.0 / 30)) {
-        engine::DataFolder::SetOverride(folder.path());
-        progress::Progress::Forget();
-        framework::SoundManagerTemplate::Register();
-        if (!framework::Localizer::IsInited()) framework::Localizer::Init();
-        scenes::BattleLevelScenes::Register();
+    BalanceScene() {
         TwoAIBattleLevel::ForgetRun();
         engine::Random::InitState(11);
     }
@@ -51,10 +42,6 @@ protected:
         scenes::BattleLevelScenes::twoAIDesign = {};
         framework::CustomDebug::isActiveLogs = true;
         engine::Application::SetRunInBackground(false);
-        battle::BattleServices::Reset();
-        progress::Progress::Forget();
-        engine::SettingsStore::CloseDefault();
-        engine::DataFolder::SetOverride({});
     }
 
     // The team's hand as cards and tiers.
@@ -64,9 +51,6 @@ protected:
             out.push_back({card->Model()->Data().CardType(), card->Model()->Tier()});
         return out;
     }
-
-    engine::testing::TempFolder folder;
-    engine::World world;
 };
 
 // The statistics headers in the order they were logged.
@@ -164,14 +148,7 @@ TEST_F(BalanceScene, TheHundredAndFirstEndedTurnReloadsTheSceneWithNothingCounte
     auto* level = world.FindObjectOfType<ai::TwoAILevelController>();
     auto* run = world.FindObjectOfType<TwoAIBattleLevel>();
     ASSERT_TRUE(level && run);
-    // A hero of each side on the area: no side is penalised for an empty area while the turns are ended.
-    for (Teams team : {Teams::Team_1, Teams::Team_2})
-        for (battle::AbstractCard* card : level->GetLevelTeamData(team).PlacedCardsInHand().GetCards())
-            if (level->BattleCardsManager().IsCanAddCard(card)) {
-                level->BattleCardsManager().Add(card);
-                level->GetLevelTeamData(team).PlacedCardsInHand().Remove(card);
-                break;
-            }
+    PlaceAHeroOfEachSide(*level);
     ASSERT_TRUE(world.RunUntil([&] { return level->PlayersTurnsController().CurrentTurn() != Teams::Undefined; }, 30));
     const int loadsBefore = world.activeScene().loadCount;
     for (int turn = 1; turn <= TwoAIBattleLevel::MAX_TURNS + 1; ++turn) {
@@ -192,9 +169,11 @@ TEST_F(BalanceScene, TheHundredAndFirstEndedTurnReloadsTheSceneWithNothingCounte
 
 // A tested tier outside the reference hero's tiers: every card of both decks at the nearest end of its own.
 struct TierOutOfRangeCase {
+    const char* name;
     int tier;
     bool top;
 };
+void PrintTo(const TierOutOfRangeCase& c, std::ostream* os) { *os << c.name; }
 
 class BalanceSceneTierOutOfRange : public BalanceScene, public ::testing::WithParamInterface<TierOutOfRangeCase> {};
 
@@ -215,8 +194,10 @@ TEST_P(BalanceSceneTierOutOfRange, PutsEveryCardAtTheEndOfItsOwnTiers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, BalanceSceneTierOutOfRange,
-                         ::testing::Values(TierOutOfRangeCase{99, true}, TierOutOfRangeCase{-3, false},
-                                           TierOutOfRangeCase{0, false}));
+                         ::testing::Values(TierOutOfRangeCase{"AboveTheTop", 99, true},
+                                           TierOutOfRangeCase{"Negative", -3, false},
+                                           TierOutOfRangeCase{"Zero", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the statistics text
 
@@ -256,9 +237,11 @@ TEST_F(BalanceScene, ACardInBothDecksGetsAWinAndALossFromOneBattle) {
 }
 
 struct PercentCase {
+    const char* name;
     int wins, losses;
     const char* printed;
 };
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
 
 class StatisticsPercent : public BalanceScene, public ::testing::WithParamInterface<PercentCase> {};
 
@@ -274,9 +257,13 @@ TEST_P(StatisticsPercent, IsPrintedToOneDecimalHalvesToEvenInItsShortestForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatisticsPercent,
-                         ::testing::Values(PercentCase{1, 15, "6.2"}, PercentCase{3, 13, "18.8"}, PercentCase{2, 1, "66.7"},
-                                           PercentCase{1, 1, "50"}, PercentCase{1, 0, "100"}, PercentCase{0, 3, "0"},
-                                           PercentCase{1, 7, "12.5"}));
+                         ::testing::Values(PercentCase{"OneSixteenthHalvesDown", 1, 15, "6.2"},
+                                           PercentCase{"ThreeSixteenthsHalvesUp", 3, 13, "18.8"},
+                                           PercentCase{"TwoThirds", 2, 1, "66.7"},
+                                           PercentCase{"Half", 1, 1, "50"}, PercentCase{"All", 1, 0, "100"},
+                                           PercentCase{"None", 0, 3, "0"},
+                                           PercentCase{"AnEighthExactly", 1, 7, "12.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BalanceScene, TheSortPutsTheHighestWinPercentageFirstAndTheDeltaSpansFirstToLast) {
     TwoAIBattleLevel::SetCurrentTestCardTier(2);

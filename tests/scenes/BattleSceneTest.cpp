@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "battle/level/BattleServices.h"
 #include "battle/level/LevelController.h"
@@ -22,32 +23,21 @@
 #include "progress/Progress.h"
 #include "progress/models/CardsModelFactory.h"
 #include "scenes/battle/BattleLevelScenes.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/scenes/SceneBattleFixture.h"
 
 namespace {
 
 using namespace engine;
 
-// The scene drawn at W x H pixels.
+// The scene drawn at W x H pixels, the player's deck and the stand-in computer side's of the heroes whose
+// spells the battle has.
 template <int W, int H>
-class BattleSceneAt : public ::testing::Test {
+class BattleSceneAt : public scenetest::SceneBattleFixture {
 protected:
-    BattleSceneAt() : world(std::make_unique<ManualClock>(1.0 / 30)) {
-        DataFolder::SetOverride(folder.path());
-        progress::Progress::Forget();
-        framework::SoundManagerTemplate::Register();
-        if (!framework::Localizer::IsInited()) framework::Localizer::Init();  // as start-up does
-        scenes::BattleLevelScenes::Register();
+    BattleSceneAt() {
         world.AddSystem(std::make_shared<EventSystem>());
         world.AddSystem(renderer);
-        // A deck of the heroes whose spells the battle has, for both sides.
-        auto& p = *progress::Progress::Instance();
-        p.seasons.emplace_back();
-        p.battleDeck._cardPlaces.clear();
-        p.battleDeck._cardPlaces.resize(4);
-        int place = 0;
-        for (auto hero : {data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka, data::Cards::Dionl})
-            std::next(p.battleDeck._cardPlaces.begin(), place++)->progressCardId = p.cards.Add(hero).Id();
+        SetUpPlayer({data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka, data::Cards::Dionl});
         battle::BattleServices::selectCards = [](const battle::BattleServices::CardModels& opponentCards,
                                                  const std::vector<const data::IBaseCardData*>&) {
             battle::BattleServices::CardModels deck;
@@ -56,12 +46,6 @@ protected:
                 deck.push_back(progress::CardsModelFactory::CreateHeroCardModel(heroes[i % 3], 1));
             return deck;
         };
-    }
-    ~BattleSceneAt() override {
-        battle::BattleServices::Reset();
-        progress::Progress::Forget();
-        SettingsStore::CloseDefault();
-        DataFolder::SetOverride({});
     }
     // Where a card on the board is on the screen.
     static Vector2 OnScreen(battle::AbstractCard* card) {
@@ -119,8 +103,6 @@ protected:
         return attacks;
     }
 
-    engine::testing::TempFolder folder;
-    World world;
     std::shared_ptr<Renderer> renderer =
         std::make_shared<Renderer>(RendererOptions{true, W, H, "battle", {0.05f, 0.06f, 0.09f, 1}});
 };
@@ -259,10 +241,8 @@ std::string BuffKinds(battle::HeroCard* card) {
 }
 
 TEST_F(BattleSceneTest, AnAuraCardBesideTwoAlliesFacingAFoggedEnemyShowsEveryBuffIcon) {
-    auto& p = *progress::Progress::Instance();
-    const data::Cards mine[] = {data::Cards::Vulunis, data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka};
-    int place = 0;
-    for (data::Cards hero : mine) std::next(p.battleDeck._cardPlaces.begin(), place++)->progressCardId = p.cards.Add(hero).Id();
+    auto& p = P();
+    SetDeck({data::Cards::Vulunis, data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka});
     p.battleDeckSpellsCard._cardPlaces.clear();
     p.battleDeckSpellsCard._cardPlaces.resize(1);
     p.battleDeckSpellsCard._cardPlaces.begin()->progressCardId = p.spellsCards.Add(data::SpellsCards::FogOfWar).Id();
@@ -351,6 +331,9 @@ struct DifficultyCase {
     int playerLevel;
     const char* model;
 };
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << "difficulty " << c.difficulty << ", " << c.model;
+}
 
 class BattleAgainstTheComputer : public BattleSceneTest, public ::testing::WithParamInterface<DifficultyCase> {
 protected:

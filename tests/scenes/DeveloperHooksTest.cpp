@@ -11,49 +11,28 @@
 
 #include "ai/balance/LevelBalanceHandler.h"
 #include "ai/nn/LevelNNHandler.h"
-#include "battle/level/BattleServices.h"
 #include "battle/level/LevelController.h"
 #include "data/enums/Cards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
-#include "framework/localization/Localizer.h"
-#include "framework/sound/SoundManagerTemplate.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleLevelScenes.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/scenes/SceneBattleFixture.h"
 
 namespace {
 
 using data::Teams;
 
-class DeveloperHooks : public ::testing::Test {
+class DeveloperHooks : public scenetest::SceneBattleFixture {
 protected:
-    DeveloperHooks() : world(std::make_unique<engine::ManualClock>(1.0 / 30)) {
-        engine::DataFolder::SetOverride(folder.path());
-        progress::Progress::Forget();
-        framework::SoundManagerTemplate::Register();
-        if (!framework::Localizer::IsInited()) framework::Localizer::Init();
-        scenes::BattleLevelScenes::Register();
-        auto& p = *progress::Progress::Instance();
-        p.seasons.emplace_back();
-        p.battleDeck._cardPlaces.clear();
-        p.battleDeck._cardPlaces.resize(4);
-        int place = 0;
-        for (auto hero : {data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka, data::Cards::Dionl})
-            std::next(p.battleDeck._cardPlaces.begin(), place++)->progressCardId = p.cards.Add(hero).Id();
-        p.player.statistics.defaultBattleLevel.wins = 4;
-        p.Save();
+    DeveloperHooks() {
+        SetUpPlayer({data::Cards::Dionl, data::Cards::Regutis, data::Cards::Auloka, data::Cards::Dionl});
+        P().player.statistics.defaultBattleLevel.wins = 4;
+        P().Save();
         savedPlayer = Stored("1_player");
         world.LoadSceneNow(scenes::BattleLevelScenes::AI);
         level = world.FindObjectOfType<battle::LevelController>();
-    }
-    ~DeveloperHooks() override {
-        battle::BattleServices::Reset();
-        progress::Progress::Forget();
-        engine::SettingsStore::CloseDefault();
-        engine::DataFolder::SetOverride({});
     }
     static std::string Stored(const std::string& key) {
         return engine::SettingsStore::Default().GetString(key, "<none>");
@@ -73,8 +52,6 @@ protected:
         world.RunFrame();
     }
 
-    engine::testing::TempFolder folder;
-    engine::World world;
     std::string savedPlayer;
     battle::LevelController* level = nullptr;
 };
@@ -149,14 +126,7 @@ TEST_F(DeveloperHooks, AFailedSaveOfTheNetworkIsLoggedAndTheNextBattleStillStart
 TEST_F(DeveloperHooks, TheLearningLoopGivesUpABattleAfterSeventyEndedTurns) {
     ASSERT_TRUE(level);
     auto* hook = Hook<ai::LevelNNHandler>([](ai::LevelNNHandler& h) { h.SetIsLearn(true); });
-    // A hero of each side on the area: no side is penalised for an empty area while the turns are ended.
-    for (Teams team : {Teams::Team_1, Teams::Team_2})
-        for (battle::AbstractCard* card : level->GetLevelTeamData(team).PlacedCardsInHand().GetCards())
-            if (level->BattleCardsManager().IsCanAddCard(card)) {
-                level->BattleCardsManager().Add(card);
-                level->GetLevelTeamData(team).PlacedCardsInHand().Remove(card);
-                break;
-            }
+    PlaceAHeroOfEachSide(*level);
     ASSERT_TRUE(world.RunUntil([&] { return level->PlayersTurnsController().CurrentTurn() != Teams::Undefined; }, 60));
     const int loads = world.activeScene().loadCount;
     for (int turn = 1; turn <= ai::LevelNNHandler::MAX_TURNS; ++turn)

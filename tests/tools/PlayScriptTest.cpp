@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/engine/platform/TempFolder.h"
@@ -38,3 +39,62 @@ TEST(PlayScriptTest, ARelativeScreenshotPathLandsInTheCallersFolder) {
     EXPECT_TRUE(std::filesystem::exists(caller / "shot.png")) << "not in the caller's folder";
     EXPECT_FALSE(std::filesystem::exists(repo / "shot.png")) << "in the repository";
 }
+
+namespace {
+
+// A copy of a script of the repository in a folder laid out like it, with cmake, the installer and what
+// the script runs stood in for; the stand-ins write what they were given to files in the folder.
+struct ScriptCase {
+    const char* script;
+    const char* program;  // the built program the script runs, relative to the repository
+    const char* drivers;  // the SDL audio and video drivers it runs with, when none is set
+};
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.script; }
+
+class ScriptJobs : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptJobs, BuildWithTheJobsGivenAndRunTheProgramWithItsDrivers) {
+    engine::testing::TempFolder dir;
+    const auto repo = dir / "repo", bin = dir / "bin";
+    std::filesystem::create_directories(repo / "scripts");
+    const std::string script = GetParam().script;
+    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "scripts" / script,
+                               repo / "scripts" / script);
+    WriteScript(repo / "scripts" / "install-deps.sh", "true\n");
+    WriteScript(bin / "cmake", "#!/bin/sh\necho \"$*\" >> '" + (dir / "cmake.txt").string() + "'\n");
+    WriteScript(repo / GetParam().program, "#!/bin/sh\necho \"[$SDL_AUDIODRIVER $SDL_VIDEODRIVER]\" > '" +
+                                               (dir / "drivers.txt").string() + "'\n");
+
+    const auto run = testing_tools::RunProgram({"/bin/bash", (repo / "scripts" / script).string()}, 30000,
+                                               {{"PATH", bin.string() + ":/usr/bin:/bin"},
+                                                {"BUILD_DIR", std::nullopt},
+                                                {"JOBS", "3"},
+                                                {"SDL_AUDIODRIVER", std::nullopt},
+                                                {"SDL_VIDEODRIVER", std::nullopt}});
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::ifstream calls(dir / "cmake.txt");
+    int builds = 0;
+    for (std::string line; std::getline(calls, line);) {
+        if (line.rfind("--build", 0) != 0) continue;
+        ++builds;
+        EXPECT_NE(line.find(" -j 3"), std::string::npos) << line;
+    }
+    EXPECT_GT(builds, 0);
+    std::ifstream drivers(dir / "drivers.txt");
+    std::string seen;
+    std::getline(drivers, seen);
+    EXPECT_EQ(seen, GetParam().drivers) << "the drivers the program ran with";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptJobs,
+                         ::testing::Values(ScriptCase{"bench.sh", "build/bench/bench/bench_core",
+                                                      "[dummy dummy]"},
+                                           // a player hears the game in its window
+                                           ScriptCase{"play.sh", "build/play/app/cardbattle", "[ ]"}),
+                         [](const auto& info) {
+                             std::string name = info.param.script;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace

@@ -20,6 +20,10 @@ namespace aitest {
 namespace {
 
 enum class Model { Easy, Normal, Hard, Tutorial, UseOnlyOneSpell };
+void PrintTo(Model model, std::ostream* os) {
+    static const char* const names[] = {"Easy", "Normal", "Hard", "Tutorial", "UseOnlyOneSpell"};
+    *os << names[static_cast<int>(model)];
+}
 enum class Card { Hero, DryHero, HeroAtManaCost, CheapHero, FireBall };
 
 struct TurnCase {
@@ -201,6 +205,6 @@ TEST_P(RandomSpellTurnWithoutWaits, EndsWhenItsOnlyCardHasNothingToCast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomSpellTurnWithoutWaits, ::testing::Values(Model::Easy, Model::Normal),
-                         [](const auto& info) { return info.param == Model::Easy ? "Easy" : "Normal"; });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 }  // namespace aitest

@@ -108,6 +108,7 @@ struct AuraKind {
     const char* effect;
     Buffs buff;
 };
+void PrintTo(const AuraKind& c, std::ostream* os) { *os << c.effect; }
 
 class EachAura : public Auras, public ::testing::WithParamInterface<AuraKind> {
 protected:

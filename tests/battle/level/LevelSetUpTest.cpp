@@ -229,6 +229,7 @@ struct EndCase {
     std::vector<std::string> analytics;  // the values of the level parameter sent
     int mediations;                      // overlays shown after the end
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class AIBattleEnd : public AIBattle, public ::testing::WithParamInterface<EndCase> {};
 

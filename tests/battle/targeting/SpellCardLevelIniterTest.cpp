@@ -33,11 +33,13 @@ protected:
 };
 
 struct PlayCase {
+    const char* name;
     float elixir;
     int cost;
     float elixirAfter;
     bool played;
 };
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class SpellCardPayment : public SpellCardPlay, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -73,8 +75,11 @@ TEST_P(SpellCardPayment, APlayedCardIsPaidForAfterItsEffectAndConsumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elixir, SpellCardPayment,
-                         ::testing::Values(PlayCase{3, 2, 1, true}, PlayCase{2, 2, 0, true}, PlayCase{5, 0, 5, true},
-                                           PlayCase{1, 2, 1, false}));
+                         ::testing::Values(PlayCase{"MoreThanTheCost", 3, 2, 1, true},
+                                           PlayCase{"ExactlyTheCost", 2, 2, 0, true},
+                                           PlayCase{"Free", 5, 0, 5, true},
+                                           PlayCase{"LessThanTheCost", 1, 2, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpellCardPlay, ACardSetUpTwiceIsLoggedAndPaysOnce) {
     auto& fireBall = MakeSpellCardData<data::SpellCardsConfig::FireBallSpellCard>(2);

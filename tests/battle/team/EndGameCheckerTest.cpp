@@ -35,6 +35,7 @@ struct DefeatCase {
     std::vector<std::vector<std::string>> kills;  // cards killed together, then a second passes
     std::vector<std::string> expected;
 };
+void PrintTo(const DefeatCase& c, std::ostream* os) { *os << c.what; }
 
 class DefeatCheck : public DefeatCheckBase, public ::testing::WithParamInterface<DefeatCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct CountCase {
     std::vector<std::string> transcript;
     std::vector<float> currents;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class MissionCounting : public battletest::LevelFixture, public ::testing::WithParamInterface<CountCase> {
 protected:
@@ -70,6 +72,7 @@ struct OrderCase {
     bool newDay;
     std::vector<std::string> transcript;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class MissionsAmongBattleListeners : public battletest::LevelFixture,
                                      public ::testing::WithParamInterface<OrderCase> {

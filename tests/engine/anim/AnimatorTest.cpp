@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -128,10 +129,12 @@ std::shared_ptr<AnimatorController> FadeController() {
 }
 
 struct CrossFadeCase {
+    const char* name;
     float speed;
     float duration;  // normalised to A's length of 1 s
     int framesToFinish;
 };
+void PrintTo(const CrossFadeCase& c, std::ostream* os) { *os << c.name; }
 
 class CrossFadeTiming : public AnimatorTest, public ::testing::WithParamInterface<CrossFadeCase> {};
 
@@ -160,8 +163,11 @@ TEST_P(CrossFadeTiming, LastsTheNormalisedDurationOfTheStateLeftOnTheManualClock
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrossFadeTiming,
-                         ::testing::Values(CrossFadeCase{1, 0.5f, 5}, CrossFadeCase{2, 0.5f, 3},
-                                           CrossFadeCase{0.5f, 0.2f, 4}, CrossFadeCase{1, 1, 10}));
+                         ::testing::Values(CrossFadeCase{"HalfLength", 1, 0.5f, 5},
+                                           CrossFadeCase{"HalfLengthAtDoubleSpeed", 2, 0.5f, 3},
+                                           CrossFadeCase{"AFifthAtHalfSpeed", 0.5f, 0.2f, 4},
+                                           CrossFadeCase{"WholeLength", 1, 1, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, CrossFadeOfZeroJumpsAtTheNextStepAndOffsetStartsLater) {
     animator->SetController(FadeController());
@@ -192,6 +198,7 @@ struct ConditionCase {
     float value;
     bool fires;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class TransitionConditions : public AnimatorTest, public ::testing::WithParamInterface<ConditionCase> {};
 

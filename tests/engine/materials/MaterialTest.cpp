@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -53,6 +54,7 @@ struct PropertyCase {
     const char* name;
     Material::Value value;
 };
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectProperties : public ::testing::TestWithParam<PropertyCase> {};
 

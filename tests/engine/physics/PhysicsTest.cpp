@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ struct OverlapCase {
     Vector2 bAt, bSize;
     bool overlaps;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 class Shapes : public PhysicsTest, public ::testing::WithParamInterface<OverlapCase> {};
 

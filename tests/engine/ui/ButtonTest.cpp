@@ -10,6 +10,7 @@ struct ClickCase {
     int buttonClicks;
     int backClicks;  // clicks of the big button behind it
 };
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 }  // namespace
 
 class ButtonClicks : public UiFixture, public ::testing::WithParamInterface<ClickCase> {};

@@ -14,6 +14,7 @@ struct ScalerCase {
     Rect topRight;   // anchored to the top-right corner: 50 units in from both edges, 200 x 100
     Rect stretched;  // stretched with insets 100 left/right, 200 bottom, 300 top
 };
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
 
 void ExpectRect(const Rect& got, const Rect& want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 0.01f) << what;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/RichText.h"
 
 using namespace engine;
@@ -19,6 +21,7 @@ struct RichCase {
     const char* input;
     std::vector<Piece> runs;
 };
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
 }  // namespace
 
 class RichTextParsing : public ::testing::TestWithParam<RichCase> {};

@@ -1,0 +1,40 @@
+cmake_minimum_required(VERSION 3.25)
+# Run after a test program is built (see TestSuites.cmake): lists the program's suites and writes one
+# add_test per suite to OUT, or one per case for the suites in SPLIT. Inputs: EXE, TARGET, OUT, PROPS (the
+# entries' properties), SPLIT (suites separated by ",").
+execute_process(COMMAND "${EXE}" --gtest_list_tests OUTPUT_VARIABLE _out ERROR_VARIABLE _err
+                RESULT_VARIABLE _rc TIMEOUT 60)
+if(NOT _rc EQUAL 0)
+  file(REMOVE "${OUT}")
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${_rc}):\n${_out}\n${_err}")
+endif()
+string(REPLACE "," ";" _split "${SPLIT}")
+string(REPLACE ";" "\\;" _out "${_out}")
+string(REPLACE "\n" ";" _lines "${_out}")
+set(_text "")
+set(_suite "")
+macro(_add_entry name filter)
+  string(APPEND _text "add_test([==[${TARGET}/${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
+                      "set_tests_properties([==[${TARGET}/${name}]==] PROPERTIES ${PROPS})\n")
+endmacro()
+foreach(_line IN LISTS _lines)
+  if(_line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    # A suite starts in the first column and ends with "." (a typed suite adds "  # TypeParam = ...").
+    set(_suite "${CMAKE_MATCH_1}")
+    set(_whole TRUE)
+    if(_suite MATCHES "^DISABLED_|/DISABLED_")
+      set(_suite "")
+    elseif(_suite IN_LIST _split)
+      set(_whole FALSE)
+    else()
+      _add_entry("${_suite}" "${_suite}.*")
+    endif()
+  elseif(_suite AND NOT _whole AND _line MATCHES "^  ([^ ]+)")
+    # A case of a suite run case by case ("  Name  # GetParam() = ...").
+    set(_case "${CMAKE_MATCH_1}")
+    if(NOT _case MATCHES "^DISABLED_")
+      _add_entry("${_suite}.${_case}" "${_suite}.${_case}")
+    endif()
+  endif()
+endforeach()
+file(WRITE "${OUT}" "${_text}")
