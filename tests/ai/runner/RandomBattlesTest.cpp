@@ -31,7 +31,7 @@ public:
         _table.area = &area;
         _table.team = FuncGetLevelTeamData();
         _table.place = [this](battle::AbstractCard* card) { return TryPlaceCardToBattle(card); };
-        _table.mayCast = [this](battle::AbstractCard* card) { return IsCanUse(card, MyTeamData()); };
+        _table.mayCast = [this](battle::AbstractCard* card) { return IsCanUse(card, FuncGetLevelTeamData()(Team())); };
         _table.isOver = [this] { return !BattleArea() || Over(); };
     }
     ai::AIs AIEnumType() const override { return ai::AIs::Easy; }
