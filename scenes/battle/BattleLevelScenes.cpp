@@ -30,6 +30,7 @@
 #include "battle/targeting/EffectLinkToTargetUI.h"
 #include "battle/turns/PlayerTurnHandlerUI.h"
 #include "battle/turns/TimerAutoEndTurn.h"
+#include "battle/ui/BattleBackgroundUI.h"
 #include "battle/ui/ElixirBarUI.h"
 #include "battle/ui/ItemLevelReward.h"
 #include "battle/ui/LevelItemTeam.h"
@@ -77,6 +78,8 @@ namespace {
 // Design units of the board: 200 to a world unit, so that a card (200 wide) is one unit wide.
 constexpr float BOARD_SCALE = 1.f / 200;
 constexpr Vector2 BOARD_SIZE{1080, 2000};
+// The board's picture as it was drawn (a portrait phone screen).
+constexpr Vector2 BACKGROUND_SIZE{1080, 1920};
 
 constexpr Color INK{0.06f, 0.07f, 0.1f, 1};
 constexpr Color PANEL{0.12f, 0.14f, 0.21f, 0.92f};
@@ -204,10 +207,14 @@ Board BuildBoard() {
     RT(b.root)->SetAnchoredPosition({0, 0});
     RT(b.root)->SetSizeDelta({BOARD_SIZE.x * 3, BOARD_SIZE.y});
     RT(b.root)->SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
-    auto* background = Stretched("Background", b.root, {0.55f, 0.55f, 0.62f, 1});
+    // The picture at its own proportions, covering the camera's view at any window shape; the shade and the
+    // middle line span it.
+    auto* background = Box("Background", b.root, {0.5f, 0.5f}, {0, 0}, BACKGROUND_SIZE, {0.55f, 0.55f, 0.62f, 1});
     background->SetSprite(Sprite::Load("Sprites/Backgrounds/Background1"));
-    Stretched("Shade", b.root, {0.03f, 0.04f, 0.08f, 0.45f});
-    Box("Middle", b.root, {0.5f, 0.5f}, {0, 200}, {BOARD_SIZE.x * 3, 6}, {1, 1, 1, 0.12f});
+    background->gameObject()->AddComponent<battle::BattleBackgroundUI>()->SetAspect(BACKGROUND_SIZE.x / BACKGROUND_SIZE.y);
+    Stretched("Shade", background->gameObject(), {0.03f, 0.04f, 0.08f, 0.45f});
+    auto* middle = Box("Middle", background->gameObject(), {0.5f, 0.5f}, {0, 200}, {0, 6}, {1, 1, 1, 0.12f});
+    RT(middle->gameObject())->SetAnchors({0, 0.5f}, {1, 0.5f});
 
     b.hands[1] = Hand("EnemyHand", b.root, 860);
     auto* enemyHalf = Half("EnemyHalf", b.root, 430, ENEMY);
@@ -234,7 +241,9 @@ Board BuildBoard() {
 Canvas* ScreenCanvas(const std::string& name) {
     auto* go = GameObject::CreateWith<RectTransform>(name);
     auto* canvas = go->AddComponent<Canvas>();
-    go->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    // Scaled by the height, as the camera shows the board: the screen keeps its place over the board in a
+    // wide window as in a tall one.
+    go->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(1);
     go->AddComponent<GraphicRaycaster>();
     return canvas;
 }
@@ -249,8 +258,9 @@ battle::ElixirBarUI* ElixirBar(GameObject* parent, Vector2 anchor, Vector2 posit
     smoothFill->SetType(Image::Type::Filled);
     smoothFill->SetFillMethod(Image::FillMethod::Horizontal);
     smoothFill->gameObject()->transform()->SetSiblingIndex(1);
-    auto* icon = Box("Drop", go, {0, 0.5f}, {-34, 0}, {64, 64}, ELIXIR);
-    Label(icon->gameObject(), 30)->SetText("E");
+    auto* icon = Box("Drop", go, {0, 0.5f}, {-40, 0}, {76, 76}, {0.86f, 0.6f, 1, 1});
+    icon->SetSprite(Sprite::Load("Sprites/Icons/SpellCards/ElixirBottle"));
+    icon->SetPreserveAspect(true);
     auto* text = Label(go, 34);
     auto* smooth = go->AddComponent<framework::SmoothBarUI>();
     smooth->Configure(smoothFill);
@@ -302,8 +312,9 @@ battle::TurnsVisualizer* TurnGlow(GameObject* parent, Animator* animator) {
     // On an object of its own after the glows: it colours them when it is created, after their managers.
     std::vector<std::pair<Side, framework::ImageColorManager*>> glows;
     for (const Side& side : sides) {
-        auto* glow = Box(engine::Enum<Teams>::Name(side.team) + "Glow", parent, side.anchor, {0, 0}, {1400, 36},
+        auto* glow = Box(engine::Enum<Teams>::Name(side.team) + "Glow", parent, side.anchor, {0, 0}, {0, 36},
                          {side.color.r, side.color.g, side.color.b, 0});
+        RT(glow->gameObject())->SetAnchors({0, side.anchor.y}, {1, side.anchor.y});
         auto* colors = glow->gameObject()->AddComponent<framework::ImageColorManager>();
         colors->SetImage(glow);
         glows.emplace_back(side, colors);
@@ -468,9 +479,12 @@ Screen BuildScreen(Canvas* boardCanvas, battle::EffectLinkToTargetUI* link) {
     animator->SetController(ScreenController());
     auto* glow = TurnGlow(root, animator);
 
-    auto* top = Rect("Top", root, {0.5f, 1}, {0, 0}, {1080, 110});
+    // The two bars span the window's width.
+    auto* top = Rect("Top", root, {0.5f, 1}, {0, 0}, {0, 110});
+    RT(top)->SetAnchors({0, 1}, {1, 1});
     top->AddComponent<Image>()->SetColor({0, 0, 0, 0.45f});
-    auto* bottom = Rect("Bottom", root, {0.5f, 0}, {0, 0}, {1080, 110});
+    auto* bottom = Rect("Bottom", root, {0.5f, 0}, {0, 0}, {0, 110});
+    RT(bottom)->SetAnchors({0, 0}, {1, 0});
     bottom->AddComponent<Image>()->SetColor({0, 0, 0, 0.45f});
 
     Screen s;
