@@ -90,6 +90,7 @@ constexpr Color FACE{0.15f, 0.17f, 0.25f, 1};
 constexpr Color ELIXIR{0.62f, 0.25f, 0.85f, 1};
 constexpr Color BACK{0.22f, 0.16f, 0.36f, 1};
 constexpr Vector2 TIER_SIZE{112, 40};
+constexpr float TIER_OVERHANG = 8;
 
 // The parts every card has; returns the root with the card behaviour's art wired in.
 template <class TCard>
@@ -118,13 +119,14 @@ GameObject* BuildCard(GameObject* parent, const char* name) {
 
     // "LVL 14" on one line, as large as the corner beside the cost leaves room for.
     auto* tierGo = GameObject::CreateWith<RectTransform>("Tier", root);
-    RT(tierGo)->Place({1, 1}, {-8, 8}, TIER_SIZE);
+    RT(tierGo)->Place({1, 1}, {-8, TIER_OVERHANG}, TIER_SIZE);
     auto* tierBody = tierGo->AddComponent<Image>();
     auto* tier = Label("Text", tierGo, {0.5f, 0.5f}, {0, 0}, TIER_SIZE, 28);
     tier->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 
+    // The back also covers the tier badge, which stands a little above the card's top edge.
     auto* backGo = GameObject::CreateWith<RectTransform>("Back", root);
-    RT(backGo)->Stretch();
+    RT(backGo)->Stretch(0, 0, 0, -TIER_OVERHANG);
     backGo->AddComponent<Image>()->SetColor(FRAME);
     Fill("Pattern", backGo, 10, BACK);
     Picture("Emblem", backGo, {0.5f, 0.5f}, {0, 0}, {120, 120}, {1, 1, 1, 0.8f}, "Sprites/Icons/CardsTypes/Random");
@@ -266,10 +268,13 @@ GameObject* BuildActiveSpellButton(GameObject* parent) {
     auto* go = GameObject::CreateWith<RectTransform>("ActiveToTargetSpellButton", parent);
     auto* button = SpellButton<battle::ActiveToTargetSpellButton>(go);
     button->SetDrag(go->AddComponent<framework::DragElementUI>());
+    // The cost in a badge at the button's lower right, large enough to read on a phone.
+    constexpr Vector2 COST_SIZE{38, 38};
     auto* costGo = GameObject::CreateWith<RectTransform>("ManaCost", go);
-    RT(costGo)->Place({1, 0}, {6, -6}, {30, 30});
+    RT(costGo)->Place({1, 0}, {8, -8}, COST_SIZE);
     costGo->AddComponent<Image>()->SetColor(MANA_COLOR);
-    auto* cost = Label("Txt", costGo, {0.5f, 0.5f}, {0, 0}, {30, 30}, 18);
+    auto* cost = Label("Txt", costGo, {0.5f, 0.5f}, {0, 0}, COST_SIZE, 28);
+    cost->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     button->SetManaCost(PanelOf(costGo, false), cost);
     return go;
 }

@@ -17,6 +17,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Matrix2D.h"
+#include "engine/ui/UIGraph.h"
 #include "framework/localization/Localizer.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "progress/Progress.h"
@@ -141,6 +144,46 @@ protected:
         EXPECT_GE(corners[2].x, high.x);
         EXPECT_GE(corners[2].y, high.y);
         PlayByHand(driver, *level, true, "midbattle-" + size, 3);
+    }
+
+    // Where a UI object is drawn in the window, in pixels from the bottom left.
+    static Rect DrawnBounds(GameObject* go) {
+        const UIElement* e = UIGraph::Shared().Find(go);
+        return e ? TransformedBounds(e->world, e->localRect) : Rect{};
+    }
+
+    // At the start of the player's first turn: every hand card is whole in the window and clear of the
+    // screen's bars (the opponent's backs under the top bar with its elixir, the player's cards above the
+    // bottom one), and the player's own cards are drawn large enough to read.
+    void HandsClearOfTheBars() {
+        world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+        UIDriver driver(world, renderer.get());
+        auto* level = world.FindObjectOfType<battle::LevelController>();
+        ASSERT_TRUE(level);
+        auto& team1 = level->GetLevelTeamData(battle::Teams::Team_1);
+        ASSERT_TRUE(driver.WaitUntil([&] { return team1.TurnHandler().IsActiveTurn(); }, 60));
+        driver.WaitFrames(2);
+        const Rect top = DrawnBounds(driver.Find("LevelUI/Top"));
+        const Rect bottom = DrawnBounds(driver.Find("LevelUI/Bottom"));
+        ASSERT_GT(top.height, 0);
+        ASSERT_GT(bottom.height, 0);
+        const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+        for (battle::Teams team : {battle::Teams::Team_1, battle::Teams::Team_2}) {
+            const auto cards = level->GetLevelTeamData(team).PlacedCardsInHand().GetCards();
+            ASSERT_FALSE(cards.empty());
+            for (battle::AbstractCard* card : cards) {
+                SCOPED_TRACE(std::string(engine::Enum<battle::Teams>::Name(team)) + " " + card->Model()->Data().Caption());
+                const Rect r = DrawnBounds(card->gameObject());
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.xMax(), width);
+                if (team == battle::Teams::Team_2) {
+                    EXPECT_LE(r.yMax(), top.y) << "under the top bar";
+                } else {
+                    EXPECT_GE(r.y, bottom.yMax()) << "under the bottom bar";
+                    EXPECT_GE(r.width, 0.08f * height) << "too small to read";
+                }
+            }
+        }
     }
 
     engine::testing::TempFolder folder;
@@ -520,5 +563,8 @@ namespace {
 TEST_F(BattleSceneTest, ThePictureCoversAPhoneWindowMidBattle) { CoversTheWindowAndPlays("540x960"); }
 TEST_F(BattleSceneFullHd, ThePictureCoversAPhoneWindowMidBattle) { CoversTheWindowAndPlays("1080x1920"); }
 TEST_F(BattleSceneLandscape, ThePictureCoversAWideWindowMidBattle) { CoversTheWindowAndPlays("1920x1080"); }
+TEST_F(BattleSceneTest, HandsAreWholeAndClearOfTheBarsOnAPhone) { HandsClearOfTheBars(); }
+TEST_F(BattleSceneFullHd, HandsAreWholeAndClearOfTheBarsOnAPhone) { HandsClearOfTheBars(); }
+TEST_F(BattleSceneLandscape, HandsAreWholeAndClearOfTheBarsInAWideWindow) { HandsClearOfTheBars(); }
 
 }  // namespace
