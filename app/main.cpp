@@ -6,8 +6,9 @@
 //   --size WxH         the window's (or surface's) first size in pixels, portrait by default (540x960)
 //   --frames N         quit after N frames
 //   --screenshot PATH  save a PNG of the last frame before quitting
-//   --scene NAME       open that scene instead: BattleLevelTwoAI, the computer playing itself for the
-//                      balance statistics (written to the log)
+//   --scene NAME       open that scene instead, on the saved progress: BattleLevelAI (the battle against
+//                      the computer), BattleLevelTutorial (the first battle), BattleLevelTwoAI (the computer
+//                      playing itself for the balance statistics, written to the log), ToolkitDemo
 //
 // Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
 //
@@ -28,8 +29,11 @@
 #include "app/ToolkitDemo.h"
 #include "framework/localization/Localizer.h"
 #include "framework/sound/SoundManagerTemplate.h"
+#include "progress/Progress.h"
 #include "scenes/battle/BattleLevelScenes.h"
+#include "ai/ComputerOpponent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/GameWindow.h"
@@ -45,9 +49,21 @@ struct Options {
     std::string scene;
 };
 
+// Every scene the game can open, the start-up's stand-in included.
+void RegisterScenes() {
+    app::ToolkitDemo::Register();
+    scenes::BattleLevelScenes::Register();
+}
+
+std::string SceneNames() {
+    std::string names;
+    for (const std::string& name : engine::SceneRegistry::Names()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
 void Usage() {
-    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene "
-              << scenes::BattleLevelScenes::TWO_AI << "]\n";
+    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene NAME]\n"
+              << "scenes: " << SceneNames() << "\n";
 }
 
 int Number(const std::string& text, int min, int max, const std::string& what) {
@@ -73,7 +89,8 @@ Options Parse(int argc, char** argv) {
             o.screenshot = value();
         else if (arg == "--scene") {
             o.scene = value();
-            if (o.scene != scenes::BattleLevelScenes::TWO_AI) throw std::invalid_argument("unknown scene " + o.scene);
+            if (!engine::SceneRegistry::Has(o.scene))
+                throw std::invalid_argument("unknown scene " + o.scene + " (the scenes: " + SceneNames() + ")");
         }
         else if (arg == "--size") {
             const std::string v = value();
@@ -121,6 +138,7 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
+    RegisterScenes();
     try {
         for (int i = 1; i < argc; ++i)
             if (std::string(argv[i]) == "--help") return Usage(), 0;
@@ -166,13 +184,15 @@ int main(int argc, char** argv) {
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 
         if (options.scene.empty()) {
-            app::ToolkitDemo::Register();
             world.LoadSceneNow(app::ToolkitDemo::SCENE);
         } else {
-            // What a battle scene needs of the start-up: the sounds and the texts.
+            // What a battle needs of the start-up: the sounds, the texts, the saved progress brought up to the
+            // data sets (a first run gets the default deck), and the difficulty and rating services, which
+            // hear the battle's end before the battle scene does.
             framework::SoundManagerTemplate::Register();
             if (!framework::Localizer::IsInited()) framework::Localizer::Init();
-            scenes::BattleLevelScenes::Register();
+            progress::Progress::Instance()->ModifyByConfigs();
+            ai::ComputerOpponent::RunServices();
             world.LoadSceneNow(options.scene);
         }
         world.Run();

@@ -48,7 +48,24 @@ void CardStat::UpdateValue(float value) {
     }
 }
 
-void CardStat::SetValue(float value) { _txt->SetText(RoundedText(static_cast<double>(value), _roundDecimals)); }
+float CardStat::WidthInEms(const std::string& text) {
+    float ems = 0;
+    for (char c : text) ems += c == '.' || c == ',' ? 0.38f : c == '-' ? 0.45f : 0.72f;
+    return ems;
+}
+
+void CardStat::SetValue(float value) {
+    std::string text = RoundedText(static_cast<double>(value), _roundDecimals);
+    if (_fitWidth > 0 && !text.empty()) {
+        if (_fullFontSize == 0) _fullFontSize = _txt->fontSize();
+        const float full = static_cast<float>(_fullFontSize);
+        if (WidthInEms(text) * full * MIN_SHRINK > _fitWidth)
+            text = RoundedText(static_cast<double>(value), 0);
+        const float fitting = std::floor(_fitWidth / WidthInEms(text));
+        _txt->SetFontSize(static_cast<int>(std::clamp(fitting, 1.f, full)));
+    }
+    _txt->SetText(text);
+}
 
 engine::Coroutine CardStat::Transition(float value) {
     float t = TIME_TRANSITION;

@@ -1,5 +1,6 @@
 #include "battle/visuals/CardStatsChangingVisualizerUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,7 +38,25 @@ void CardStatsChangingVisualizerUI::Bind(HeroCard& card) {
 void CardStatsChangingVisualizerUI::Show(framework::TextPoolsVisualizer* pool, char sign, float amount) {
     // A card that died without killing time is already leaving: its texts go with it.
     if (!pool || pool->gameObject()->IsDestroyPending()) return;
-    pool->ShowNext()->SetText(std::string(1, sign) + CardStat::RoundedText(static_cast<double>(amount), ROUND_DECIMALS));
+    const std::string shown = CardStat::RoundedText(static_cast<double>(amount), ROUND_DECIMALS);
+    if (shown == "0") return;
+    const int row = FreeRow();
+    framework::ItemTextPoolVisualize* item = pool->ShowNext();
+    item->SetText(std::string(1, sign) + shown);
+    // Row 0 in the middle, then one above, one below, two above...
+    const float offset = static_cast<float>((row + 1) / 2) * (row % 2 == 1 ? 1.f : -1.f);
+    if (auto* rt = item->RectTransform()) rt->SetAnchoredPosition({0, offset * _rowSpacing});
+    _placed.push_back({engine::Ref<framework::ItemTextPoolVisualize>(item), row});
+}
+
+int CardStatsChangingVisualizerUI::FreeRow() {
+    std::erase_if(_placed, [](const Placed& p) {
+        const framework::ItemTextPoolVisualize* item = p.item.TryGet();
+        return !item || !item->IsUsing();
+    });
+    int row = 0;
+    while (std::any_of(_placed.begin(), _placed.end(), [row](const Placed& p) { return p.row == row; })) ++row;
+    return row;
 }
 
 void CardStatsChangingVisualizerUI::OnDestroy() {

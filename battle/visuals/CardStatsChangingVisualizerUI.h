@@ -1,7 +1,12 @@
 #pragma once
 // Floating texts over a hero card: "+2" for each heal, "-5" for each hit, and the damage stat's changes
 // (a rise in one pool, a fall in another). The amounts are those asked of the card's HP, not the change
-// made: a heal at full HP still shows "+2", a fully absorbed hit "-0".
+// made: a heal at full HP still shows "+2". An amount that rounds to 0 (a hit fully absorbed, a mana steal
+// from a card without mana) shows nothing. Texts that are on the card at the same time, of one pool or of
+// several, each take a row of their own (the middle, then above, below, two above...), so that no two are
+// drawn over each other.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -27,6 +32,8 @@ public:
         _damageIncreaseStatTextPoolsVisualizer = damageIncreaseStat;
         _damageDecreaseStatTextPoolsVisualizer = damageDecreaseStat;
     }
+    // The distance between two rows of texts, in the pools' units (about a text's height).
+    void SetRowSpacing(float spacing) { _rowSpacing = spacing; }
 
 protected:
     // Binds to the card now when it is initialised, otherwise when it is.
@@ -35,7 +42,9 @@ protected:
 
 private:
     void Bind(HeroCard& card);
-    static void Show(framework::TextPoolsVisualizer* pool, char sign, float amount);
+    void Show(framework::TextPoolsVisualizer* pool, char sign, float amount);
+    // The first row that no text still on the card holds.
+    int FreeRow();
 
     engine::Ref<HeroCard> _card;
     engine::Ref<framework::TextPoolsVisualizer> _damageTextPoolsVisualizer;
@@ -46,6 +55,13 @@ private:
     engine::ScopedSubscription _onIncrease;
     engine::ScopedSubscription _onDecrease;
     engine::ScopedSubscription _onDamageChange;
+    float _rowSpacing = 50;
+    struct Placed {
+        engine::Ref<framework::ItemTextPoolVisualize> item;
+        int row = 0;
+    };
+    // The texts placed on the card that their pools have not taken back yet.
+    std::vector<Placed> _placed;
 };
 
 }  // namespace battle

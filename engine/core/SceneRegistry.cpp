@@ -19,4 +19,10 @@ const SceneBuilder* SceneRegistry::Find(const std::string& name) {
     return it == Builders().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> SceneRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders()) names.push_back(name);
+    return names;
+}
+
 }  // namespace engine

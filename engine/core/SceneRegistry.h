@@ -2,6 +2,7 @@
 // The scenes the game can load, by name. Registered at start-up and shared by every world of the run.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     static bool Has(const std::string& name);
     // The builder of a scene, or nullptr for an unknown name.
     static const SceneBuilder* Find(const std::string& name);
+    // The names of the registered scenes, in alphabetical order.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include "battle/targeting/EffectLinkToTargetUI.h"
 #include "battle/turns/PlayerTurnHandlerUI.h"
 #include "battle/turns/TimerAutoEndTurn.h"
+#include "battle/ui/BattleBackgroundUI.h"
 #include "battle/ui/ElixirBarUI.h"
 #include "battle/ui/ItemLevelReward.h"
 #include "battle/ui/LevelItemTeam.h"
@@ -77,6 +78,13 @@ namespace {
 // Design units of the board: 200 to a world unit, so that a card (200 wide) is one unit wide.
 constexpr float BOARD_SCALE = 1.f / 200;
 constexpr Vector2 BOARD_SIZE{1080, 2000};
+// The board's picture as it was drawn (a portrait phone screen).
+constexpr Vector2 BACKGROUND_SIZE{1080, 1920};
+// Each team's half of the battle area, and the scale of the cards on it.
+constexpr Vector2 HALF_SIZE{1000, 440};
+constexpr float AREA_CARDS_SCALE = 1.15f;
+// The screen's top and bottom bars, which hold the elixir bars, in the screen's reference units.
+constexpr float BAR_HEIGHT = 130;
 
 constexpr Color INK{0.06f, 0.07f, 0.1f, 1};
 constexpr Color PANEL{0.12f, 0.14f, 0.21f, 0.92f};
@@ -166,8 +174,11 @@ struct Board {
     battle::EffectLinkToTargetUI* link = nullptr;
 };
 
-battle::TeamPlacedCardsInHand* Hand(const std::string& name, GameObject* board, float y) {
-    auto* go = Rect(name, board, {0.5f, 0.5f}, {0, y}, {1040, 210});
+// A hand, drawn at `scale`: the player's own cards large enough to read on a phone, the opponent's backs
+// smaller, out of the way.
+battle::TeamPlacedCardsInHand* Hand(const std::string& name, GameObject* board, float y, float scale) {
+    auto* go = Rect(name, board, {0.5f, 0.5f}, {0, y}, {860, 210});
+    go->transform()->SetLocalScale({scale, scale, 1});
     auto* layout = go->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(-30);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
@@ -175,13 +186,15 @@ battle::TeamPlacedCardsInHand* Hand(const std::string& name, GameObject* board, 
 }
 
 battle::TeamCards* Half(const std::string& name, GameObject* board, float y, Color tint) {
-    auto* go = Rect(name, board, {0.5f, 0.5f}, {0, y}, {1000, 400});
+    auto* go = Rect(name, board, {0.5f, 0.5f}, {0, y}, HALF_SIZE);
     auto* zone = go->AddComponent<Image>();  // the drop zone takes the pointer
     zone->SetColor({tint.r, tint.g, tint.b, 0.07f});
-    Box("EdgeTop", go, {0.5f, 1}, {0, 0}, {1000, 4}, {tint.r, tint.g, tint.b, 0.45f});
-    Box("EdgeBottom", go, {0.5f, 0}, {0, 0}, {1000, 4}, {tint.r, tint.g, tint.b, 0.45f});
+    Box("EdgeTop", go, {0.5f, 1}, {0, 0}, {HALF_SIZE.x, 4}, {tint.r, tint.g, tint.b, 0.45f});
+    Box("EdgeBottom", go, {0.5f, 0}, {0, 0}, {HALF_SIZE.x, 4}, {tint.r, tint.g, tint.b, 0.45f});
     auto* touch = go->AddComponent<framework::ElementTouchHandler>();
-    auto* placeHolder = Rect("Cards", go, {0.5f, 0.5f}, {0, 0}, {980, 380});
+    // The cards on the area a little larger than in the hand: the battle is read from them.
+    auto* placeHolder = Rect("Cards", go, {0.5f, 0.5f}, {0, 0}, {850, 380});
+    placeHolder->transform()->SetLocalScale({AREA_CARDS_SCALE, AREA_CARDS_SCALE, 1});
     auto* layout = placeHolder->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(40);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
@@ -204,15 +217,21 @@ Board BuildBoard() {
     RT(b.root)->SetAnchoredPosition({0, 0});
     RT(b.root)->SetSizeDelta({BOARD_SIZE.x * 3, BOARD_SIZE.y});
     RT(b.root)->SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
-    auto* background = Stretched("Background", b.root, {0.55f, 0.55f, 0.62f, 1});
+    // The picture at its own proportions, covering the camera's view at any window shape; the shade and the
+    // middle line span it.
+    auto* background = Box("Background", b.root, {0.5f, 0.5f}, {0, 0}, BACKGROUND_SIZE, {0.55f, 0.55f, 0.62f, 1});
     background->SetSprite(Sprite::Load("Sprites/Backgrounds/Background1"));
-    Stretched("Shade", b.root, {0.03f, 0.04f, 0.08f, 0.45f});
-    Box("Middle", b.root, {0.5f, 0.5f}, {0, 200}, {BOARD_SIZE.x * 3, 6}, {1, 1, 1, 0.12f});
+    background->gameObject()->AddComponent<battle::BattleBackgroundUI>()->SetAspect(BACKGROUND_SIZE.x / BACKGROUND_SIZE.y);
+    Stretched("Shade", background->gameObject(), {0.03f, 0.04f, 0.08f, 0.45f});
+    auto* middle = Box("Middle", background->gameObject(), {0.5f, 0.5f}, {0, 200}, {0, 6}, {1, 1, 1, 0.12f});
+    RT(middle->gameObject())->SetAnchors({0, 0.5f}, {1, 0.5f});
 
-    b.hands[1] = Hand("EnemyHand", b.root, 860);
+    // From the top: the opponent's hand under the screen's top bar, the two halves of the battle area on
+    // either side of the middle line, the player's hand above the bottom bar.
+    b.hands[1] = Hand("EnemyHand", b.root, 775, 0.8f);
     auto* enemyHalf = Half("EnemyHalf", b.root, 430, ENEMY);
     auto* playerHalf = Half("PlayerHalf", b.root, -30, PLAYER);
-    b.hands[0] = Hand("PlayerHand", b.root, -640);
+    b.hands[0] = Hand("PlayerHand", b.root, -650, 1.25f);
 
     b.area = GameObject::Create("BattleArea", b.root)->AddComponent<battle::BattleCardsManager>();
     b.area->EditTeams().AddEntry(Teams::Team_1, Ref<battle::TeamCards>(playerHalf));
@@ -234,7 +253,9 @@ Board BuildBoard() {
 Canvas* ScreenCanvas(const std::string& name) {
     auto* go = GameObject::CreateWith<RectTransform>(name);
     auto* canvas = go->AddComponent<Canvas>();
-    go->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    // Scaled by the height, as the camera shows the board: the screen keeps its place over the board in a
+    // wide window as in a tall one.
+    go->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(1);
     go->AddComponent<GraphicRaycaster>();
     return canvas;
 }
@@ -249,11 +270,13 @@ battle::ElixirBarUI* ElixirBar(GameObject* parent, Vector2 anchor, Vector2 posit
     smoothFill->SetType(Image::Type::Filled);
     smoothFill->SetFillMethod(Image::FillMethod::Horizontal);
     smoothFill->gameObject()->transform()->SetSiblingIndex(1);
-    auto* icon = Box("Drop", go, {0, 0.5f}, {-34, 0}, {64, 64}, ELIXIR);
-    Label(icon->gameObject(), 30)->SetText("E");
+    auto* icon = Box("Drop", go, {0, 0.5f}, {-40, 0}, {76, 76}, {0.86f, 0.6f, 1, 1});
+    icon->SetSprite(Sprite::Load("Sprites/Icons/SpellCards/ElixirBottle"));
+    icon->SetPreserveAspect(true);
     auto* text = Label(go, 34);
     auto* smooth = go->AddComponent<framework::SmoothBarUI>();
-    smooth->Configure(smoothFill);
+    // The spent elixir's trail closes soon after the cost is paid.
+    smooth->Configure(smoothFill, 0.4f, 1.5f);
     auto* bar = go->AddComponent<framework::ValueBarUI>();
     bar->Configure(fill, text, smooth);
     auto* elixir = go->AddComponent<battle::ElixirBarUI>();
@@ -279,7 +302,8 @@ TButton* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
 }
 
 battle::TurnsUI* Turns(GameObject* parent) {
-    auto* go = Rect("Turns", parent, {1, 0.5f}, {-24, -360}, {300, 120});
+    // At the right of the board's phone-wide column, beside the player's half in a wide window too.
+    auto* go = Rect("Turns", parent, {0.5f, 0.5f}, {BACKGROUND_SIZE.x / 2 - 24 - 150, -360}, {300, 120});
     auto* turns = go->AddComponent<battle::TurnsUI>();
     auto* endTurn = MakeButton<battle::TurnButton>("EndTurn", go, {0.5f, 0.5f}, {0, 0}, {300, 120},
                                                    {0.2f, 0.62f, 0.32f, 1}, "END_TURN", 40);
@@ -300,17 +324,26 @@ battle::TurnsVisualizer* TurnGlow(GameObject* parent, Animator* animator) {
         Color color;
     } sides[] = {{Teams::Team_1, {0.5f, 0}, PLAYER}, {Teams::Team_2, {0.5f, 1}, ENEMY}};
     // On an object of its own after the glows: it colours them when it is created, after their managers.
+    // Each glow is light rising from its side's edge of the screen across the whole width, fading out
+    // towards the middle (the top one is the same picture turned over).
+    constexpr float GLOW_HEIGHT = 220;
     std::vector<std::pair<Side, framework::ImageColorManager*>> glows;
     for (const Side& side : sides) {
-        auto* glow = Box(engine::Enum<Teams>::Name(side.team) + "Glow", parent, side.anchor, {0, 0}, {1400, 36},
+        const bool top = side.anchor.y > 0.5f;
+        auto* glow = Box(engine::Enum<Teams>::Name(side.team) + "Glow", parent, side.anchor,
+                         {0, (top ? -0.5f : 0.5f) * GLOW_HEIGHT}, {0, GLOW_HEIGHT},
                          {side.color.r, side.color.g, side.color.b, 0});
+        glow->SetSprite(Sprite::Load("Sprites/UI/TurnGlow"));
+        RT(glow->gameObject())->SetAnchors({0, side.anchor.y}, {1, side.anchor.y});
+        RT(glow->gameObject())->SetPivot({0.5f, 0.5f});
+        if (top) RT(glow->gameObject())->SetLocalRotation(180);
         auto* colors = glow->gameObject()->AddComponent<framework::ImageColorManager>();
         colors->SetImage(glow);
         glows.emplace_back(side, colors);
     }
     auto* visualizer = GameObject::Create("TurnsVisualizer", parent)->AddComponent<battle::TurnsVisualizer>();
     for (const auto& [side, colors] : glows)
-        visualizer->SetTeam(side.team, {side.color.r, side.color.g, side.color.b, 0.9f}, colors);
+        visualizer->SetTeam(side.team, {side.color.r, side.color.g, side.color.b, 0.75f}, colors);
     visualizer->SetTimeChanging(0.5f);
     visualizer->SetAnimator(animator);
     return visualizer;
@@ -468,9 +501,12 @@ Screen BuildScreen(Canvas* boardCanvas, battle::EffectLinkToTargetUI* link) {
     animator->SetController(ScreenController());
     auto* glow = TurnGlow(root, animator);
 
-    auto* top = Rect("Top", root, {0.5f, 1}, {0, 0}, {1080, 110});
+    // The two bars span the window's width.
+    auto* top = Rect("Top", root, {0.5f, 1}, {0, 0}, {0, BAR_HEIGHT});
+    RT(top)->SetAnchors({0, 1}, {1, 1});
     top->AddComponent<Image>()->SetColor({0, 0, 0, 0.45f});
-    auto* bottom = Rect("Bottom", root, {0.5f, 0}, {0, 0}, {1080, 110});
+    auto* bottom = Rect("Bottom", root, {0.5f, 0}, {0, 0}, {0, BAR_HEIGHT});
+    RT(bottom)->SetAnchors({0, 0}, {1, 0});
     bottom->AddComponent<Image>()->SetColor({0, 0, 0, 0.45f});
 
     Screen s;
@@ -478,8 +514,9 @@ Screen BuildScreen(Canvas* boardCanvas, battle::EffectLinkToTargetUI* link) {
     s.levelUI->SetCanvas(boardCanvas);
     s.levelUI->SetEffectLinkToTarget(link);
     s.levelUI->SetTurnsVisualizer(glow);
-    s.levelUI->SetElixirBar(Teams::Team_2, ElixirBar(top, {0.5f, 0.5f}, {40, -27}));
-    s.levelUI->SetElixirBar(Teams::Team_1, ElixirBar(bottom, {0.5f, 0.5f}, {40, 83}));
+    // Each elixir bar in the middle of its side's bar (the bottle beside it on the left).
+    s.levelUI->SetElixirBar(Teams::Team_2, ElixirBar(top, {0.5f, 0.5f}, {20, 0}));
+    s.levelUI->SetElixirBar(Teams::Team_1, ElixirBar(bottom, {0.5f, 0.5f}, {20, 0}));
     s.turns = Turns(root);
     s.levelUI->SetWarnings(Warnings(root));
     s.levelUI->SetVisualStartLevel(Opening(root));

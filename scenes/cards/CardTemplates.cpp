@@ -90,6 +90,8 @@ constexpr Color FRAME{0.08f, 0.09f, 0.13f, 1};
 constexpr Color FACE{0.15f, 0.17f, 0.25f, 1};
 constexpr Color ELIXIR{0.62f, 0.25f, 0.85f, 1};
 constexpr Color BACK{0.22f, 0.16f, 0.36f, 1};
+constexpr Vector2 TIER_SIZE{112, 40};
+constexpr float TIER_OVERHANG = 8;
 
 // The parts every card has; returns the root with the card behaviour's art wired in.
 template <class TCard>
@@ -116,13 +118,16 @@ GameObject* BuildCard(GameObject* parent, const char* name) {
     elixirGo->AddComponent<Image>()->SetColor(ELIXIR);
     auto* cost = Label("Cost", elixirGo, {0.5f, 0.5f}, {0, 0}, {52, 52}, 30);
 
+    // "LVL 14" on one line, as large as the corner beside the cost leaves room for.
     auto* tierGo = GameObject::CreateWith<RectTransform>("Tier", root);
-    RT(tierGo)->Place({1, 1}, {-8, 8}, {78, 30});
+    RT(tierGo)->Place({1, 1}, {-8, TIER_OVERHANG}, TIER_SIZE);
     auto* tierBody = tierGo->AddComponent<Image>();
-    auto* tier = Label("Text", tierGo, {0.5f, 0.5f}, {0, 0}, {78, 30}, 18);
+    auto* tier = Label("Text", tierGo, {0.5f, 0.5f}, {0, 0}, TIER_SIZE, 28);
+    tier->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 
+    // The back also covers the tier badge, which stands a little above the card's top edge.
     auto* backGo = GameObject::CreateWith<RectTransform>("Back", root);
-    RT(backGo)->Stretch();
+    RT(backGo)->Stretch(0, 0, 0, -TIER_OVERHANG);
     backGo->AddComponent<Image>()->SetColor(FRAME);
     Fill("Pattern", backGo, 10, BACK);
     Picture("Emblem", backGo, {0.5f, 0.5f}, {0, 0}, {120, 120}, {1, 1, 1, 0.8f}, "Sprites/Icons/CardsTypes/Random");
@@ -154,15 +159,20 @@ constexpr Color HP_COLOR{0.78f, 0.16f, 0.2f, 1};
 constexpr Color MANA_COLOR{0.2f, 0.42f, 0.9f, 1};
 constexpr Color DAMAGE_COLOR{0.9f, 0.55f, 0.12f, 1};
 
-// One number of a hero card's face: a coloured badge with the number on it.
+// One number of a hero card's face: a coloured badge with the number on it, kept inside the badge.
 battle::CardStat* StatBadge(const std::string& name, GameObject* parent, float x, Color color) {
+    constexpr Vector2 SIZE{64, 44};
+    constexpr float OUTLINE = 2;
     auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RT(go)->Place({0.5f, 0}, {x, 6}, {60, 40});
+    RT(go)->Place({0.5f, 0}, {x, 6}, SIZE);
     auto* badge = go->AddComponent<Image>();
     badge->SetColor(color);
     badge->SetRaycastTarget(false);
     auto* stat = go->AddComponent<battle::CardStat>();
-    stat->SetText(Label("Value", go, {0.5f, 0.5f}, {0, 0}, {60, 40}, 26));
+    auto* value = Label("Value", go, {0.5f, 0.5f}, {0, 0}, SIZE, 30);
+    value->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    stat->SetText(value);
+    stat->SetFitWidth(SIZE.x - 2 * OUTLINE - 4);
     return stat;
 }
 
@@ -185,9 +195,9 @@ GameObject* BuildHeroCard(GameObject* parent) {
     RT(statsGo)->Stretch();
     auto* stats = statsGo->AddComponent<battle::CardStatsVisualizerUI>();
     using Stats = battle::CardStatsVisualizerUI::Stats;
-    stats->SetCardStat(Stats::Health, StatBadge("Health", statsGo, -64, HP_COLOR));
+    stats->SetCardStat(Stats::Health, StatBadge("Health", statsGo, -66, HP_COLOR));
     stats->SetCardStat(Stats::Mana, StatBadge("Mana", statsGo, 0, MANA_COLOR));
-    stats->SetCardStat(Stats::Damage, StatBadge("Damage", statsGo, 64, DAMAGE_COLOR));
+    stats->SetCardStat(Stats::Damage, StatBadge("Damage", statsGo, 66, DAMAGE_COLOR));
     stats->SetCard(card);
 
     auto* buffsGo = GameObject::CreateWith<RectTransform>("Buffs", root);
@@ -260,10 +270,13 @@ GameObject* BuildActiveSpellButton(GameObject* parent) {
     auto* go = GameObject::CreateWith<RectTransform>("ActiveToTargetSpellButton", parent);
     auto* button = SpellButton<battle::ActiveToTargetSpellButton>(go);
     button->SetDrag(go->AddComponent<framework::DragElementUI>());
+    // The cost in a badge at the button's lower right, large enough to read on a phone.
+    constexpr Vector2 COST_SIZE{38, 38};
     auto* costGo = GameObject::CreateWith<RectTransform>("ManaCost", go);
-    RT(costGo)->Place({1, 0}, {6, -6}, {30, 30});
+    RT(costGo)->Place({1, 0}, {8, -8}, COST_SIZE);
     costGo->AddComponent<Image>()->SetColor(MANA_COLOR);
-    auto* cost = Label("Txt", costGo, {0.5f, 0.5f}, {0, 0}, {30, 30}, 18);
+    auto* cost = Label("Txt", costGo, {0.5f, 0.5f}, {0, 0}, COST_SIZE, 28);
+    cost->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     button->SetManaCost(PanelOf(costGo, false), cost);
     return go;
 }

@@ -18,6 +18,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Matrix2D.h"
+#include "engine/ui/UIGraph.h"
 #include "framework/localization/Localizer.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "progress/Progress.h"
@@ -60,7 +63,10 @@ protected:
 
     // Turn after turn: place what the elixir pays for, attack the last enemy card with every card that may
     // still cast, end the turn; until the battle is over. Answers how many attacks were cast.
-    int PlayByHand(UIDriver& driver, battle::LevelController& levelRef, bool shots) {
+    // With `turns`, only that many of the player's turns are played; the picture, when asked for, is taken
+    // after the attacks of the second turn.
+    int PlayByHand(UIDriver& driver, battle::LevelController& levelRef, bool shots, const std::string& shot = "attacks",
+                   int turns = 60) {
         auto* level = &levelRef;
         auto& area = level->BattleCardsManager();
         auto isPlayersTurn = [&] {
@@ -68,7 +74,7 @@ protected:
                    level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().IsActiveTurn();
         };
         int attacks = 0;
-        for (int turn = 0; turn < 60 && !level->IsEndGame(); ++turn) {
+        for (int turn = 0; turn < turns && !level->IsEndGame(); ++turn) {
             if (!driver.WaitUntil([&] { return isPlayersTurn() || level->IsEndGame(); }, 40)) break;
             if (level->IsEndGame()) break;
             auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
@@ -96,11 +102,72 @@ protected:
                 driver.WaitFrames(2);
                 if (battle::AbstractCard* still = ref.TryGet()) attacks += level->IsCanUseCardSpell(still) ? 0 : 1;
             }
-            if (shots && turn == 1) Shot("attacks");
+            if (shots && turn == 1) Shot(shot);
             if (isPlayersTurn()) driver.Tap("LevelUI/Turns/EndTurn");
             driver.WaitFrames(2);
         }
         return attacks;
+    }
+
+    // The battle in a window of this shape, a few turns in: the board's picture covers all the camera shows
+    // (no bare edge beside it in a wide window), and the screen is drawn mid-battle with its floating texts.
+    void CoversTheWindowAndPlays(const std::string& size) {
+        world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+        UIDriver driver(world, renderer.get());
+        auto* level = world.FindObjectOfType<battle::LevelController>();
+        ASSERT_TRUE(level);
+        driver.WaitSeconds(1);
+        auto* background = driver.Find("Board/Background");
+        ASSERT_TRUE(background);
+        const auto corners = static_cast<RectTransform*>(background->transform())->GetWorldCorners();
+        const Camera* camera = Camera::main();
+        const Vector3 low = camera->ViewportToWorldPoint({0, 0, 0});
+        const Vector3 high = camera->ViewportToWorldPoint({1, 1, 0});
+        EXPECT_LE(corners[0].x, low.x);
+        EXPECT_LE(corners[0].y, low.y);
+        EXPECT_GE(corners[2].x, high.x);
+        EXPECT_GE(corners[2].y, high.y);
+        PlayByHand(driver, *level, true, "midbattle-" + size, 3);
+    }
+
+    // Where a UI object is drawn in the window, in pixels from the bottom left.
+    static Rect DrawnBounds(GameObject* go) {
+        const UIElement* e = UIGraph::Shared().Find(go);
+        return e ? TransformedBounds(e->world, e->localRect) : Rect{};
+    }
+
+    // At the start of the player's first turn: every hand card is whole in the window and clear of the
+    // screen's bars (the opponent's backs under the top bar with its elixir, the player's cards above the
+    // bottom one), and the player's own cards are drawn large enough to read.
+    void HandsClearOfTheBars() {
+        world.LoadSceneNow(scenes::BattleLevelScenes::AI);
+        UIDriver driver(world, renderer.get());
+        auto* level = world.FindObjectOfType<battle::LevelController>();
+        ASSERT_TRUE(level);
+        auto& team1 = level->GetLevelTeamData(battle::Teams::Team_1);
+        ASSERT_TRUE(driver.WaitUntil([&] { return team1.TurnHandler().IsActiveTurn(); }, 60));
+        driver.WaitFrames(2);
+        const Rect top = DrawnBounds(driver.Find("LevelUI/Top"));
+        const Rect bottom = DrawnBounds(driver.Find("LevelUI/Bottom"));
+        ASSERT_GT(top.height, 0);
+        ASSERT_GT(bottom.height, 0);
+        const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+        for (battle::Teams team : {battle::Teams::Team_1, battle::Teams::Team_2}) {
+            const auto cards = level->GetLevelTeamData(team).PlacedCardsInHand().GetCards();
+            ASSERT_FALSE(cards.empty());
+            for (battle::AbstractCard* card : cards) {
+                SCOPED_TRACE(std::string(engine::Enum<battle::Teams>::Name(team)) + " " + card->Model()->Data().Caption());
+                const Rect r = DrawnBounds(card->gameObject());
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.xMax(), width);
+                if (team == battle::Teams::Team_2) {
+                    EXPECT_LE(r.yMax(), top.y) << "under the top bar";
+                } else {
+                    EXPECT_GE(r.y, bottom.yMax()) << "under the bottom bar";
+                    EXPECT_GE(r.width, 0.08f * height) << "too small to read";
+                }
+            }
+        }
     }
 
     std::shared_ptr<Renderer> renderer =
@@ -109,6 +176,7 @@ protected:
 
 using BattleSceneTest = BattleSceneAt<540, 960>;
 using BattleSceneFullHd = BattleSceneAt<1080, 1920>;
+using BattleSceneLandscape = BattleSceneAt<1920, 1080>;
 
 TEST_F(BattleSceneFullHd, TheBoardAndScreenFitAPhoneScreen) {
     world.LoadSceneNow(scenes::BattleLevelScenes::AI);
@@ -470,5 +538,16 @@ TEST_F(BattleSceneTest, HostileNamesAreShownAsTypedOnOneLineInTheTeamPlates) {
         Shot(std::string("name-") + std::to_string(&c - cases.data()));
     }
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, ThePictureCoversAPhoneWindowMidBattle) { CoversTheWindowAndPlays("540x960"); }
+TEST_F(BattleSceneFullHd, ThePictureCoversAPhoneWindowMidBattle) { CoversTheWindowAndPlays("1080x1920"); }
+TEST_F(BattleSceneLandscape, ThePictureCoversAWideWindowMidBattle) { CoversTheWindowAndPlays("1920x1080"); }
+TEST_F(BattleSceneTest, HandsAreWholeAndClearOfTheBarsOnAPhone) { HandsClearOfTheBars(); }
+TEST_F(BattleSceneFullHd, HandsAreWholeAndClearOfTheBarsOnAPhone) { HandsClearOfTheBars(); }
+TEST_F(BattleSceneLandscape, HandsAreWholeAndClearOfTheBarsInAWideWindow) { HandsClearOfTheBars(); }
 
 }  // namespace

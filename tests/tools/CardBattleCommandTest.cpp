@@ -67,10 +67,27 @@ TEST_F(CardBattleCommandTest, TheBalanceSceneOpensHeadlessAndWritesItsStatistics
     EXPECT_NE(run.errors.find("Statistics: [10] TIER: 1"), std::string::npos) << run.errors.substr(0, 4000);
 }
 
-TEST_F(CardBattleCommandTest, AnUnknownSceneIsRefusedWithTheUsage) {
+TEST_F(CardBattleCommandTest, AnUnknownSceneIsRefusedWithTheNamesOfTheScenes) {
     const auto run = testing_tools::RunProgram({GamePath(), "--headless", "--scene", "Lobby"}, 30000, Environment());
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.status, 2) << run.errors;
     EXPECT_NE(run.errors.find("unknown scene Lobby"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("--scene BattleLevelTwoAI"), std::string::npos) << run.errors;
+    for (const char* name : {"BattleLevelAI", "BattleLevelTutorial", "BattleLevelTwoAI", "ToolkitDemo"})
+        EXPECT_NE(run.errors.find(name), std::string::npos) << name << " is not named\n" << run.errors;
+}
+
+// Each battle a player can be sent to opens by its name, on the saved progress of a first run (the default
+// deck), plays its opening and first turns headless and draws them.
+TEST_F(CardBattleCommandTest, EveryBattleSceneOpensByItsNameOnTheSavedProgress) {
+    for (const char* scene : {"BattleLevelAI", "BattleLevelTutorial", "ToolkitDemo"}) {
+        SCOPED_TRACE(scene);
+        const auto shot = data.path() / (std::string(scene) + ".png");
+        const auto run = testing_tools::RunProgram(
+            {GamePath(), "--headless", "--frames", "600", "--screenshot", shot.string(), "--scene", scene}, 120000,
+            Environment());
+        ASSERT_TRUE(run.exited) << run.errors;
+        EXPECT_EQ(run.status, 0) << run.errors.substr(0, 4000);
+        EXPECT_EQ(run.errors.find("unknown scene"), std::string::npos) << run.errors.substr(0, 4000);
+        EXPECT_TRUE(std::filesystem::exists(shot)) << run.errors.substr(0, 4000);
+    }
 }

@@ -2,6 +2,7 @@
 // their turn bars, and the spell row with its buttons and their drag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,10 +169,49 @@ TEST_F(FloatingTextsTest, TextsShowTheAmountsAskedOfTheCardNotTheChangeMade) {
 
     card->HP().Increase(2);  // at full HP
     EXPECT_EQ(ShownText(healing), "+2");
+    card->HP().Decrease(3);
+    EXPECT_EQ(ShownText(damage), "-3");
+}
+
+// A change of nothing is not news: no "-0" over a card whose hit was fully absorbed, or whose mana was
+// stolen while it had none (the steal's damage is then 0).
+TEST_F(FloatingTextsTest, AnAmountThatRoundsToZeroShowsNoText) {
+    auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>({{40, 6, 10}});
+    battle::HeroCard* card = MakeCardWithTexts(hero);
     card->BuffsHandler().Add(std::make_shared<battle::CuirassShieldBuff>(card, 100.f));
     card->TakeDamage(static_cast<battle::AbstractCard*>(nullptr), 7);
-    EXPECT_EQ(ShownText(damage), "-0");
     EXPECT_FLOAT_EQ(card->HP().Current(), 40);
+    card->HP().Decrease(0);
+    card->HP().Increase(0.04f);
+    int owner = 0;
+    card->DamageStat().Add(&owner, [](float d) { return d + 0.01f; });
+    for (auto* pool : {damage, healing, increase, decrease})
+        EXPECT_EQ(pool->ItemsPool().Count(), 0) << pool->gameObject()->name() << " shows " << ShownText(pool);
+}
+
+// Texts that start together on one card, of one pool or of several, each get a row of their own; a row is
+// free again once its text has gone back to its pool.
+TEST_F(FloatingTextsTest, TextsOnACardAtTheSameTimeTakeRowsOfTheirOwn) {
+    auto& hero = MakeHero<data::HeroesCardsConfig::Dionl>({{40, 6, 10}});
+    battle::HeroCard* card = MakeCardWithTexts(hero);
+    auto rowsInUse = [&] {
+        std::vector<float> ys;
+        for (auto* pool : {damage, healing, increase, decrease})
+            for (auto* item : pool->gameObject()->GetComponentsInChildren<framework::ItemTextPoolVisualize>(true))
+                if (item->IsUsing()) ys.push_back(item->RectTransform()->anchoredPosition().y);
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    card->HP().Decrease(3);
+    card->HP().Decrease(4);
+    card->HP().Increase(2);
+    int owner = 0;
+    card->DamageStat().Add(&owner, [](float d) { return d - 2; });
+    EXPECT_EQ(rowsInUse(), (std::vector<float>{-50, 0, 50, 100}));
+    RunSeconds(7);  // shown one after another, hidden and taken back
+    EXPECT_TRUE(rowsInUse().empty());
+    card->HP().Decrease(1);
+    EXPECT_EQ(rowsInUse(), (std::vector<float>{0}));
 }
 
 TEST_F(FloatingTextsTest, DamageStatChangesGoToTheRiseOrTheFallPool) {
