@@ -70,7 +70,7 @@ std::vector<AbstractAIModel::EfficiencySpellModel> AbstractAIModel::CalcSpellsPr
     battle::BattleCardsManager* area = BattleArea();
     if (!area) return list;
     const auto cardsInBattleArea = Sequence<AbstractCard*>::From(LivingCards(area->GetCards()));
-    for (SpellModel* spell : spells)
+    for (SpellModel* spell : spells.ToVector())
         list.push_back({battle::SpellBattleEffectivetyUtility::GetData(caster, *spell, cardsInBattleArea, _funcGetElixir),
                         spell});
     return list;
@@ -92,14 +92,9 @@ void AbstractAIModel::Stop() {
 }
 
 Sequence<AbstractCard*> AbstractAIModel::GetCardsInHand() const {
-    return Sequence<AbstractCard*>([link = _battle] {
+    return Sequence<AbstractCard*>::Whole([link = _battle] {
         const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
-        auto cards = std::make_shared<std::vector<AbstractCard*>>(
-            teamData ? LivingCards(teamData->PlacedCardsInHand().GetCards()) : std::vector<AbstractCard*>{});
-        return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
-            if (i >= cards->size()) return std::nullopt;
-            return (*cards)[i++];
-        });
+        return teamData ? LivingCards(teamData->PlacedCardsInHand().GetCards()) : std::vector<AbstractCard*>{};
     });
 }
 
@@ -112,15 +107,12 @@ Sequence<AbstractCard*> AbstractAIModel::GetCardsInHandWithEnoughElixir() const 
 
 namespace {
 Sequence<AbstractCard*> AreaCardsOf(engine::Ref<battle::BattleCardsManager> area, data::Teams team) {
-    return Sequence<AbstractCard*>([area, team] {
-        auto cards = std::make_shared<std::vector<AbstractCard*>>();
+    return Sequence<AbstractCard*>::Whole([area, team] {
+        std::vector<AbstractCard*> cards;
         if (auto* a = area.TryGet())
             for (AbstractCard* card : a->GetCards())
-                if (card->CurrentTeam() == team && AbstractAIModel::IsLiving(card)) cards->push_back(card);
-        return Sequence<AbstractCard*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<AbstractCard*> {
-            if (i >= cards->size()) return std::nullopt;
-            return (*cards)[i++];
-        });
+                if (card->CurrentTeam() == team && AbstractAIModel::IsLiving(card)) cards.push_back(card);
+        return cards;
     });
 }
 }  // namespace
@@ -132,7 +124,8 @@ Sequence<AbstractCard*> AbstractAIModel::GetOpponentBattleAreaCards() const {
 }
 
 Sequence<SpellModel*> AbstractAIModel::GetSpellModelsCanUse(battle::ICardWithSpells* card) {
-    return battle::SpellDataEfficiency::GetSpellModelsCanUse(engine::CachedCast<AbstractCard*>(card));
+    return Sequence<SpellModel*>::From(
+        battle::SpellDataEfficiency::SpellModelsCanUseNow(engine::CachedCast<AbstractCard*>(card)));
 }
 
 bool AbstractAIModel::IsSpellCard(const AbstractCard* card) { return engine::CachedCast<const battle::SpellCard*>(card); }
@@ -155,9 +148,13 @@ bool AbstractAIModel::IsCanAddCardToBattle(const battle::BattleCardsManager& bat
 
 bool AbstractAIModel::TryPlaceAnyCardToBattle() {
     if (GetMyCardsAtBattleArea().Count() > 2) return false;
-    const std::vector<AbstractCard*> affordable = GetCardsInHandWithEnoughElixir().ToVector();
-    if (affordable.empty()) return false;
-    return TryPlaceCardToBattle(affordable.front());
+    // The first affordable hand card (GetCardsInHandWithEnoughElixir's first).
+    const battle::IReadOnlyLevelTeamData* teamData = _battle->TeamData();
+    if (!teamData) return false;
+    const int elixir = static_cast<int>(ElixirOf(*teamData));
+    for (AbstractCard* card : GetCardsInHand().ToVector())
+        if (card->ElixirCost() <= elixir) return TryPlaceCardToBattle(card);
+    return false;
 }
 
 bool AbstractAIModel::TryPlaceCardToBattle(AbstractCard* card) {

@@ -89,7 +89,8 @@ public:
     // The living cards of the area of each side.
     framework::Sequence<battle::AbstractCard*> GetMyCardsAtBattleArea() const;
     framework::Sequence<battle::AbstractCard*> GetOpponentBattleAreaCards() const;
-    // The card's ActiveToTarget spells and, for a card with mana, only those its current mana pays for.
+    // The card's ActiveToTarget spells and, for a card with mana, only those its current mana pays for (read
+    // when asked).
     static framework::Sequence<battle::SpellModel*> GetSpellModelsCanUse(battle::ICardWithSpells* card);
     // The team's area cards of kind T that pass IsCanUse, then the hand's spell cards of kind T that do.
     template <class T>
@@ -159,22 +160,19 @@ template <class T>
 framework::Sequence<T*> AbstractAIModel::GetCardsCanUse() const {
     // Worked out whole at the start of each walk (every reader takes the list at once), the area's cards
     // before the hand's, each tested as it is met.
-    return framework::Sequence<T*>([link = _battle] {
-        auto cards = std::make_shared<std::vector<T*>>();
+    return framework::Sequence<T*>::Whole([link = _battle] {
+        std::vector<T*> cards;
         auto* area = link->area.TryGet();
         const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
         if (area && teamData) {
             for (battle::AbstractCard* c : area->GetCards())
                 if (c->CurrentTeam() == link->team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
-                    cards->push_back(engine::CachedCast<T*>(c));
+                    cards.push_back(engine::CachedCast<T*>(c));
             for (battle::AbstractCard* c : teamData->PlacedCardsInHand().GetCards())
                 if (IsSpellCard(c) && IsCanUse(c, *teamData))
-                    if (T* typed = engine::CachedCast<T*>(c)) cards->push_back(typed);
+                    if (T* typed = engine::CachedCast<T*>(c)) cards.push_back(typed);
         }
-        return typename framework::Sequence<T*>::Next([cards, i = std::size_t{0}]() mutable -> std::optional<T*> {
-            if (i >= cards->size()) return std::nullopt;
-            return (*cards)[i++];
-        });
+        return cards;
     });
 }
 

@@ -33,9 +33,9 @@ engine::Coroutine HardAIModel::DoCor() {
 
 engine::Coroutine HardAIModel::CastSpellCardsFromHand() {
     while (true) {
-        std::vector<battle::ICardWithSpells*> spellCards =
-            GetMyCardsCanUse().Where([](battle::ICardWithSpells* card) { return engine::CachedCast<battle::SpellCard*>(card) != nullptr; })
-                .ToVector();
+        std::vector<battle::ICardWithSpells*> spellCards = GetMyCardsCanUse().ToVector();
+        std::erase_if(spellCards,
+                      [](battle::ICardWithSpells* card) { return engine::CachedCast<battle::SpellCard*>(card) == nullptr; });
         if (spellCards.empty()) co_return;
         if (!TryUseMostEfficiencySpellModel(framework::CustomExtensions::Random(spellCards))) co_return;
         co_await Wait(1);

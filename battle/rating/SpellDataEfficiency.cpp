@@ -36,13 +36,23 @@ EfficiencySpellData Rated(float effectivety, AbstractCard* target) {
     return {effectivety, engine::Ref<AbstractCard>(target)};
 }
 
+// The cards of the team, in the area's order (a sequence made from a list is read without a walk).
+std::vector<AbstractCard*> OfTeam(const Cards& cards, Teams team) {
+    std::vector<AbstractCard*> out;
+    const auto keep = [&out, team](AbstractCard* c) {
+        if (c->CurrentTeam() == team) out.push_back(c);
+    };
+    if (const std::vector<AbstractCard*>* items = cards.Items())
+        for (AbstractCard* c : *items) keep(c);
+    else
+        for (AbstractCard* c : cards) keep(c);
+    return out;
+}
 std::vector<AbstractCard*> Opponents(const AbstractCard* caster, const Cards& cards) {
-    return data::CardsEnurableHandler::FilterByTeam(cards,
-                                                    TeamsHelper::GetOpponentTeamType(caster->CurrentTeam()))
-        .ToVector();
+    return OfTeam(cards, TeamsHelper::GetOpponentTeamType(caster->CurrentTeam()));
 }
 std::vector<AbstractCard*> OwnCards(const AbstractCard* caster, const Cards& cards) {
-    return data::CardsEnurableHandler::FilterByTeam(cards, caster->CurrentTeam()).ToVector();
+    return OfTeam(cards, caster->CurrentTeam());
 }
 // The cards the spell of the caster may target (the caster itself only when it is among the cards).
 std::vector<AbstractCard*> SpellTargets(AbstractCard* caster, const data::ISpellData& spell,
@@ -138,7 +148,7 @@ float SpellDataEfficiency::CalcEfficiencySilence(AbstractCard* targetCard, const
     const float mana = withMana->Mana().Current();
     const int upgradeIndex = targetCard->Model() ? targetCard->Model()->Tier() - 1 : -1;
     float best = 0;
-    for (SpellModel* model : GetSpellModelsCanUse(targetCard)) {
+    for (SpellModel* model : SpellModelsCanUseNow(targetCard)) {
         if (model->Upgrade().manaCost > mana) continue;
         const auto& effects = model->Data().ResultEffects();
         if (std::find(effects.begin(), effects.end(), data::SpellResultEffects::SilenceEnemy) !=
@@ -162,6 +172,19 @@ framework::Sequence<SpellModel*> SpellDataEfficiency::GetSpellModelsCanUse(Abstr
     if (const IContaintsManaComponent* withMana = ManaOf(card))
         spells = SpellsEnurableHandler::FilterByEnoghtManaCost(spells, withMana->Mana().Current());
     return spells;
+}
+
+std::vector<SpellModel*> SpellDataEfficiency::SpellModelsCanUseNow(AbstractCard* card) {
+    std::vector<SpellModel*> out;
+    const auto* withSpells = engine::CachedCast<const IContaintsSpells*>(card);
+    if (!withSpells) return out;
+    const IContaintsManaComponent* withMana = ManaOf(card);
+    const float mana = withMana ? withMana->Mana().Current() : 0.f;
+    for (SpellModel* model : withSpells->SpellModels())
+        if (model->Data().ActionType() == data::SpellActions::ActiveToTarget &&
+            (!withMana || model->Upgrade().manaCost <= mana))
+            out.push_back(model);
+    return out;
 }
 
 // ---- Attack, damage and silence

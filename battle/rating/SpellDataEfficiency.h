@@ -7,6 +7,8 @@
 // (what a silence would take away). A rating reads the cards and changes nothing.
 //
 // Orderings are stable: of cards with equal keys the earlier on the battle area is the target.
+#include <vector>
+
 #include "battle/cards/AbstractCard.h"
 #include "battle/rating/EfficiencySpellData.h"
 #include "battle/spells/ISpellPrefab.h"
@@ -87,6 +89,8 @@ public:
     // mana, only those whose mana cost its current mana covers (the mana is read now, the list filtered as it
     // is walked). A card without spells has none.
     static framework::Sequence<SpellModel*> GetSpellModelsCanUse(AbstractCard* card);
+    // The same spells read at once into a list: what a walk of GetSpellModelsCanUse started now yields.
+    static std::vector<SpellModel*> SpellModelsCanUseNow(AbstractCard* card);
 };
 
 }  // namespace battle

@@ -26,16 +26,26 @@ public:
     Sequence() : _start([] { return Next([] { return std::optional<T>(); }); }) {}
     explicit Sequence(Start start) : _start(std::move(start)) {}
 
-    // A sequence over a copy of the elements.
+    // A sequence over a copy of the elements. Its elements are fixed, so reading it whole (ToVector, Count,
+    // Items) takes them as they stand, without a walk.
     static Sequence From(std::vector<T> items) {
         auto shared = std::make_shared<const std::vector<T>>(std::move(items));
-        return Sequence([shared] {
-            return Next([shared, i = std::size_t{0}]() mutable -> std::optional<T> {
-                if (i >= shared->size()) return std::nullopt;
-                return (*shared)[i++];
-            });
-        });
+        Sequence out(Over([shared] { return shared; }));
+        out._items = std::move(shared);
+        return out;
     }
+    // A sequence worked out whole at the start of each walk: make reads the source and lists the elements.
+    // Reading it whole (ToVector, Count) calls make once, without a walk.
+    using Make = std::function<std::vector<T>()>;
+    static Sequence Whole(Make make) {
+        Sequence out(Over([make] { return std::make_shared<const std::vector<T>>(make()); }));
+        out._whole = std::move(make);
+        return out;
+    }
+
+    // The elements of a sequence made by From; none for any other sequence (whose elements are known only
+    // by walking it).
+    const std::vector<T>* Items() const { return _items.get(); }
 
     class iterator {
     public:
@@ -45,18 +55,18 @@ public:
         using pointer = const T*;
         using reference = const T&;
         iterator() = default;
-        explicit iterator(Next next) : _next(std::make_shared<Next>(std::move(next))) { _current = (*_next)(); }
+        explicit iterator(Next next) : _next(std::move(next)) { _current = _next(); }
         const T& operator*() const { return *_current; }
         const T* operator->() const { return &*_current; }
         iterator& operator++() {
-            _current = (*_next)();
+            _current = _next();
             return *this;
         }
         void operator++(int) { ++*this; }
         bool operator==(std::default_sentinel_t) const { return !_current.has_value(); }
 
     private:
-        std::shared_ptr<Next> _next;
+        Next _next;
         std::optional<T> _current;
     };
 
@@ -65,12 +75,16 @@ public:
 
     // One walk into a vector.
     std::vector<T> ToVector() const {
+        if (_items) return *_items;
+        if (_whole) return _whole();
         std::vector<T> out;
         for (const auto& v : *this) out.push_back(v);
         return out;
     }
     // One walk, counting.
     int Count() const {
+        if (_items) return static_cast<int>(_items->size());
+        if (_whole) return static_cast<int>(_whole().size());
         int n = 0;
         for (auto it = begin(); it != end(); ++it) ++n;
         return n;
@@ -116,7 +130,20 @@ public:
     }
 
 private:
+    // Walks the list that list() gives at the start of each walk.
+    template <class List>
+    static Start Over(List list) {
+        return [list] {
+            return Next([shared = list(), i = std::size_t{0}]() mutable -> std::optional<T> {
+                if (i >= shared->size()) return std::nullopt;
+                return (*shared)[i++];
+            });
+        };
+    }
+
     Start _start;
+    Make _whole;  // the maker of a sequence made by Whole
+    std::shared_ptr<const std::vector<T>> _items;  // the elements of a sequence made by From
 };
 
 }  // namespace framework

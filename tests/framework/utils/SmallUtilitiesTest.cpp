@@ -11,12 +11,39 @@
 #include "framework/utils/RandomizeByChancesGetter.h"
 #include "framework/utils/Randomizer.h"
 #include "framework/utils/RepeatersFramesToAction.h"
+#include "framework/utils/Sequence.h"
 #include "framework/utils/TextDecorator.h"
 
 using namespace framework;
 using fwtest::ScriptedRandom;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// A sequence read whole (ToVector, Count) gives what a walk gives, at the moment it is read: a sequence
+// made by Whole reads its source anew each time, one made by From keeps its copy.
+TEST(Sequence, ReadWholeOrWalkedTheSameAtEachRead) {
+    std::vector<int> source{1, 2, 3};
+    const auto whole = Sequence<int>::Whole([&source] { return source; });
+    const auto copied = Sequence<int>::From(source);
+    const auto walked = [](const Sequence<int>& seq) {
+        std::vector<int> out;
+        for (int v : seq) out.push_back(v);
+        return out;
+    };
+    EXPECT_THAT(whole.ToVector(), ElementsAre(1, 2, 3));
+    source = {4, 5};
+    EXPECT_THAT(whole.ToVector(), ElementsAre(4, 5));
+    EXPECT_THAT(walked(whole), ElementsAre(4, 5));
+    EXPECT_EQ(whole.Count(), 2);
+    EXPECT_THAT(whole.Where([](int v) { return v > 4; }).ToVector(), ElementsAre(5));
+    EXPECT_EQ(whole.Items(), nullptr);
+    EXPECT_THAT(copied.ToVector(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(walked(copied), ElementsAre(1, 2, 3));
+    EXPECT_EQ(copied.Count(), 3);
+    ASSERT_NE(copied.Items(), nullptr);
+    EXPECT_THAT(*copied.Items(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(copied.Concat(whole).ToVector(), ElementsAre(1, 2, 3, 4, 5));
+}
 
 TEST(TextDecorator, TagsWriteTheRendererMarkup) {
     const auto blue = ColorUtility::ToColor("#7AE2FF");
