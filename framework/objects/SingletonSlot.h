@@ -1,6 +1,8 @@
 #pragma once
 // The one-instance slot behind the lazy singletons: it holds the instance weakly, so that a destroyed
-// instance (or one being destroyed) reads as none and the next read makes a new one.
+// instance (or one being destroyed) reads as none and the next read makes a new one. The slot itself is
+// never destroyed, so an object kept in a static elsewhere may still ask for the instance while the
+// program's statics are torn down at exit (it reads as none).
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,10 +15,10 @@ template <class T>
 class SingletonSlot {
 public:
     static T* Alive() {
-        T* t = _instance.TryGet();
+        T* t = Held().TryGet();
         return t && !t->IsDestroyPending() ? t : nullptr;
     }
-    static void Store(T* t) { _instance = engine::Ref<T>(t); }
+    static void Store(T* t) { Held() = engine::Ref<T>(t); }
     // "_" + the type's short name ("_GameFuncs").
     static std::string ObjectName() { return "_" + engine::ShortTypeName<T>(); }
     // A new object named for T carrying a new T.
@@ -28,7 +30,10 @@ public:
     }
 
 private:
-    static inline engine::Ref<T> _instance;
+    static engine::Ref<T>& Held() {
+        static auto* instance = new engine::Ref<T>();
+        return *instance;
+    }
 };
 
 }  // namespace framework::detail
