@@ -15,7 +15,8 @@ void BM_WholeBattle(benchmark::State& state) {
     for (auto _ : state) {
         const int tier = ai::BalanceMeasures::EqualTier(index);
         const auto outcome = ai::BattleRunner::Run(ai::BalanceMeasures::BattleSeed(1, 0, index),
-                                                   [tier] { return ai::BalanceMeasures::EqualTierSides(tier); });
+                                                   [tier] { return ai::BalanceMeasures::EqualTierSides(tier); },
+                                                   ai::BalanceMeasures::Measured());
         if (outcome.end == ai::BattleRunner::End::Error) ++failed;
         benchmark::DoNotOptimize(outcome.endedTurns);
         ++index;

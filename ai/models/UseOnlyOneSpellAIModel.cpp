@@ -28,7 +28,7 @@ engine::Coroutine UseOnlyOneSpellAIModel::DoCor() {
 
 bool UseOnlyOneSpellAIModel::TryUseTheSpell(battle::ICardWithSpells* card) {
     auto* withMana = engine::CachedCast<battle::IContaintsManaComponent*>(card);
-    const std::vector<battle::SpellModel*> spells = card->SpellModels();
+    const auto spells = card->SpellModels();
     battle::BattleCardsManager* area = BattleArea();
     if (!area || !withMana || _indexSpellToUse < 0 || _indexSpellToUse >= static_cast<int>(spells.size())) return false;
     battle::SpellModel* spell = spells[static_cast<std::size_t>(_indexSpellToUse)];

@@ -131,12 +131,16 @@ void BalanceMeasures::Credit(const BattleRunner::Outcome& outcome, EqualTiers& r
         }
 }
 
+BattleRunner::Options BalanceMeasures::Measured() {
+    return {BattleRunner::Driver::Fast, BattleRunner::Deaths::AtOnce, BattleRunner::Moves::Skipped};
+}
+
 BalanceMeasures::EqualTiers BalanceMeasures::RunEqualTiers(std::uint32_t runSeed, int battles) {
     EqualTiers result;
     for (int i = 0; i < battles; ++i) {
         const std::uint32_t seed = BattleSeed(runSeed, 0, i);
         const int tier = EqualTier(i);
-        const BattleRunner::Outcome outcome = BattleRunner::Run(seed, [tier] { return EqualTierSides(tier); });
+        const BattleRunner::Outcome outcome = BattleRunner::Run(seed, [tier] { return EqualTierSides(tier); }, Measured());
         result.tally.Add(seed, outcome);
         Credit(outcome, result);
     }
@@ -151,7 +155,8 @@ std::vector<BalanceMeasures::Step> BalanceMeasures::RunSteps(std::uint32_t runSe
         for (int i = 0; i < battlesPerStep; ++i) {
             const std::uint32_t seed = BattleSeed(runSeed, 1 + static_cast<int>(k), i);
             const float complexity = step.complexity;
-            const BattleRunner::Outcome outcome = BattleRunner::Run(seed, [complexity] { return StandInSides(complexity); });
+            const BattleRunner::Outcome outcome = BattleRunner::Run(seed, [complexity] { return StandInSides(complexity); },
+                                                                    Measured());
             step.tally.Add(seed, outcome);
             if (outcome.end != BattleRunner::End::Won) continue;
             (outcome.winner == data::Teams::Team_1 ? step.standIn.wins : step.standIn.losses) += 1;

@@ -64,6 +64,9 @@ public:
     static BattleRunner::Sides EqualTierSides(int tier);
     // The stand-in player against the opponent of the difficulty.
     static BattleRunner::Sides StandInSides(float complexity);
+    // The runner's options for a measured battle: the fast driver, every death at once, no moves kept (the
+    // measures count outcomes only).
+    static BattleRunner::Options Measured();
 
     // Credits a decided battle's cards: every card name of the winning deck a win, of the losing deck a
     // loss, each name once per deck; a name in both decks gets neither. Draws and errors credit nothing.

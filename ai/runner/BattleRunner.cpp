@@ -102,7 +102,7 @@ public:
         _subscriptions.emplace_back(_factory->OnGenerated().Subscribe([this](battle::AbstractCard* card) { OnGenerated(card); }));
         _subscriptions.emplace_back(_area->OnAdded().Subscribe([this](battle::AbstractCard* card) {
             card->SetKillingDuration(0);
-            Move(TeamName(card->CurrentTeam()) + " places " + CardName(*card));
+            if (KeepsMoves()) Move(TeamName(card->CurrentTeam()) + " places " + CardName(*card));
         }));
 
         battle::AbstractLevelController::Data data;
@@ -170,6 +170,8 @@ private:
         return driver;
     }
 
+    bool KeepsMoves() const { return _options.moves == BattleRunner::Moves::Kept; }
+
     // A move goes into the transcript until the battle is decided: once a team has no living card, what
     // the sides still do in the turn is not part of the battle.
     void Move(std::string move) {
@@ -187,7 +189,7 @@ private:
     void OnGenerated(battle::AbstractCard* card) {
         if (_options.deaths == BattleRunner::Deaths::AtOnce) card->SetKillingDuration(0);
         auto* withSpells = engine::CachedCast<battle::ICardWithSpells*>(card);
-        if (!withSpells) return;
+        if (!withSpells || !KeepsMoves()) return;
         engine::Ref<battle::AbstractCard> caster(card);
         for (battle::SpellModel* spell : withSpells->SpellModels()) {
             const int id = spell->Data().Id();

@@ -46,9 +46,13 @@ public:
     // How long a card takes to die: every card at once (the runner's own rule), or the balance scene's rule
     // (a card on the area at once, a card in the hand in its own time).
     enum class Deaths { AtOnce, AreaAtOnce };
+    // Whether the outcome keeps the battle's moves: a caller that only counts wins goes without them (the
+    // moves cost a string for every card placed and spell cast).
+    enum class Moves { Kept, Skipped };
     struct Options {
         Driver driver = Driver::Fast;
         Deaths deaths = Deaths::AtOnce;
+        Moves moves = Moves::Kept;
     };
 
     struct Outcome {
@@ -60,6 +64,7 @@ public:
         std::vector<std::string> decks[2];               // "Name tier" of each team's deck, in hand order
         std::vector<std::string> moves;                  // every card placed and every spell cast, in order, up
                                                          // to the blow that left a team without a living card
+                                                         // (none when the options skip them)
         std::vector<std::string> errors;                 // the errors logged, or why the battle was cut short
     };
 

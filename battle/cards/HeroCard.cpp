@@ -13,12 +13,7 @@ HeroCard::HeroCard() : _damageStat(std::make_unique<Stat>(0)) { _killingDuration
 
 HeroCard::~HeroCard() = default;
 
-std::vector<SpellModel*> HeroCard::SpellModels() const {
-    std::vector<SpellModel*> out;
-    out.reserve(_spellModels.size());
-    for (const auto& m : _spellModels) out.push_back(m.get());
-    return out;
-}
+std::span<SpellModel* const> HeroCard::SpellModels() const { return _spellModelsList; }
 
 void HeroCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, BaseCardsManager* battleCardsManager,
                     FuncGetElixir funcGetElixir) {
@@ -53,6 +48,7 @@ void HeroCard::AddSpell(std::unique_ptr<SpellModel> spellModel) {
     model.SetUseCheck([this, &model](bool logRefusal) { return CanPay(model, logRefusal); });
     _subscriptions.emplace_back(model.OnUsing().Subscribe([this, &model](AbstractCard*) { PayMana(model); }));
     _spellModels.push_back(std::move(spellModel));
+    _spellModelsList.push_back(&model);
     onAddedSpell.Invoke(&model.Data(), &model);
 }
 

@@ -42,7 +42,7 @@ public:
 
     battle::BuffsHandler& BuffsHandler() override { return _buffsHandler; }
     int GetInstanceID() const override { return engine::Object::GetInstanceID(); }
-    std::vector<SpellModel*> SpellModels() const override;
+    std::span<SpellModel* const> SpellModels() const override;
     Stat& DamageStat() override { return *_damageStat; }
     SpellModel* AttackSpellModel() const override { return _attackSpellModel; }
     framework::ValueComponent& HP() override { return _hp; }
@@ -84,6 +84,7 @@ private:
     battle::AursHandler _aursHandler;
     SpellModel* _attackSpellModel = nullptr;
     std::vector<std::unique_ptr<SpellModel>> _spellModels;
+    std::vector<SpellModel*> _spellModelsList;  // the same spells, as SpellModels hands them out
     // After the models: the effects let go of their models first.
     std::vector<std::unique_ptr<ISpellPrefab>> _spellPrefabs;
     std::vector<engine::ScopedSubscription> _subscriptions;

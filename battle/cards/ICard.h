@@ -3,6 +3,7 @@
 // card objects. A card is tested for an interface (dynamic_cast), never for its class. The read-only parts
 // the card queries need (team, position, HP, mana, the damage stat's value) are the data layer's; the ones
 // here add what only the battle has: events, life state, spells, buffs and damage intake.
+#include <span>
 #include <vector>
 
 #include "battle/cards/CardAliveStates.h"
@@ -50,8 +51,9 @@ public:
 class IContaintsSpells {
 public:
     virtual ~IContaintsSpells() = default;
-    // Every spell of the card in its fixed order (a hero card: the attack first), passive ones included.
-    virtual std::vector<SpellModel*> SpellModels() const = 0;
+    // Every spell of the card in its fixed order (a hero card: the attack first), passive ones included. The
+    // list is made once by the card's Init and stays as it is for the card's life.
+    virtual std::span<SpellModel* const> SpellModels() const = 0;
 };
 
 // The unit that "used a spell this turn" is counted on.

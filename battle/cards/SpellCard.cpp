@@ -13,9 +13,8 @@ SpellCard::SpellCard() { _killingDuration = KILLING_DURATION; }
 
 SpellCard::~SpellCard() = default;
 
-std::vector<SpellModel*> SpellCard::SpellModels() const {
-    if (!_spellModel) return {};
-    return {_spellModel.get()};
+std::span<SpellModel* const> SpellCard::SpellModels() const {
+    return _spellModelInList ? std::span<SpellModel* const>(&_spellModelInList, 1) : std::span<SpellModel* const>();
 }
 
 void SpellCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, BaseCardsManager* battleCardsManager,
@@ -24,6 +23,7 @@ void SpellCard::Init(std::shared_ptr<progress::AbstractCardModel> cardModel, Bas
     AbstractCard::Init(std::move(cardModel), battleCardsManager, std::move(funcGetElixir));
     _spellCardData = &dynamic_cast<const data::ISpellCardData&>(Model()->Data());
     _spellModel = std::make_unique<SpellModel>(_spellCardData->SpellData(), upgradeIndex);
+    _spellModelInList = _spellModel.get();
     _spellModel->SetUseCheck([this](bool logRefusal) { return CanPay(logRefusal); });
     _spellPrefab = SpellFactory::Create(*_spellModel, _funcGetElixir);
     SetInited();

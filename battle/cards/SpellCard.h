@@ -20,7 +20,7 @@ public:
     ~SpellCard() override;
 
     // A new one-element list on every call.
-    std::vector<SpellModel*> SpellModels() const override;
+    std::span<SpellModel* const> SpellModels() const override;
     bool IsSilenced() const override { return false; }
     SpellModel* GetSpellModel() const { return _spellModel.get(); }
 
@@ -34,6 +34,7 @@ private:
 
     const data::ISpellCardData* _spellCardData = nullptr;
     std::unique_ptr<SpellModel> _spellModel;
+    SpellModel* _spellModelInList = nullptr;  // the same spell, as SpellModels hands it out
     std::unique_ptr<ISpellPrefab> _spellPrefab;
 };
 

@@ -167,7 +167,7 @@ framework::Sequence<SpellModel*> SpellDataEfficiency::GetSpellModelsCanUse(Abstr
     const auto* withSpells = engine::CachedCast<const IContaintsSpells*>(card);
     if (!withSpells) return {};
     auto spells = SpellsEnurableHandler::FilterBySpellAction(
-        framework::Sequence<SpellModel*>::From(withSpells->SpellModels()),
+        framework::Sequence<SpellModel*>::From({withSpells->SpellModels().begin(), withSpells->SpellModels().end()}),
         data::SpellActions::ActiveToTarget);
     if (const IContaintsManaComponent* withMana = ManaOf(card))
         spells = SpellsEnurableHandler::FilterByEnoghtManaCost(spells, withMana->Mana().Current());

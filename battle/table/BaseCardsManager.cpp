@@ -31,6 +31,10 @@ std::vector<AbstractCard*> BaseCardsManager::GetCards() const {
     return out;
 }
 
+int BaseCardsManager::Count() const {
+    return static_cast<int>(std::count_if(_cards.begin(), _cards.end(), [](const Entry& e) { return e.card.TryGet() != nullptr; }));
+}
+
 bool BaseCardsManager::Contains(const AbstractCard* card) const {
     return card && std::any_of(_cards.begin(), _cards.end(), [card](const Entry& e) { return e.card == card; });
 }

@@ -25,7 +25,7 @@ public:
     virtual void Add(AbstractCard* card);
     // The contained cards in order of entry (a card whose object is gone is left out).
     std::vector<AbstractCard*> GetCards() const;
-    int Count() const { return static_cast<int>(GetCards().size()); }
+    int Count() const;
     bool Contains(const AbstractCard* card) const;
 
 protected:

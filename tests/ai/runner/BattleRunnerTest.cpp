@@ -118,6 +118,14 @@ TEST(BattleRunner, ASeedReplaysItsBattleAndAnotherSeedPlaysAnother) {
         EXPECT_EQ(again.decks[1], first.decks[1]) << c.seed;
         EXPECT_EQ(again.moves, first.moves) << c.seed;
         EXPECT_NE(other.moves, first.moves) << c.seed;
+        // A measured battle keeps no moves and plays the same battle.
+        const auto measured = BattleRunner::Run(c.seed, c.sides, BalanceMeasures::Measured());
+        EXPECT_TRUE(measured.moves.empty()) << c.seed;
+        EXPECT_EQ(measured.end, first.end) << c.seed;
+        EXPECT_EQ(measured.winner, first.winner) << c.seed;
+        EXPECT_EQ(measured.endedTurns, first.endedTurns) << c.seed;
+        EXPECT_EQ(measured.cardsLeft, first.cardsLeft) << c.seed;
+        EXPECT_EQ(measured.winnerCardsAtDecision, first.winnerCardsAtDecision) << c.seed;
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(OnCardVisualsTest, TheSpellRowListsActiveButtonsThenPassiveOnesWithTheMan
     card->AddSpell(std::make_unique<battle::SpellModel>(passiveSpell, 0));
     card->AddSpell(std::make_unique<battle::SpellModel>(dionl.AttackSpell(), 0));  // active, after the passive
 
-    const std::vector<battle::SpellModel*> models = card->SpellModels();  // attack, burning, passive, attack
+    const auto models = card->SpellModels();  // attack, burning, passive, attack
     const std::vector<battle::BaseSpellButton*> buttons = visuals.spells->Spells().ToVector();
     ASSERT_EQ(buttons.size(), 4u);
     const std::vector<battle::SpellModel*> expected{models[0], models[1], models[3], models[2]};
