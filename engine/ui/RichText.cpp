@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -20,11 +21,14 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// A size in pixels, whole or with a fraction ("37.5"), rounded to whole pixels.
 std::optional<int> ParseSize(std::string_view v) {
-    int n = 0;
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc() || p != v.data() + v.size() || n <= 0 || n > 1000) return std::nullopt;
-    return n;
+    double size = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), size, std::chars_format::fixed);
+    if (ec != std::errc() || p != v.data() + v.size()) return std::nullopt;
+    const long n = std::lround(size);
+    if (n <= 0 || n > 1000) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 bool ValidOpen(const Token& t) {

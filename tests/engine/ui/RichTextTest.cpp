@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"BadValuesAreText",
                  "<size=big>a</size><color=#12>b</color>",
                  {{"<size=big>a</size><color=#12>b</color>", 14, kWhite}}},
+        // The level-up title sizes its numbers by a fraction of the font size.
+        RichCase{"FractionalSizesRoundToWholePixels",
+                 "<size=37.5>a</size><size=10.49>b</size><size=40.>c</size>",
+                 {{"a", 38, kWhite}, {"b", 10, kWhite}, {"c", 40, kWhite}}},
+        RichCase{"SizesThatRoundToNothingAreText", "<size=0.4>a</size>", {{"<size=0.4>a</size>", 14, kWhite}}},
         RichCase{"UnknownTagsAreText", "<u>x</u> 1 < 2", {{"<u>x</u> 1 < 2", 14, kWhite}}},
         RichCase{"CyrillicAndDevanagariPassThrough",
                  "<color=red>Щит</color> ढाल",
