@@ -1,6 +1,6 @@
 #pragma once
 // Rich-text tags of UI texts. Supported, and nestable:
-//   <size=N>...</size>          font size N (a positive integer)
+//   <size=N>...</size>          font size N in pixels (37.5 is read and rounded to 38)
 //   <color=#RRGGBB>...</color>  colour; also #RRGGBBAA, #RGB and the names red, green, blue, white, black,
 //                               yellow, cyan, magenta, orange, purple, grey/gray (value may be quoted)
 //   <b>...</b>, <i>...</i>      bold, italic
