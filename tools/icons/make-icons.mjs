@@ -47,6 +47,7 @@ const GROUPS = {
   CardsTypes: { fill: WHITE, disc: true },
   Flags: {},
   Seasons: {},
+  Lobby: { fill: IVORY },
 };
 
 // Disc colours by kind of effect.
@@ -165,6 +166,32 @@ const ICONS = [
 
   // Season points.
   ['Seasons/Token', 'fluent-emoji-flat', 'glowing-star'],
+
+  // The lobby: the bottom bar's tabs, the top bar, the settings dialog and the buttons of its pages.
+  ['Lobby/TabSeasons', 'fluent-emoji-flat', 'trophy'],
+  ['Lobby/TabCards', 'fluent-emoji-flat', 'joker'],
+  ['Lobby/TabBattle', 'fluent-emoji-flat', 'crossed-swords'],
+  ['Lobby/TabShop', 'fluent-emoji-flat', 'shopping-cart'],
+  ['Lobby/TabDailyBonus', 'fluent-emoji-flat', 'wrapped-gift'],
+  ['Lobby/Battle', 'fluent-emoji-flat', 'crossed-swords'],
+  ['Lobby/Settings', 'fluent-emoji-flat', 'gear'],
+  ['Lobby/Vip', 'fluent-emoji-flat', 'crown'],
+  ['Lobby/Plus', 'fluent-emoji-flat', 'plus'],
+  ['Lobby/Music', 'game-icons', 'musical-notes'],            // the emoji's note is black on the dark bars
+  ['Lobby/Sfx', 'fluent-emoji-flat', 'speaker-high-volume'],
+  ['Lobby/Language', 'fluent-emoji-flat', 'globe-with-meridians'],
+  ['Lobby/Level', 'fluent-emoji-flat', 'star'],
+  ['Lobby/Online', 'fluent-emoji-flat', 'green-circle'],
+  ['Lobby/Close', 'fluent-emoji-flat', 'cross-mark'],
+  ['Lobby/Back', 'fluent-emoji-flat', 'left-arrow'],
+  ['Lobby/Marker', 'fluent-emoji-flat', 'red-exclamation-mark'],
+  ['Lobby/Profile', 'game-icons', 'character'],              // the emoji's bust is dark violet on the dark bars
+  ['Lobby/Statistics', 'fluent-emoji-flat', 'bar-chart'],
+  ['Lobby/Wheel', 'fluent-emoji-flat', 'ferris-wheel'],
+  ['Lobby/Missions', 'fluent-emoji-flat', 'scroll'],
+  ['Lobby/Merge', 'game-icons', 'anvil-impact'],             // no anvil among the colour emoji
+  ['Lobby/Deck', 'game-icons', 'poker-hand'],                // a fan of cards; the emoji have none
+  ['Lobby/Upgrade', 'fluent-emoji-flat', 'up-arrow'],
 ];
 
 // ---------------------------------------------------------------------------------------------------
@@ -370,7 +397,7 @@ function makeCredits(sets) {
   lines.push('Iconify JSON format, and written as standalone SVG files by `tools/icons/make-icons.mjs` (see');
   lines.push('`tools/icons/README.md`). Each file names its source icon in a comment. Colours were set for the game');
   lines.push('(single-colour silhouettes filled, some placed on a coloured disc); the shapes are the authors\'.');
-  lines.push('The backgrounds in `Sprites/Backgrounds` are the game\'s own, drawn by hand.', '');
+  lines.push('The backgrounds in `Sprites/Backgrounds` and the screen shapes in `Sprites/UI` are the game\'s own, drawn by hand.', '');
   for (const set of Object.values(sets)) {
     const files = ICONS.filter((e) => e[1] === set.name);
     lines.push(`## ${set.info.name} (\`${set.pkg.name}\` ${set.pkg.version})`, '');
