@@ -44,7 +44,9 @@ protected:
         _stateSwitcher->template SwitchState<T>();
     }
     // Keeps the look's one subscription on the saved slot, in place of the one before.
-    void Listen(engine::EventToken token) { _slotSubscription = engine::ScopedSubscription(std::move(token)); }
+    void Listen(engine::EventToken token) {
+        _slotSubscription = engine::ScopedSubscription(std::move(token));
+    }
     void SetCaptionText(const std::string& text);
     // "Golden chest": the kind of the chest in the slot.
     std::string ChestName() const;

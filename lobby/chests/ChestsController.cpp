@@ -61,7 +61,8 @@ void ChestsController::Check() {
         return;
     }
     auto& slots = Saved().slotsBoxUnlocking.Items();
-    if (slots.empty()) throw std::logic_error("ChestsController: the progress has no chest slot to fly a chest to");
+    if (slots.empty())
+        throw std::logic_error("ChestsController: the progress has no chest slot to fly a chest to");
     _markerWarning->Show();
     MoveTo(*unplaced.front(), slots.front(), [chest] {
         if (chest.TryGet()) Saved().chests.RemoveById(chest.Id());

@@ -40,7 +40,8 @@ public:
     // Stops a running flight, then flies the chest's icon onto the slot's widget: after a delay, over the
     // flight's length, moving from the start point to the widget (read anew each frame) and shrinking from
     // the start scale to the end scale. The image is hidden on landing, and onCompleted runs.
-    void MoveTo(const progress::Chest& chest, const progress::SlotBoxUnlocking& slot, std::function<void()> onCompleted);
+    void MoveTo(const progress::Chest& chest, const progress::SlotBoxUnlocking& slot,
+                std::function<void()> onCompleted);
 
     // Designer wiring and values.
     void SetPanelChest(framework::AbstractPanel* panel) { _pnlChest = panel; }

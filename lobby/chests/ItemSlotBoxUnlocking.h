@@ -27,7 +27,9 @@ public:
     // Relays the machine's presses, starts the machine on the slot, then takes the slot's id.
     void Init(progress::SlotBoxUnlocking& slot);
     // The bar's relays, handed to the current look.
-    void OnStartUnlockingSlot(progress::SlotBoxUnlocking& slot) { _stationBehaviour->OnStartUnlockingSlot(slot); }
+    void OnStartUnlockingSlot(progress::SlotBoxUnlocking& slot) {
+        _stationBehaviour->OnStartUnlockingSlot(slot);
+    }
     void OnExtractedChest(progress::SlotBoxUnlocking& slot, int chestId) {
         _stationBehaviour->OnExtractedChest(slot, chestId);
     }

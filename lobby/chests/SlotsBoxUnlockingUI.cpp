@@ -23,10 +23,12 @@ void SlotsBoxUnlockingUI::Init() {
         progress::SlotBoxUnlocking& slot = saved.At(i);
         ItemSlotBoxUnlocking* item = _slots[i].Get();
         item->Init(slot);
-        _subscriptions.emplace_back(item->OnClickUnlock().Subscribe([this](auto* it) { onClickUnlock.Invoke(it); }));
-        _subscriptions.emplace_back(item->OnClickOpen().Subscribe([this](auto* it) { onClickOpen.Invoke(it); }));
         _subscriptions.emplace_back(
-            slot.OnStartUnlocking().Subscribe([this](progress::SlotBoxUnlocking& s) { OnStartUnlocking(s); }));
+            item->OnClickUnlock().Subscribe([this](auto* it) { onClickUnlock.Invoke(it); }));
+        _subscriptions.emplace_back(
+            item->OnClickOpen().Subscribe([this](auto* it) { onClickOpen.Invoke(it); }));
+        _subscriptions.emplace_back(slot.OnStartUnlocking().Subscribe(
+            [this](progress::SlotBoxUnlocking& s) { OnStartUnlocking(s); }));
         _subscriptions.emplace_back(slot.OnExtractedChest().Subscribe(
             [this, slotId = slot.Id()](int chestId) { OnExtractedChest(slotId, chestId); }));
     }

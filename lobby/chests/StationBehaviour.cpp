@@ -20,7 +20,8 @@ void StationBehaviour::SetStates(EmptySlotState* empty, LockedState* locked,
 }
 
 void StationBehaviour::Init(progress::SlotBoxUnlocking& slot) {
-    _allStates = {_emptySlotState, _lockedState, _waitToUnlockingSlotState, _unlockingBoxState, _unlockedBoxState};
+    _allStates = {_emptySlotState, _lockedState, _waitToUnlockingSlotState, _unlockingBoxState,
+                  _unlockedBoxState};
     _unlockSubscription = _unlockingBoxState->OnClickUnlock().Subscribe([this] { onClickUnlock.Invoke(); });
     _openSubscription = _unlockedBoxState->OnClickOpen().Subscribe([this] { onClickOpen.Invoke(); });
     for (const auto& state : _allStates) state->Init(this, slot.Id());

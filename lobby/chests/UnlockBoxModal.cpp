@@ -38,9 +38,9 @@ void UnlockBoxModal::Update() {
 void UnlockBoxModal::UpdateCaption() {
     if (!_caption) return;
     const auto& price = _chestModel->configData->priceUnlock;
-    _caption->SetText(engine::Enum<data::Chests>::Name(_chestModel->progress.Type()) + " chest: " +
-                      SavedSlot(_slotId).progressRangeTime.StrTimeLeft() + " left; unlock now for " +
-                      std::to_string(price.value) + " " + price.Current().Name());
+    _caption->SetText(engine::Enum<data::Chests>::Name(_chestModel->progress.Type()) +
+                      " chest: " + SavedSlot(_slotId).progressRangeTime.StrTimeLeft() +
+                      " left; unlock now for " + std::to_string(price.value) + " " + price.Current().Name());
 }
 
 void UnlockBoxModal::ClickUnlock() {

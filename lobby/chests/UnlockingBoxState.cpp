@@ -27,8 +27,8 @@ void UnlockingBoxState::Run() {
 void UnlockingBoxState::Update() { UpdateCaption(); }
 
 void UnlockingBoxState::UpdateCaption() {
-    SetCaptionText(_chestName + ", unlocking: " + Slot().progressRangeTime.StrTimeLeft() + " left; unlock now for " +
-                   _priceText);
+    SetCaptionText(_chestName + ", unlocking: " + Slot().progressRangeTime.StrTimeLeft() +
+                   " left; unlock now for " + _priceText);
 }
 
 void UnlockingBoxState::ClickUnlock() {

@@ -49,13 +49,17 @@ TEST_F(ChestSlots, EachWidgetStartsInTheLookItsSavedSlotAsksFor) {
         std::vector<Saved> slots;
         Looks looks;
     } cases[] = {
-        {"a fresh save", {Saved::Empty, Saved::Empty, Saved::Empty, Saved::Empty},
+        {"a fresh save",
+         {Saved::Empty, Saved::Empty, Saved::Empty, Saved::Empty},
          {"Empty", "Empty", "Empty", "Empty"}},
-        {"two chests, none started", {Saved::Waiting, Saved::Empty, Saved::Waiting, Saved::Empty},
+        {"two chests, none started",
+         {Saved::Waiting, Saved::Empty, Saved::Waiting, Saved::Empty},
          {"WaitToUnlocking", "Empty", "WaitToUnlocking", "Empty"}},
-        {"chests behind an unlocking one", {Saved::Waiting, Saved::Unlocking, Saved::Empty, Saved::Waiting},
+        {"chests behind an unlocking one",
+         {Saved::Waiting, Saved::Unlocking, Saved::Empty, Saved::Waiting},
          {"Locked", "Unlocking", "Empty", "Locked"}},
-        {"a chest ready to open holds nobody back", {Saved::Unlocked, Saved::Waiting, Saved::Empty, Saved::Empty},
+        {"a chest ready to open holds nobody back",
+         {Saved::Unlocked, Saved::Waiting, Saved::Empty, Saved::Empty},
          {"Unlocked", "WaitToUnlocking", "Empty", "Empty"}},
     };
     for (const auto& c : cases) {
@@ -82,7 +86,8 @@ TEST_F(ChestSlots, StartingAChestLocksTheOthersUntilItIsOpenedThoughNotWhenItIsM
     // The waiting looks listen to their own slot's start ahead of the bar's relay when the chests were there
     // as the bar was built, and after it when they came later: the looks must not depend on that order.
     for (const bool before : {true, false}) {
-        SCOPED_TRACE(before ? "chests there when the bar was built" : "chests put in after the bar was built");
+        SCOPED_TRACE(before ? "chests there when the bar was built"
+                            : "chests put in after the bar was built");
         SlotsBar slots;
         if (before) {
             Insert(0);
@@ -119,7 +124,8 @@ TEST_F(ChestSlots, UnderVipAStartedChestIsReadyAtOnceAndTheOtherChestsStayStarta
     P().game.dateTimeEndVip = framework::Add(serverClock->Now(), framework::TimeSpan::FromDays(7));
     economy::VipHandler::Run();  // as at start-up, ahead of the lobby's listeners
     for (const bool before : {true, false}) {
-        SCOPED_TRACE(before ? "chests there when the bar was built" : "chests put in after the bar was built");
+        SCOPED_TRACE(before ? "chests there when the bar was built"
+                            : "chests put in after the bar was built");
         SlotsBar slots;
         if (before) {
             Insert(0);

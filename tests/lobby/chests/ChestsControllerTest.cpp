@@ -88,7 +88,8 @@ TEST_F(ChestsControllerTest, TheChestFliesOnTheGameClockAndLandsInTheFirstFreeSl
     EXPECT_EQ(image->sprite()->name(), "Sprites/Icons/Chests/Golden");
 
     // Frames of 0.02 s: after 0.5 s the image sets off from the start at full size, then it moves and
-    // shrinks evenly over 1.5 s towards the slot's widget; it never reaches it, since it is hidden on landing.
+    // shrinks evenly over 1.5 s towards the slot's widget; it never reaches it, since it is hidden on
+    // landing.
     const struct {
         int frames;  // since the check
         float along;
@@ -116,14 +117,20 @@ TEST_F(ChestsControllerTest, TheChestFliesOnTheGameClockAndLandsInTheFirstFreeSl
 TEST_F(ChestsControllerTest, OneChestIsPlacedPerCheckAndWithEverySlotBusyItFliesToSlotZeroAndIsThrownAway) {
     const struct {
         const char* name;
-        std::vector<bool> busy;  // per slot, before the check
-        bool unlocking;          // slot 0's chest unlocks
-        int chests;              // unplaced
-        std::vector<int> target; // the slot flown to, per check
+        std::vector<bool> busy;                // per slot, before the check
+        bool unlocking;                        // slot 0's chest unlocks
+        int chests;                            // unplaced
+        std::vector<int> target;               // the slot flown to, per check
         std::vector<std::string> landedLooks;  // the look of the slot flown to after each landing
         bool warning;
     } cases[] = {
-        {"two chests, two free slots", {true, false, true, false}, false, 2, {1, 3}, {"WaitToUnlocking", "WaitToUnlocking"}, false},
+        {"two chests, two free slots",
+         {true, false, true, false},
+         false,
+         2,
+         {1, 3},
+         {"WaitToUnlocking", "WaitToUnlocking"},
+         false},
         {"a chest while another unlocks", {true, false, false, false}, true, 1, {1}, {"Locked"}, false},
         {"every slot busy", {true, true, true, true}, false, 1, {0}, {"WaitToUnlocking"}, true},
     };
@@ -145,7 +152,8 @@ TEST_F(ChestsControllerTest, OneChestIsPlacedPerCheckAndWithEverySlotBusyItFlies
             controller->Check();
             EXPECT_EQ(warning->IsShowed(), c.warning);
             RunSeconds(1);
-            EXPECT_NEAR(Along(SlotPosition(c.target[check])), 1.f / 3, 0.01) << "the flight heads for its slot";
+            EXPECT_NEAR(Along(SlotPosition(c.target[check])), 1.f / 3, 0.01)
+                << "the flight heads for its slot";
             RunSeconds(1);
             EXPECT_FALSE(ChestsController::IsMovingChestToSlot());
             if (!c.warning) expected[static_cast<std::size_t>(c.target[check])] = unplaced[check];

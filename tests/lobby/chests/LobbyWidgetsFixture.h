@@ -46,7 +46,9 @@ public:
     static T* Make(const std::string& name, engine::GameObject* parent = nullptr) {
         return MakeObject(name, parent)->AddComponent<T>();
     }
-    static engine::Text* MakeCaption(engine::GameObject* parent) { return Make<engine::Text>("Caption", parent); }
+    static engine::Text* MakeCaption(engine::GameObject* parent) {
+        return Make<engine::Text>("Caption", parent);
+    }
     static framework::CustomButton* MakeCustomButton(const std::string& name, engine::GameObject* parent) {
         auto* go = MakeObject(name, parent);
         auto* custom = go->AddComponent<framework::CustomButton>();

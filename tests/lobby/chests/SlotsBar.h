@@ -37,7 +37,8 @@ public:
             wait->SetButtonStart(LobbyWidgetsFixture::MakeCustomButton("Start", wait->gameObject()));
             wait->SetButtonBodyStart(LobbyWidgetsFixture::MakeCustomButton("Body", wait->gameObject()));
             auto* unlocking = Look<UnlockingBoxState>("Unlocking", go);
-            unlocking->SetButtonUnlock(LobbyWidgetsFixture::Make<engine::Button>("Unlock", unlocking->gameObject()));
+            unlocking->SetButtonUnlock(
+                LobbyWidgetsFixture::Make<engine::Button>("Unlock", unlocking->gameObject()));
             auto* unlocked = Look<UnlockedBoxState>("Unlocked", go);
             unlocked->SetButtonOpen(LobbyWidgetsFixture::MakeCustomButton("Open", unlocked->gameObject()));
             station->SetStates(empty, locked, wait, unlocking, unlocked);

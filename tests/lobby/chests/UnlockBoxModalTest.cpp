@@ -64,9 +64,10 @@ TEST_F(UnlockBoxModalTest, ThePriceIsPaidWhenEnoughIsThereAndOtherwiseTheShortfa
         Unlocking(1, data::Chests::Silver);
         P().game.SetResource(GameResources::Crystals, c.crystals);
         std::vector<std::string> shortfalls;
-        engine::ScopedSubscription told = modal->OnNoEnoughResources().Subscribe([&](GameResources r, int missing) {
-            shortfalls.push_back(engine::Enum<GameResources>::Name(r) + " " + std::to_string(missing));
-        });
+        engine::ScopedSubscription told =
+            modal->OnNoEnoughResources().Subscribe([&](GameResources r, int missing) {
+                shortfalls.push_back(engine::Enum<GameResources>::Name(r) + " " + std::to_string(missing));
+            });
         Open(1);
         unlockButton->Button()->Press();  // as the player taps it
         EXPECT_EQ(P().game.GetResource(GameResources::Crystals), c.crystalsAfter);
