@@ -2,6 +2,8 @@
 
 namespace lobby {
 
-void AbstractRewardVisualizer::SetQuantity(int quantity) { _txtQuantity->SetText("x" + std::to_string(quantity)); }
+void AbstractRewardVisualizer::SetQuantity(int quantity) {
+    _txtQuantity->SetText("x" + std::to_string(quantity));
+}
 
 }  // namespace lobby

@@ -45,14 +45,18 @@ RewardVisualizer::Model::Model(const framework::EnumValue& rewardType, int quant
 }
 
 RewardVisualizer::Model::Model(Places visualizeType_, std::string ico_, std::string caption_, int quantity_)
-    : ico(std::move(ico_)), caption(std::move(caption_)), quantity(quantity_), visualizeType(visualizeType_) {}
+    : ico(std::move(ico_)),
+      caption(std::move(caption_)),
+      quantity(quantity_),
+      visualizeType(visualizeType_) {}
 
 void RewardVisualizer::Awake() {
     if (auto* zone = _btnTapZone.TryGet()) Own(zone->OnClick().Subscribe([this] { Tap(); }));
 }
 
 void RewardVisualizer::SetModel(const Model& model) {
-    if (auto* caption = _caption.TryGet()) caption->SetText(model.caption + " +" + std::to_string(model.quantity));
+    if (auto* caption = _caption.TryGet())
+        caption->SetText(model.caption + " +" + std::to_string(model.quantity));
 }
 
 void RewardVisualizer::ShowReward() {
@@ -86,7 +90,8 @@ void RewardVisualizer::StopShowing() {
     StopCoroutine(_showing);
     // A closing still waiting from an earlier cut-short reveal would close this one (and raise the hide
     // event a second time, so that the next reward would be skipped).
-    if (_delayedHide != 0 && engine::World::HasCurrent()) engine::World::Current().CancelDelayed(_delayedHide);
+    if (_delayedHide != 0 && engine::World::HasCurrent())
+        engine::World::Current().CancelDelayed(_delayedHide);
     _delayedHide = 0;
 }
 

@@ -36,9 +36,9 @@ public:
     // The five colours of a reveal.
     struct VisualizeData {
         engine::Color colorCardBorder;
-        engine::Color colorTextType;         // the caption
-        engine::Color colorTextOutlityType;  // the caption's outline
-        engine::Color colorTextValue;        // the quantity
+        engine::Color colorTextType;          // the caption
+        engine::Color colorTextOutlityType;   // the caption's outline
+        engine::Color colorTextValue;         // the quantity
         engine::Color colorTextOutlityValue;  // the quantity's outline
         bool operator==(const VisualizeData&) const = default;
     };
