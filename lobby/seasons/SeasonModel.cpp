@@ -12,12 +12,14 @@ namespace lobby {
 namespace {
 const data::SeasonsConfig::SeasonData& ConfigOf(int seasonId) {
     const auto* season = data::SeasonsConfig::Instance().GetSeasonDataById(seasonId);
-    if (!season) throw std::invalid_argument("Undefined season in the seasons data by Id " + std::to_string(seasonId));
+    if (!season)
+        throw std::invalid_argument("Undefined season in the seasons data by Id " + std::to_string(seasonId));
     return *season;
 }
 progress::Season& SavedOf(int seasonId) {
     auto* season = progress::Progress::Instance()->GetById(seasonId);
-    if (!season) throw std::invalid_argument("Undefined season in progress by Id " + std::to_string(seasonId));
+    if (!season)
+        throw std::invalid_argument("Undefined season in progress by Id " + std::to_string(seasonId));
     return *season;
 }
 int PointsOf(int seasonId, int stageIndex) {
@@ -81,7 +83,8 @@ SeasonModel::SeasonModel(int id) : _id(id) {
     const std::size_t count = ConfigOf(id).Stages().size();
     if (SavedOf(id).stages.size() < count)
         throw std::invalid_argument("Season " + std::to_string(id) + " has " + std::to_string(count) +
-                                    " stages but its saved record " + std::to_string(SavedOf(id).stages.size()));
+                                    " stages but its saved record " +
+                                    std::to_string(SavedOf(id).stages.size()));
     for (std::size_t i = 0; i < count; ++i) _stages.emplace_back(id, static_cast<int>(i));
 }
 

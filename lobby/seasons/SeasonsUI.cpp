@@ -30,10 +30,12 @@ void SeasonsUI::ClickTake(int stageIndex, data::SeasonStagePlaces placeType) {
     if (model.IsTakeShown()) onClickTake.Invoke(model);
 }
 
-SeasonStagePlace::Model SeasonsUI::PlaceModel(const SeasonModel::Stage& stage, data::SeasonStagePlaces placeType) {
+SeasonStagePlace::Model SeasonsUI::PlaceModel(const SeasonModel::Stage& stage,
+                                              data::SeasonStagePlaces placeType) {
     const auto& reward = stage.Config().GetReward(placeType);
     return SeasonStagePlace::Model(placeType, stage.GetPlace(placeType),
-                                   AbstractRewardVisualizer::Model(reward.Current(), reward.value.quantity), stage);
+                                   AbstractRewardVisualizer::Model(reward.Current(), reward.value.quantity),
+                                   stage);
 }
 
 }  // namespace lobby

@@ -38,7 +38,8 @@ public:
 
 private:
     // What a place of the stage stands for: the place, the stage's reward for it, and the stage.
-    static SeasonStagePlace::Model PlaceModel(const SeasonModel::Stage& stage, data::SeasonStagePlaces placeType);
+    static SeasonStagePlace::Model PlaceModel(const SeasonModel::Stage& stage,
+                                              data::SeasonStagePlaces placeType);
 
     engine::Event<const SeasonStagePlace::Model&> onClickTake;
     engine::Ref<engine::Text> _caption;
