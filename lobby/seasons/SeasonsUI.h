@@ -31,8 +31,6 @@ public:
     // completed and the place not taken (the VIP one also without VIP), otherwise nothing happens.
     void ClickTake(int stageIndex, data::SeasonStagePlaces placeType);
 
-    const SeasonModel* Model() const { return _model ? &*_model : nullptr; }
-
     // Designer wiring.
     void SetCaption(engine::Text* caption) { _caption = caption; }
 

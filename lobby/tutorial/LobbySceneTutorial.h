@@ -17,7 +17,6 @@ public:
     void Bind(engine::EventView<> lobbyStarted);
     // A lesson started: the lobby's start then brings no onNoTutorial.
     void StartLesson() { _isLessonStarted = true; }
-    bool IsLessonStarted() const { return _isLessonStarted; }
 
 private:
     void OnStartedLobbyController();
