@@ -36,9 +36,9 @@ public:
 
     // The player's presses on the buttons of the looks (start, unlock, Open); a button whose look is not
     // shown cannot be pressed, and nothing happens.
-    void ClickStart() { _stationBehaviour->GetState<WaitToUnlockingSlotState>()->ClickStart(); }
-    void ClickUnlock() { _stationBehaviour->GetState<UnlockingBoxState>()->ClickUnlock(); }
-    void ClickOpen() { _stationBehaviour->GetState<UnlockedBoxState>()->ClickOpen(); }
+    void ClickStart() { Press<WaitToUnlockingSlotState>(&WaitToUnlockingSlotState::ClickStart); }
+    void ClickUnlock() { Press<UnlockingBoxState>(&UnlockingBoxState::ClickUnlock); }
+    void ClickOpen() { Press<UnlockedBoxState>(&UnlockedBoxState::ClickOpen); }
 
     StationBehaviour* Station() const { return _stationBehaviour.TryGet(); }
     // The start button of the waiting look and the Open button of the unlocked look (the chest lesson
@@ -50,6 +50,11 @@ public:
     void SetStationBehaviour(StationBehaviour* station) { _stationBehaviour = station; }
 
 private:
+    template <class TState>
+    void Press(void (TState::*click)()) {
+        if (auto* state = _stationBehaviour->GetState<TState>()) (state->*click)();
+    }
+
     engine::Event<ItemSlotBoxUnlocking*> onClickUnlock;
     engine::Event<ItemSlotBoxUnlocking*> onClickOpen;
     int _id = progress::SlotBoxUnlocking::UNDEFINED_ID;

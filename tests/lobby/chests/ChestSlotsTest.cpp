@@ -74,6 +74,7 @@ TEST_F(ChestSlots, EachWidgetStartsInTheLookItsSavedSlotAsksFor) {
         }
         SlotsBar slots;
         EXPECT_EQ(slots.Looks(), (Looks{"none", "none", "none", "none"})) << "nothing shows before Init";
+        slots.Slot(0)->ClickStart();  // no look yet, so no button
         slots.bar->Init();
         EXPECT_EQ(slots.Looks(), c.looks);
         for (int i = 0; i < SlotsBar::SLOTS; ++i) EXPECT_EQ(slots.Slot(i)->Id(), i);
