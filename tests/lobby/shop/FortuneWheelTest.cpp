@@ -10,7 +10,7 @@
 #include "economy/timed/FortuneWheelHandler.h"
 #include "lobby/shop/FortuneWheel.h"
 #include "tests/framework/ScriptedRandom.h"
-#include "tests/lobby/shop/ShopScreenFixture.h"
+#include "tests/lobby/shop/ScreensFixture.h"
 
 namespace lobbytest {
 namespace {
@@ -19,12 +19,12 @@ using data::GameResources;
 using economy::FortuneWheelHandler;
 using testing::ElementsAre;
 
-class Wheel : public ShopScreenFixture {
+class Wheel : public ScreensFixture {
 protected:
     static constexpr int MAX_SPIN_FRAMES = 3000;  // a whole spin at 50 frames a second takes about 800
 
     void SetUp() override {
-        ShopScreenFixture::SetUp();
+        ScreensFixture::SetUp();
         FortuneWheelHandler::Reset();
         {
             engine::World::BuildScope scope;
@@ -46,16 +46,14 @@ protected:
     }
     void TearDown() override {
         FortuneWheelHandler::Reset();
-        ShopScreenFixture::TearDown();
+        ScreensFixture::TearDown();
     }
 
     static void SetCrystals(int amount) {
         P().game.ChangeResource(GameResources::Crystals, amount - P().game.GetResource(GameResources::Crystals));
     }
     static int Crystals() { return P().game.GetResource(GameResources::Crystals); }
-    std::string Caption() const {
-        return wheel->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>()->text();
-    }
+    std::string Caption() const { return CaptionOf(wheel); }
     // Runs frames until the wheel drops its prize.
     void SpinToTheEnd() {
         ASSERT_TRUE(world.RunUntil([this] { return !transcript.empty() && transcript.back().rfind("drop", 0) == 0; },

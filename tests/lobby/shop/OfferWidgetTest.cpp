@@ -11,7 +11,7 @@
 #include "data/economy/Purchases.h"
 #include "data/enums/GameResources.h"
 #include "lobby/shop/OfferModel.h"
-#include "tests/lobby/shop/ShopScreenFixture.h"
+#include "tests/lobby/shop/ScreensFixture.h"
 
 namespace lobbytest {
 namespace {
@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Widget = lobby::PremiumShopOfferObject;
 
-class OfferWidget : public ShopScreenFixture {
+class OfferWidget : public ScreensFixture {
 public:
     // The pack of 1000 coins paid with crystals.
     static const Shop::ResourcesOffer& CoinsPack() { return TheShop().resourcesOffers[6]; }
@@ -85,8 +85,7 @@ TEST_F(OfferWidget, ItsButtonsAnnounceTheWidgetAndASecondInitFails) {
     EXPECT_THAT(bought, ElementsAre(widget));
     EXPECT_THAT(asked, ElementsAre(widget, widget));
     EXPECT_TRUE(log.Contains("OnClickBuy Crystals"));
-    EXPECT_EQ(widget->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>()->text(),
-              "x1000 Coins: 60 Crystals");
+    EXPECT_EQ(CaptionOf(widget), "x1000 Coins: 60 Crystals");
 
     try {
         widget->Init(TheShop().chestsOffers[0]);

@@ -8,7 +8,7 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "lobby/shop/PremiumShopUI.h"
-#include "tests/lobby/shop/ShopScreenFixture.h"
+#include "tests/lobby/shop/ScreensFixture.h"
 
 namespace lobbytest {
 namespace {
@@ -19,7 +19,7 @@ using Kind = data::PremiumShopConfig::TemporaryOffer::Offers;
 using Widget = lobby::PremiumShopOfferObject;
 using OffersTypes = lobby::PremiumShopUI::OffersTypes;
 
-class ShopPage : public ShopScreenFixture {
+class ShopPage : public ScreensFixture {
 protected:
     static constexpr float VIEW_HEIGHT = 1000;
     static constexpr float CONTENT_HEIGHT = 4000;
@@ -27,7 +27,7 @@ protected:
     static constexpr float RESOURCES_Y = -2000;
 
     void SetUp() override {
-        ShopScreenFixture::SetUp();
+        ScreensFixture::SetUp();
         engine::World::BuildScope scope;
         auto* go = Rect("Shop", canvas, 0, {1080, VIEW_HEIGHT});
         scroll = go->AddComponent<engine::ScrollRect>();
@@ -69,9 +69,7 @@ protected:
         return std::to_string(TheShop().chestsOffers.size()) + " chests, " +
                std::to_string(TheShop().resourcesOffers.size()) + " resource packs";
     }
-    std::string Caption() const {
-        return shop->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>()->text();
-    }
+    std::string Caption() const { return CaptionOf(shop); }
 
     engine::ScrollRect* scroll = nullptr;
     lobby::PremiumShopUI* shop = nullptr;

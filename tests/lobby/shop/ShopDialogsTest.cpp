@@ -12,7 +12,7 @@
 #include "lobby/shop/NotEnoughResourcesModal.h"
 #include "lobby/shop/OfferInfoModal.h"
 #include "tests/economy/EditedDataSets.h"
-#include "tests/lobby/shop/ShopScreenFixture.h"
+#include "tests/lobby/shop/ScreensFixture.h"
 
 namespace lobbytest {
 namespace {
@@ -24,12 +24,12 @@ using testing::IsEmpty;
 using Kind = data::PremiumShopConfig::TemporaryOffer::Offers;
 using Widget = lobby::PremiumShopOfferObject;
 
-class ShopDialogs : public ShopScreenFixture {
+class ShopDialogs : public ScreensFixture {
 protected:
     static constexpr const char* TEMPORARY_OFFER = "LobbyTest/TemporaryOffer";
 
     void SetUp() override {
-        ShopScreenFixture::SetUp();
+        ScreensFixture::SetUp();
         engine::World::RegisterTemplate(TEMPORARY_OFFER, [](engine::GameObject* parent) {
             engine::GameObject* go = BuildOffer(parent);
             go->SetName("TemporaryOffer");
@@ -37,25 +37,20 @@ protected:
         });
     }
 
-    // A dialog under the canvas with its caption and its back button, made and wired in one build.
+    // A dialog with its caption and its back button.
     template <class TModal>
     TModal* MakeModal(const std::function<void(TModal*, engine::GameObject*)>& wire = {}) {
-        engine::World::BuildScope scope;
-        auto* go = Rect(engine::ShortTypeName<TModal>(), canvas);
-        auto* modal = go->template AddComponent<TModal>();
-        modal->SetCaption(MakeText("Caption", go));
-        modal->SetBackButton(MakeButton("Back", go));
-        if (wire) wire(modal, go);
-        return modal;
+        return MakeScreen<TModal>([&](TModal* modal, engine::GameObject* go) {
+            modal->SetCaption(MakeText("Caption", go));
+            modal->SetBackButton(MakeButton("Back", go));
+            if (wire) wire(modal, go);
+        });
     }
     template <class TModal>
     TModal* MakeShortfallModal() {
         return MakeModal<TModal>([](TModal* modal, engine::GameObject* go) {
             modal->Offers().Configure(Rect("Offers", go)->transform(), OFFER);
         });
-    }
-    static std::string CaptionOf(engine::Component* screen) {
-        return screen->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>()->text();
     }
     static void SetCrystals(int amount) {
         P().game.ChangeResource(GameResources::Crystals, amount - P().game.GetResource(GameResources::Crystals));

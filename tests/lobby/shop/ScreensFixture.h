@@ -1,13 +1,16 @@
 #pragma once
 // The economy's world with the shop (the game's catalogue, the grants installed, a reconciled progress)
-// and the lobby's offer widgets: a canvas to build screens on, the widget template the screens clone (a
-// caption, a buy and an info button), and a transcript that the screens' events write into.
+// for the lobby's screens: a canvas to build them on, the offer widget template the shop screens clone (a
+// caption, a buy and an info button), and a transcript that the screens' events write into. Every screen
+// built here has its caption on a child named "Caption".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Record.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +23,7 @@
 
 namespace lobbytest {
 
-class ShopScreenFixture : public economytest::ShopFixture {
+class ScreensFixture : public economytest::ShopFixture {
 public:
     static constexpr const char* OFFER = "LobbyTest/Offer";
 
@@ -42,6 +45,9 @@ public:
     static engine::Text* MakeText(const std::string& name, engine::GameObject* parent) {
         return Rect(name, parent)->AddComponent<engine::Text>();
     }
+    static std::string CaptionOf(const engine::Component* screen) {
+        return screen->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>()->text();
+    }
     // The widget of the template: a caption, a buy and an info button.
     static engine::GameObject* BuildOffer(engine::GameObject* parent) {
         auto* go = Rect("Offer", parent);
@@ -60,6 +66,15 @@ protected:
         canvas->AddComponent<engine::Canvas>();
     }
 
+    // A screen under the canvas, made and wired in one build (its creation calls follow the wiring).
+    template <class TScreen>
+    TScreen* MakeScreen(const std::function<void(TScreen*, engine::GameObject*)>& wire = {}) {
+        engine::World::BuildScope scope;
+        auto* go = Rect(engine::ShortTypeName<TScreen>(), canvas);
+        auto* screen = go->template AddComponent<TScreen>();
+        if (wire) wire(screen, go);
+        return screen;
+    }
     // A widget of the template under the canvas, given the offer.
     lobby::PremiumShopOfferObject* MakeOffer(const data::PremiumShopConfig::AbstractPremiumOffer& offer) {
         auto* widget = world.Instantiate(OFFER, canvas)->GetComponent<lobby::PremiumShopOfferObject>();
