@@ -13,8 +13,9 @@ void DailyBonusUI::Init() { _daysCount = static_cast<int>(data::DailyBonusConfig
 void DailyBonusUI::UpdateVisual() {
     auto* caption = _caption.TryGet();
     if (!caption) return;
-    std::string text = "Daily bonus: day " + std::to_string(economy::DailyBonusHandler::ActiveDayIndex() + 1) +
-                       " of " + std::to_string(_daysCount);
+    std::string text = "Daily bonus: day " +
+                       std::to_string(economy::DailyBonusHandler::ActiveDayIndex() + 1) + " of " +
+                       std::to_string(_daysCount);
     if (progress::Progress::Instance()->dailyBonus.isTakedReward) text += ", taken";
     caption->SetText(text);
 }

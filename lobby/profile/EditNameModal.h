@@ -20,7 +20,9 @@ public:
     static constexpr int MIN_LENGTH = 4;
     static constexpr int MAX_LENGTH = 19;
 
-    engine::EventView<const std::string&> OnChanged() { return engine::EventView<const std::string&>(onChanged); }
+    engine::EventView<const std::string&> OnChanged() {
+        return engine::EventView<const std::string&>(onChanged);
+    }
 
     // Designer wiring.
     void SetInputField(engine::InputField* input) { _inputField = input; }

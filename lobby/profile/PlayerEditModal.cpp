@@ -8,7 +8,8 @@ void PlayerEditModal::Awake() {
     BaseModal::Awake();
     if (auto* button = _btnEditIco.TryGet()) Own(button->OnClick().Subscribe([this] { ClickEditIco(); }));
     if (auto* button = _btnEditName.TryGet()) Own(button->OnClick().Subscribe([this] { ClickEditName(); }));
-    if (auto* button = _btnStatistics.TryGet()) Own(button->OnClick().Subscribe([this] { ClickStatistics(); }));
+    if (auto* button = _btnStatistics.TryGet())
+        Own(button->OnClick().Subscribe([this] { ClickStatistics(); }));
 }
 
 void PlayerEditModal::UpdateVisual() {

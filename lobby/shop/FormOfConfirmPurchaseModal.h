@@ -16,7 +16,8 @@ class FormOfConfirmPurchaseModal : public framework::BaseModal {
 public:
     struct Model {
         Model() = default;
-        Model(std::string purchaseName_, std::function<void()> onConfirmed_, std::function<void()> onCanceled_)
+        Model(std::string purchaseName_, std::function<void()> onConfirmed_,
+              std::function<void()> onCanceled_)
             : onConfirmed(std::move(onConfirmed_)),
               onCanceled(std::move(onCanceled_)),
               purchaseName(std::move(purchaseName_)) {}

@@ -91,8 +91,8 @@ void FortuneWheel::ClickRun() {
         const Model::Price price = _model.GetSpinPrice();
         if (!CanPay(price)) {
             const data::GameResources resource = PriceResource(price);
-            onNoEnoughResources.Invoke(resource,
-                                       price.value - progress::Progress::Instance()->game.GetResource(resource));
+            onNoEnoughResources.Invoke(
+                resource, price.value - progress::Progress::Instance()->game.GetResource(resource));
             return;
         }
     }

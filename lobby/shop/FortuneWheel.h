@@ -60,15 +60,17 @@ public:
         return engine::EventView<data::GameResources, int>(onNoEnoughResources);
     }
     engine::EventView<> OnRun() { return engine::EventView<>(onRun); }
-    engine::EventView<const Model::Reward&> OnDrop() { return engine::EventView<const Model::Reward&>(onDrop); }
+    engine::EventView<const Model::Reward&> OnDrop() {
+        return engine::EventView<const Model::Reward&>(onDrop);
+    }
 
     // Designer wiring: the turning part, the spin button, the caption, and the tuning (speeds in degrees per
     // second, the slowing steps per frame).
     void SetWheel(engine::Transform* wheel) { _wheel = wheel; }
     void SetButtonRun(framework::CustomButton* button) { _btnRun = button; }
     void SetCaption(engine::Text* text) { _caption = text; }
-    void SetTuning(float spinTime, float speed, float decreaseToSpeed, float minSpeed, float stepSpeedDecrease,
-                   float stepSpeedDecreaseStage2);
+    void SetTuning(float spinTime, float speed, float decreaseToSpeed, float minSpeed,
+                   float stepSpeedDecrease, float stepSpeedDecreaseStage2);
 
     // The sectors' prizes; the angle of a sector is its index times 360 over their number.
     void SetModel(Model model);

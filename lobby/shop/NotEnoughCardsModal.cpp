@@ -12,8 +12,8 @@ NotEnoughCardsModal::Model::Model(data::Cards cardType_, int quantity_)
 void NotEnoughCardsModal::SetModel(const Model& model) {
     const std::vector<const data::PremiumShopConfig::AbstractPremiumOffer*> offers(model.offers.begin(),
                                                                                    model.offers.end());
-    ShowOffers("Not enough " + engine::Enum<data::Cards>::Name(model.cardType) + " cards: " +
-                   std::to_string(model.quantity) + " more",
+    ShowOffers("Not enough " + engine::Enum<data::Cards>::Name(model.cardType) +
+                   " cards: " + std::to_string(model.quantity) + " more",
                offers);
 }
 

@@ -17,10 +17,10 @@ using PackSequence = framework::Sequence<const Shop::ResourcesOffer*>;
 NotEnoughResourcesModal::Model::Model(data::GameResources gameResource_, int quantity_)
     : gameResource(gameResource_), quantity(quantity_) {
     const Shop& shop = Shop::Instance();
-    const PackSequence chosen = GetRange(
-        FilterIsCanBuy(Shop::FilterResourceOffersByMinQuantityReward(
-            Shop::FilterResourceOffersByReward(shop.GetResourcesOffers(), gameResource), quantity)),
-        MAX_OFFERS);
+    const PackSequence chosen =
+        GetRange(FilterIsCanBuy(Shop::FilterResourceOffersByMinQuantityReward(
+                     Shop::FilterResourceOffersByReward(shop.GetResourcesOffers(), gameResource), quantity)),
+                 MAX_OFFERS);
     resourecesOffers = chosen.ToVector();
 }
 
@@ -38,8 +38,8 @@ PackSequence NotEnoughResourcesModal::Model::FilterIsCanBuy(PackSequence offers)
 PackSequence NotEnoughResourcesModal::Model::GetRange(PackSequence offers, int count) {
     // Reads no pack past the last one taken, so a pack further on is never looked at.
     return PackSequence([offers, count] {
-        return PackSequence::Next([offers, count, it = PackSequence::iterator(), taken = 0]() mutable
-                            -> std::optional<const ResourcesOffer*> {
+        return PackSequence::Next([offers, count, it = PackSequence::iterator(),
+                                   taken = 0]() mutable -> std::optional<const ResourcesOffer*> {
             if (taken >= count) return std::nullopt;
             if (taken == 0)
                 it = offers.begin();
@@ -56,7 +56,8 @@ PackSequence NotEnoughResourcesModal::Model::GetRange(PackSequence offers, int c
 }
 
 void NotEnoughResourcesModal::SetModel(const Model& model) {
-    std::vector<const Shop::AbstractPremiumOffer*> offers(model.resourecesOffers.begin(), model.resourecesOffers.end());
+    std::vector<const Shop::AbstractPremiumOffer*> offers(model.resourecesOffers.begin(),
+                                                          model.resourecesOffers.end());
     ShowOffers("Not enough " + engine::Enum<data::GameResources>::Name(model.gameResource) + ": " +
                    std::to_string(model.quantity) + " more",
                offers);

@@ -26,10 +26,11 @@ public:
         // Lazily the packs paid in a resource that the player holds enough of, and every pack sold for real
         // money; a pack with a price of any other kind (a free one included) is a not-implemented error
         // carrying its variant's name when the walk reaches it.
-        static framework::Sequence<const ResourcesOffer*> FilterIsCanBuy(framework::Sequence<const ResourcesOffer*> offers);
+        static framework::Sequence<const ResourcesOffer*> FilterIsCanBuy(
+            framework::Sequence<const ResourcesOffer*> offers);
         // Lazily the first count packs.
-        static framework::Sequence<const ResourcesOffer*> GetRange(framework::Sequence<const ResourcesOffer*> offers,
-                                                                   int count);
+        static framework::Sequence<const ResourcesOffer*> GetRange(
+            framework::Sequence<const ResourcesOffer*> offers, int count);
 
         data::GameResources gameResource;
         int quantity;

@@ -25,7 +25,8 @@ void OfferInfoModal::SetOffer(const data::PremiumShopConfig::AbstractPremiumOffe
     widget->Init(offer);
     // The dialog's own subscriptions, dropped at once when the widget is replaced: the old widget lives
     // until the end of the frame, but a grant it relays no longer concerns the dialog.
-    _buySubscription = widget->OnClickBuy().Subscribe([this](PremiumShopOfferObject* w) { onClickBuy.Invoke(w); });
+    _buySubscription =
+        widget->OnClickBuy().Subscribe([this](PremiumShopOfferObject* w) { onClickBuy.Invoke(w); });
     _enrolledSubscription =
         widget->OnEnrolledToProgress().Subscribe([this](const data::AbstractPurchaseProduct& product) {
             onEnrolledToProgress.Invoke(product);

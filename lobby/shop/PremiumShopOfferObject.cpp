@@ -36,7 +36,8 @@ void PremiumShopOfferObject::Init(const AbstractPremiumOffer& offer) {
     if (auto* info = _btnInfo.TryGet()) Own(info->OnClick().Subscribe([this] { ClickInfo(); }));
 
     _offer = &offer;
-    Own(offer.OnEnrolledToProgres().Subscribe([this](const Product& product) { RelayEnrolledToProgress(product); }));
+    Own(offer.OnEnrolledToProgres().Subscribe(
+        [this](const Product& product) { RelayEnrolledToProgress(product); }));
     _offerModel.emplace(offer);
 
     const framework::EnumValue variant = offer.PurchaseVariant();
@@ -70,9 +71,10 @@ void PremiumShopOfferObject::ConnectTo(engine::Object* owner, WidgetHandler onBu
             if (alive) onBuy(widget);
         }));
     if (onEnrolled)
-        Own(onEnrolledToProgress.Subscribe([alive, onEnrolled = std::move(onEnrolled)](const Product& product) {
-            if (alive) onEnrolled(product);
-        }));
+        Own(onEnrolledToProgress.Subscribe(
+            [alive, onEnrolled = std::move(onEnrolled)](const Product& product) {
+                if (alive) onEnrolled(product);
+            }));
     if (onInfo)
         Own(onClickInfo.Subscribe([alive, onInfo = std::move(onInfo)](PremiumShopOfferObject* widget) {
             if (alive) onInfo(widget);

@@ -57,7 +57,8 @@ public:
     // Hands the widget's buy click, info click and grant relay (in this order) to an owner, for as long as
     // both live: the subscriptions belong to the widget, and a handler whose owner is gone is not called. An
     // empty handler leaves that event unconnected.
-    void ConnectTo(engine::Object* owner, WidgetHandler onBuy, ProductHandler onEnrolled, WidgetHandler onInfo);
+    void ConnectTo(engine::Object* owner, WidgetHandler onBuy, ProductHandler onEnrolled,
+                   WidgetHandler onInfo);
 
 private:
     // A listener that throws is logged; the grant it heard of stays made.

@@ -25,7 +25,8 @@ void PremiumShopUI::UpdateOffers() {
     CreateOffer(_freeCardsOffers, shop.freeCardsOffers.Item(saved.premiumShop.freeCards));
 
     _cardsOffers.DestroyAll();
-    for (const data::Cards card : saved.premiumShop.activeCardsOffers) CreateOffer(_cardsOffers, shop.cardsOffers.Item(card));
+    for (const data::Cards card : saved.premiumShop.activeCardsOffers)
+        CreateOffer(_cardsOffers, shop.cardsOffers.Item(card));
 
     _chestsOffers.DestroyAll();
     for (const auto& offer : shop.chestsOffers) CreateOffer(_chestsOffers, offer);
@@ -53,8 +54,8 @@ void PremiumShopUI::UpdateOffers() {
     UpdateCaption();
 }
 
-PremiumShopOfferObject* PremiumShopUI::CreateOffer(Widgets& widgets,
-                                                   const PremiumShopOfferObject::AbstractPremiumOffer& offer) {
+PremiumShopOfferObject* PremiumShopUI::CreateOffer(
+    Widgets& widgets, const PremiumShopOfferObject::AbstractPremiumOffer& offer) {
     PremiumShopOfferObject* widget = widgets.CreateNewItem();
     widget->Init(offer);
     InitOffer(widget);
@@ -95,18 +96,19 @@ engine::Coroutine PremiumShopUI::ScrollNextFrame(engine::Ref<PremiumShopOfferObj
     auto* widget = target.TryGet();
     auto* rect = widget ? dynamic_cast<engine::RectTransform*>(widget->transform()) : nullptr;
     if (rect)
-        _scrollSystem.ScrollTo(rect, framework::ScrollSystem::Pivot::Top, framework::ScrollSystem::ScrollingType::Vertical,
-                               _offsetScroll);
+        _scrollSystem.ScrollTo(rect, framework::ScrollSystem::Pivot::Top,
+                               framework::ScrollSystem::ScrollingType::Vertical, _offsetScroll);
 }
 
 void PremiumShopUI::UpdateCaption() {
     auto* caption = _caption.TryGet();
     if (!caption) return;
     const progress::Progress& saved = *progress::Progress::Instance();
-    std::string text = "Shop: free " + engine::Enum<data::Cards>::Name(saved.premiumShop.freeCards) + " card" +
-                       (saved.premiumShop.isPurchasedFreeCards ? " taken" : "") + ", " +
-                       Count(_cardsOffers.Count(), "card offer") + ", " + Count(_chestsOffers.Count(), "chest") +
-                       ", " + Count(_resourcesOffers.Count(), "resource pack") + ", " +
+    std::string text = "Shop: free " + engine::Enum<data::Cards>::Name(saved.premiumShop.freeCards) +
+                       " card" + (saved.premiumShop.isPurchasedFreeCards ? " taken" : "") + ", " +
+                       Count(_cardsOffers.Count(), "card offer") + ", " +
+                       Count(_chestsOffers.Count(), "chest") + ", " +
+                       Count(_resourcesOffers.Count(), "resource pack") + ", " +
                        Count(_temporaryOffers.Count(), "time-limited offer");
     if (!saved.game.isActiveVip) text += ", VIP on sale";
     caption->SetText(text);

@@ -71,7 +71,8 @@ public:
 private:
     // Connects the widget's buy click, grant and info click to the page's own events.
     void InitOffer(PremiumShopOfferObject* widget);
-    PremiumShopOfferObject* CreateOffer(Widgets& widgets, const PremiumShopOfferObject::AbstractPremiumOffer& offer);
+    PremiumShopOfferObject* CreateOffer(Widgets& widgets,
+                                        const PremiumShopOfferObject::AbstractPremiumOffer& offer);
     Widgets* Section(OffersTypes type);
     engine::Coroutine ScrollNextFrame(engine::Ref<PremiumShopOfferObject> target);
     void UpdateCaption();

@@ -2,8 +2,9 @@
 
 namespace lobby {
 
-void ShortfallOffersModal::ShowOffers(const std::string& caption,
-                                      const std::vector<const data::PremiumShopConfig::AbstractPremiumOffer*>& offers) {
+void ShortfallOffersModal::ShowOffers(
+    const std::string& caption,
+    const std::vector<const data::PremiumShopConfig::AbstractPremiumOffer*>& offers) {
     if (auto* text = _caption.TryGet()) text->SetText(caption);
     Clear();
     for (const auto* offer : offers) {

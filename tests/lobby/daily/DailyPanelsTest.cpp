@@ -23,7 +23,8 @@ class DailyPanels : public ScreensFixture {
 protected:
     template <class TPanel>
     TPanel* MakePanel() {
-        auto* panel = MakeScreen<TPanel>([](TPanel* p, engine::GameObject* go) { p->SetCaption(MakeText("Caption", go)); });
+        auto* panel = MakeScreen<TPanel>(
+            [](TPanel* p, engine::GameObject* go) { p->SetCaption(MakeText("Caption", go)); });
         panel->Init();
         return panel;
     }
@@ -35,7 +36,8 @@ protected:
 
 TEST_F(DailyPanels, OnlyTheOfferedDaysTakeButtonWorksAndOnlyUntilItsRewardIsTaken) {
     auto* panel = MakePanel<lobby::DailyBonusUI>();
-    panel->Own(panel->OnClickTakeReward().Subscribe([this](int day) { Note("take " + std::to_string(day)); }));
+    panel->Own(
+        panel->OnClickTakeReward().Subscribe([this](int day) { Note("take " + std::to_string(day)); }));
     const int days = static_cast<int>(data::DailyBonusConfig::Instance().Days().size());
     ASSERT_GE(days, 4);
     const auto clickEveryDay = [&] {
@@ -60,12 +62,15 @@ TEST_F(DailyPanels, OnlyTheOfferedDaysTakeButtonWorksAndOnlyUntilItsRewardIsTake
 TEST_F(DailyPanels, TheMissionRowsPassTheirIndexAndTheMainRowItsModelWhateverTheirState) {
     DailyMissionsHandler::Run();  // draws the first day of a fresh save
     auto* panel = MakePanel<lobby::DailyMissionsUI>();
-    panel->Own(panel->OnClickTakeReward().Subscribe([this](int index) { Note("take " + std::to_string(index)); }));
-    panel->Own(panel->OnClickTakeReward_MainMission().Subscribe([this](economy::AbstractDailyMissionModel& model) {
-        Note(&model == &DailyMissionsHandler::MainDailyMissionModel() ? "take main" : "take ?");
-    }));
+    panel->Own(
+        panel->OnClickTakeReward().Subscribe([this](int index) { Note("take " + std::to_string(index)); }));
+    panel->Own(
+        panel->OnClickTakeReward_MainMission().Subscribe([this](economy::AbstractDailyMissionModel& model) {
+            Note(&model == &DailyMissionsHandler::MainDailyMissionModel() ? "take main" : "take ?");
+        }));
 
-    for (int index = -1; index <= DailyMissionsHandler::MISSIONS_PER_DAY; ++index) panel->ClickTakeReward(index);
+    for (int index = -1; index <= DailyMissionsHandler::MISSIONS_PER_DAY; ++index)
+        panel->ClickTakeReward(index);
     panel->ClickTakeRewardMainMission();
 
     EXPECT_THAT(transcript, ElementsAre("take 0", "take 1", "take 2", "take 3", "take 4", "take main"));

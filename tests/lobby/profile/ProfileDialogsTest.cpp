@@ -30,7 +30,9 @@ protected:
         progress::Progress::Forget();
         return P();
     }
-    static std::string AllCards() { return std::to_string(data::HeroesCardsConfig::Instance().AllCards().Count()); }
+    static std::string AllCards() {
+        return std::to_string(data::HeroesCardsConfig::Instance().AllCards().Count());
+    }
 };
 
 class EditName : public Profile {
@@ -45,7 +47,8 @@ protected:
             m->SetButtonSave(save);
             m->SetWarning(warning);
         });
-        modal->Own(modal->OnChanged().Subscribe([this](const std::string& login) { Note("changed " + login); }));
+        modal->Own(
+            modal->OnChanged().Subscribe([this](const std::string& login) { Note("changed " + login); }));
     }
     // Types the name into the shown dialog and presses save.
     void Type(const std::string& name) {
@@ -143,8 +146,10 @@ TEST_F(Profile, TheProfileDialogAnnouncesItsButtonsWithThePlayerShown) {
         m->SetButtons(editIco, editName, statistics);
     });
     const progress::IPlayerData* shown = &P().player;
-    modal->Own(modal->OnClickEditIco().Subscribe([&](const progress::IPlayerData* p) { Note(p == shown ? "ico" : "?"); }));
-    modal->Own(modal->OnClickEditName().Subscribe([&](const progress::IPlayerData* p) { Note(p == shown ? "name" : "?"); }));
+    modal->Own(modal->OnClickEditIco().Subscribe(
+        [&](const progress::IPlayerData* p) { Note(p == shown ? "ico" : "?"); }));
+    modal->Own(modal->OnClickEditName().Subscribe(
+        [&](const progress::IPlayerData* p) { Note(p == shown ? "name" : "?"); }));
     modal->Own(modal->OnClickStatisticks().Subscribe([&] { Note("statistics"); }));
     P().player.SetLogin("Hero");
     P().player.SetLevel(3);
@@ -160,8 +165,10 @@ TEST_F(Profile, TheProfileDialogAnnouncesItsButtonsWithThePlayerShown) {
 }
 
 TEST_F(Profile, TheStatisticsShowTheShareOfWinsToOneDecimalAndFollowALoad) {
-    auto* modal = MakeScreen<lobby::PlayerStatisticsModal>(
-        [](lobby::PlayerStatisticsModal* m, engine::GameObject* go) { m->SetCaption(MakeText("Caption", go)); });
+    auto* modal =
+        MakeScreen<lobby::PlayerStatisticsModal>([](lobby::PlayerStatisticsModal* m, engine::GameObject* go) {
+            m->SetCaption(MakeText("Caption", go));
+        });
     const std::string start = engine::Enum<data::Ranks>::Name(P().player.Rank()) + ", " +
                               std::to_string(P().player.MMR()) + " MMR, ";
     const std::string cards = std::to_string(P().player.CardsCollected()) + "/" + AllCards() + " cards";

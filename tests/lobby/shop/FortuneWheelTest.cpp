@@ -37,10 +37,12 @@ protected:
         }
         wheel->Own(wheel->OnRun().Subscribe([this] { Note("run"); }));
         wheel->Own(wheel->OnNoEnoughResources().Subscribe([this](GameResources resource, int missing) {
-            Note("not enough " + engine::Enum<GameResources>::Name(resource) + ": " + std::to_string(missing));
+            Note("not enough " + engine::Enum<GameResources>::Name(resource) + ": " +
+                 std::to_string(missing));
         }));
         wheel->Own(wheel->OnDrop().Subscribe([this](const lobby::FortuneWheel::Model::Reward& reward) {
-            Note("drop " + reward.rewardModel.rewardType.ToString() + " x" + std::to_string(reward.rewardModel.quantity));
+            Note("drop " + reward.rewardModel.rewardType.ToString() + " x" +
+                 std::to_string(reward.rewardModel.quantity));
         }));
         RunFrames(1);  // the sectors are built at the wheel's start
     }
@@ -50,18 +52,21 @@ protected:
     }
 
     static void SetCrystals(int amount) {
-        P().game.ChangeResource(GameResources::Crystals, amount - P().game.GetResource(GameResources::Crystals));
+        P().game.ChangeResource(GameResources::Crystals,
+                                amount - P().game.GetResource(GameResources::Crystals));
     }
     static int Crystals() { return P().game.GetResource(GameResources::Crystals); }
     std::string Caption() const { return CaptionOf(wheel); }
     // Runs frames until the wheel drops its prize.
     void SpinToTheEnd() {
-        ASSERT_TRUE(world.RunUntil([this] { return !transcript.empty() && transcript.back().rfind("drop", 0) == 0; },
-                                   MAX_SPIN_FRAMES));
+        ASSERT_TRUE(
+            world.RunUntil([this] { return !transcript.empty() && transcript.back().rfind("drop", 0) == 0; },
+                           MAX_SPIN_FRAMES));
     }
     std::string Sector(int index) const {
         const auto& reward = wheel->GetModel().Rewards()[static_cast<std::size_t>(index)];
-        return "drop " + reward.rewardModel.rewardType.ToString() + " x" + std::to_string(reward.rewardModel.quantity);
+        return "drop " + reward.rewardModel.rewardType.ToString() + " x" +
+               std::to_string(reward.rewardModel.quantity);
     }
 
     lobby::FortuneWheel* wheel = nullptr;

@@ -25,8 +25,10 @@ public:
     // The pack of 1000 coins paid with crystals.
     static const Shop::ResourcesOffer& CoinsPack() { return TheShop().resourcesOffers[6]; }
     void ListenTo(const std::string& who, Widget* widget) {
-        widget->Own(widget->OnEnrolledToProgress().Subscribe(
-            [this, who](const data::AbstractPurchaseProduct& p) { Note(who + " granted " + std::to_string(p.id)); }));
+        widget->Own(
+            widget->OnEnrolledToProgress().Subscribe([this, who](const data::AbstractPurchaseProduct& p) {
+                Note(who + " granted " + std::to_string(p.id));
+            }));
     }
     static engine::Button* ButtonOf(Widget* widget, const char* name) {
         return widget->transform()->Find(name)->gameObject()->GetComponent<engine::Button>();
@@ -117,8 +119,9 @@ TEST_F(OfferWidget, ABuyGoesByTheDiscountVariantOnlyForARealMoneyOfferTheSavedRe
         {"a time-limited offer that cannot be discounted",
          [] { return std::cref(TheShop().GetTemporaryOfferByType(Kind::ResourcesPack)); }, true,
          framework::EnumValue::Of(data::Purchases::Resources_pack)},
-        {"hero cards paid with crystals", [] { return std::cref(TheShop().cardsOffers.Item(data::Cards::Tiada)); },
-         true, framework::EnumValue::Of(data::GameResources::Crystals)},
+        {"hero cards paid with crystals",
+         [] { return std::cref(TheShop().cardsOffers.Item(data::Cards::Tiada)); }, true,
+         framework::EnumValue::Of(data::GameResources::Crystals)},
         {"a free card", [] { return std::cref(TheShop().freeCardsOffers.Item(data::Cards::Tiada)); }, true,
          framework::EnumValue::Of(data::Free::Free)},
     };

@@ -49,7 +49,8 @@ protected:
                         {shop->ChestsOffers(), "Chests", CHESTS_Y},
                         {shop->ResourcesOffers(), "Resources", RESOURCES_Y},
                         {shop->TemporaryOffers(), "Temporary", -3000}};
-        for (const auto& s : sections) s.widgets.Configure(Rect(s.name, content->gameObject(), s.y)->transform(), OFFER);
+        for (const auto& s : sections)
+            s.widgets.Configure(Rect(s.name, content->gameObject(), s.y)->transform(), OFFER);
         shop->SetVipOffer(BuildOffer(content->gameObject())->GetComponent<Widget>());
     }
 
@@ -83,7 +84,8 @@ TEST_F(ShopPage, UpdateOffersShowsThePeriodsCardsTheCatalogueAndTheOpenTimeLimit
 
     shop->UpdateOffers();
 
-    EXPECT_THAT(OffersOf(shop->FreeCardsOffers()), ElementsAre(&TheShop().freeCardsOffers.Item(data::Cards::Tiada)));
+    EXPECT_THAT(OffersOf(shop->FreeCardsOffers()),
+                ElementsAre(&TheShop().freeCardsOffers.Item(data::Cards::Tiada)));
     EXPECT_THAT(OffersOf(shop->CardsOffers()), ElementsAre(&TheShop().cardsOffers.Item(data::Cards::Grodah),
                                                            &TheShop().cardsOffers.Item(data::Cards::Avesy)));
     EXPECT_THAT(OffersOf(shop->ChestsOffers()), ElementsAreArray(All(TheShop().chestsOffers)));
@@ -93,7 +95,8 @@ TEST_F(ShopPage, UpdateOffersShowsThePeriodsCardsTheCatalogueAndTheOpenTimeLimit
     Widget* vip = shop->VipOffer();
     EXPECT_EQ(&vip->Offer(), &TheShop().vipOffer);
     EXPECT_TRUE(vip->IsShowed());
-    EXPECT_EQ(Caption(), "Shop: free Tiada card, 2 card offers, " + Catalogue() + ", 1 time-limited offer, VIP on sale");
+    EXPECT_EQ(Caption(),
+              "Shop: free Tiada card, 2 card offers, " + Catalogue() + ", 1 time-limited offer, VIP on sale");
 
     // The free card taken, VIP bought, the time-limited offer over: the next rebuild follows.
     const engine::Ref<Widget> oldFreeCard(shop->FreeCardsOffers().Items().front());
@@ -108,7 +111,8 @@ TEST_F(ShopPage, UpdateOffersShowsThePeriodsCardsTheCatalogueAndTheOpenTimeLimit
     EXPECT_EQ(shop->TemporaryOffers().Count(), 0);
     EXPECT_EQ(shop->VipOffer(), vip) << "the VIP widget keeps its first offer";
     EXPECT_FALSE(vip->IsShowed());
-    EXPECT_EQ(Caption(), "Shop: free Tiada card taken, 2 card offers, " + Catalogue() + ", 0 time-limited offers");
+    EXPECT_EQ(Caption(),
+              "Shop: free Tiada card taken, 2 card offers, " + Catalogue() + ", 0 time-limited offers");
 }
 
 TEST_F(ShopPage, EachShownOfferIsRelayedOnceAfterRebuildsAndTheClicksCarryTheWidget) {
@@ -140,7 +144,8 @@ TEST_F(ShopPage, ATimeLimitedOfferWithoutASavedRecordIsLoggedAndTheRebuildGoesOn
     shop->UpdateOffers();
 
     EXPECT_TRUE(log.ContainsError("Offer [id: " + std::to_string(starter) + "] is null"));
-    EXPECT_THAT(OffersOf(shop->TemporaryOffers()), ElementsAre(&TheShop().GetTemporaryOfferByType(Kind::MegaPack)));
+    EXPECT_THAT(OffersOf(shop->TemporaryOffers()),
+                ElementsAre(&TheShop().GetTemporaryOfferByType(Kind::MegaPack)));
     EXPECT_TRUE(shop->VipOffer()->IsInited());
 }
 

@@ -86,12 +86,14 @@ protected:
     void Listen(const std::string& who, TScreen* screen) {
         screen->Own(screen->OnClickBuy().Subscribe(
             [this, who](lobby::PremiumShopOfferObject* w) { Note(who + " buy " + w->Offer().Caption()); }));
-        screen->Own(screen->OnEnrolledToProgress().Subscribe([this, who](const data::AbstractPurchaseProduct& p) {
-            Note(who + " granted " + std::to_string(p.id));
-        }));
+        screen->Own(
+            screen->OnEnrolledToProgress().Subscribe([this, who](const data::AbstractPurchaseProduct& p) {
+                Note(who + " granted " + std::to_string(p.id));
+            }));
         if constexpr (requires { screen->OnClickInfo(); })
-            screen->Own(screen->OnClickInfo().Subscribe(
-                [this, who](lobby::PremiumShopOfferObject* w) { Note(who + " info " + w->Offer().Caption()); }));
+            screen->Own(screen->OnClickInfo().Subscribe([this, who](lobby::PremiumShopOfferObject* w) {
+                Note(who + " info " + w->Offer().Caption());
+            }));
     }
     void Note(std::string line) { transcript.push_back(std::move(line)); }
     // Grants the product as the lobby does after payment; the grant must be made.

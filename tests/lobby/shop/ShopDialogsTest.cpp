@@ -53,17 +53,20 @@ protected:
         });
     }
     static void SetCrystals(int amount) {
-        P().game.ChangeResource(GameResources::Crystals, amount - P().game.GetResource(GameResources::Crystals));
+        P().game.ChangeResource(GameResources::Crystals,
+                                amount - P().game.GetResource(GameResources::Crystals));
     }
 };
 
 // A resource pack of the catalogue: paid in crystals (price > 0) or sold for real money (price 0).
 nlohmann::json Pack(int id, const char* resource, int quantity, int bonus, int crystals, int tier = 1) {
-    const nlohmann::json types = nlohmann::json::array({{{"strType", "Purchases"}}, {{"strType", "GameResources"}}});
-    const nlohmann::json variant = {{"_current",
-                                     {{"serializedType", {{"strType", crystals > 0 ? "GameResources" : "Purchases"}}},
-                                      {"enumValue", crystals > 0 ? 2 : tier}}},
-                                    {"_serializedTypes", types}};
+    const nlohmann::json types =
+        nlohmann::json::array({{{"strType", "Purchases"}}, {{"strType", "GameResources"}}});
+    const nlohmann::json variant = {
+        {"_current",
+         {{"serializedType", {{"strType", crystals > 0 ? "GameResources" : "Purchases"}}},
+          {"enumValue", crystals > 0 ? 2 : tier}}},
+        {"_serializedTypes", types}};
     return {{"id", id},
             {"priceValue", crystals},
             {"resources", resource},
@@ -78,13 +81,13 @@ TEST_F(ShopDialogs, TheResourceShortfallOffersTheFirstThreePacksThatCoverItAndTh
     economytest::EditedDataSets sets;
     sets.Edit<data::PremiumShopConfig>([](nlohmann::json& d) {
         d["resourcesOffers"] = nlohmann::json::array({
-            Pack(901, "Coins", 100, 0, 10),       // 100 coins for 10 crystals
-            Pack(902, "Coins", 100, 100, 0, 1),   // 100 coins and 100 more as a bonus, real money
-            Pack(903, "Coins", 200, 0, 0, 2),     // real money
-            Pack(904, "Coins", 500, 0, 60),       // 500 coins for 60 crystals
-            Pack(905, "Energy", 500, 0, 0, 3),    // another resource
-            Pack(906, "Coins", 1000, 0, 0, 4),    // real money
-            Pack(907, "Coins", 2000, 0, 0, 5),    // real money
+            Pack(901, "Coins", 100, 0, 10),      // 100 coins for 10 crystals
+            Pack(902, "Coins", 100, 100, 0, 1),  // 100 coins and 100 more as a bonus, real money
+            Pack(903, "Coins", 200, 0, 0, 2),    // real money
+            Pack(904, "Coins", 500, 0, 60),      // 500 coins for 60 crystals
+            Pack(905, "Energy", 500, 0, 0, 3),   // another resource
+            Pack(906, "Coins", 1000, 0, 0, 4),   // real money
+            Pack(907, "Coins", 2000, 0, 0, 5),   // real money
         });
     });
     struct Case {
@@ -97,7 +100,11 @@ TEST_F(ShopDialogs, TheResourceShortfallOffersTheFirstThreePacksThatCoverItAndTh
     const std::vector<Case> cases{
         {"the bonus does not count, and three at the most", GameResources::Coins, 150, 100, {903, 904, 906}},
         {"a pack the player cannot pay for is left out", GameResources::Coins, 150, 59, {903, 906, 907}},
-        {"a pack that exactly covers it, at exactly its price", GameResources::Coins, 100, 10, {901, 902, 903}},
+        {"a pack that exactly covers it, at exactly its price",
+         GameResources::Coins,
+         100,
+         10,
+         {901, 902, 903}},
         {"only packs of the missing resource", GameResources::Energy, 1, 0, {905}},
         {"no pack is large enough", GameResources::Coins, 5000, 1000, {}},
     };
@@ -128,7 +135,8 @@ TEST_F(ShopDialogs, TheResourceShortfallShowsItsPacksRelaysThemAndHoldsNoWidgetO
     modal->Offers().Items()[0]->ClickBuy();
     Grant(packs[2]);
     Grant(packs[0]);
-    EXPECT_THAT(transcript, ElementsAre("modal buy " + packs[1].Caption(), "modal granted " + std::to_string(packs[2].id)));
+    EXPECT_THAT(transcript, ElementsAre("modal buy " + packs[1].Caption(),
+                                        "modal granted " + std::to_string(packs[2].id)));
     EXPECT_FALSE(modal->IsShowed()) << "a grant of a shown pack closes the dialog";
     EXPECT_EQ(modal->Offers().Count(), 0);
 
@@ -165,7 +173,8 @@ TEST_F(ShopDialogs, TheCardShortfallOffersTheCardsRealMoneyPackAndKeepsItWhenClo
     modal->Show();
     widget->ClickBuy();
     Grant(pack);
-    EXPECT_THAT(transcript, ElementsAre("modal buy " + pack.Caption(), "modal granted " + std::to_string(pack.id)));
+    EXPECT_THAT(transcript,
+                ElementsAre("modal buy " + pack.Caption(), "modal granted " + std::to_string(pack.id)));
     EXPECT_FALSE(modal->IsShowed());
 }
 
@@ -188,7 +197,8 @@ TEST_F(ShopDialogs, TheOfferDialogShowsAVipOrTimeLimitedOfferOnItsOwnWidgetAndDr
     EXPECT_TRUE(log.ContainsError("Undefined offer ChestOffer"));
     EXPECT_EQ(modal->OfferObject(), nullptr);
     Grant(TheShop().vipOffer);
-    EXPECT_THAT(transcript, IsEmpty()) << "the dropped widget, alive until the frame ends, no longer reaches the dialog";
+    EXPECT_THAT(transcript, IsEmpty())
+        << "the dropped widget, alive until the frame ends, no longer reaches the dialog";
 
     modal->SetOffer(starter);
     Widget* widget = modal->OfferObject();
@@ -197,7 +207,8 @@ TEST_F(ShopDialogs, TheOfferDialogShowsAVipOrTimeLimitedOfferOnItsOwnWidgetAndDr
     modal->Show();
     widget->ClickBuy();
     Grant(starter);
-    EXPECT_THAT(transcript, ElementsAre("dialog buy " + starter.Caption(), "dialog granted " + std::to_string(starter.id)));
+    EXPECT_THAT(transcript, ElementsAre("dialog buy " + starter.Caption(),
+                                        "dialog granted " + std::to_string(starter.id)));
     EXPECT_FALSE(modal->IsShowed());
     RunFrames(1);
     EXPECT_FALSE(vip);
@@ -223,7 +234,12 @@ TEST_F(ShopDialogs, TheConfirmationRunsItsActionsFromItsButtonsAndNeverHidesItse
     EXPECT_TRUE(modal->IsShowed());
 
     // An action that gives the dialog its next model while it runs, then one without actions.
-    modal->SetModel({"first", [&] { modal->SetModel({"second", {}, {}}); Note("replaced"); }, {}});
+    modal->SetModel({"first",
+                     [&] {
+                         modal->SetModel({"second", {}, {}});
+                         Note("replaced");
+                     },
+                     {}});
     modal->Confirm();
     modal->Confirm();
     modal->Cancel();
