@@ -1,6 +1,7 @@
 #include "lobby/profile/EditNameModal.h"
 
 #include <exception>
+#include <string>
 
 #include "framework/utils/CustomDebug.h"
 #include "progress/Progress.h"
@@ -15,6 +16,12 @@ void EditNameModal::Awake() {
 void EditNameModal::Show() {
     BaseModal::Show();
     _inputField->SetText(progress::Progress::Instance()->player.Login());
+}
+
+void EditNameModal::UpdateVisual() {
+    if (auto* caption = _caption.TryGet())
+        caption->SetText("Name: " + progress::Progress::Instance()->player.Login() + " (" +
+                         std::to_string(MIN_LENGTH) + " to " + std::to_string(MAX_LENGTH) + " characters)");
 }
 
 void EditNameModal::ClickSave() {

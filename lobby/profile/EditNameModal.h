@@ -9,6 +9,7 @@
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/BaseModal.h"
 #include "framework/ui/CustomButton.h"
@@ -28,9 +29,12 @@ public:
     void SetInputField(engine::InputField* input) { _inputField = input; }
     void SetButtonSave(framework::CustomButton* button) { _btnSave = button; }
     void SetWarning(framework::AbstractPanel* warning) { _pnlWarning = warning; }
+    void SetCaption(engine::Text* text) { _caption = text; }
 
     // Shows the dialog, then puts the saved login into the input.
     void Show() override;
+    // Writes the saved login and the rule.
+    void UpdateVisual();
     // The save button: a name of the wrong length shows the warning; otherwise the warning hides, the name
     // becomes the saved login, the progress is saved (a failed save is logged; the name stays for the next
     // save), the dialog hides and onChanged is raised with the new login.
@@ -48,6 +52,7 @@ private:
     engine::Ref<engine::InputField> _inputField;
     engine::Ref<framework::CustomButton> _btnSave;
     engine::Ref<framework::AbstractPanel> _pnlWarning;
+    engine::Ref<engine::Text> _caption;
 };
 
 }  // namespace lobby

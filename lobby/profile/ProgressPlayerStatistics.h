@@ -1,6 +1,6 @@
 #pragma once
 // The battle counters of a saved progress's player, read through the progress at every use, so that they
-// follow a load or a reset of it. The progress must outlive the reader.
+// follow a load or a reset of it. Reading them once the progress object is gone is a checked error.
 #include "engine/core/Ref.h"
 #include "progress/Progress.h"
 #include "progress/sections/PlayerStatistics.h"

@@ -5,6 +5,7 @@
 // a while, slows down frame by frame, aims at the drawn sector and stops within 5 degrees of it. onRun is
 // raised as a spin starts and onDrop with the prize when it stops; the lobby blocks touches in between and
 // grants the prize. The wheel never turns back: each spin starts where the last one stopped.
+#include <utility>
 #include <vector>
 
 #include "data/economy/FortuneWheelConfig.h"

@@ -46,6 +46,7 @@ protected:
             m->SetInputField(input);
             m->SetButtonSave(save);
             m->SetWarning(warning);
+            m->SetCaption(MakeText("Caption", go));
         });
         modal->Own(
             modal->OnChanged().Subscribe([this](const std::string& login) { Note("changed " + login); }));
@@ -116,6 +117,8 @@ TEST_F(EditName, EachShowingStartsFromTheSavedLoginAndAFailedSaveKeepsTheNewName
     UnblockSaves();
     P().Save();
     EXPECT_EQ(Restarted().player.Login(), "New name") << "the next save writes it";
+    modal->UpdateVisual();
+    EXPECT_EQ(CaptionOf(modal), "Name: New name (4 to 19 characters)");
 }
 
 TEST_F(Profile, AnUnlockedIconBecomesThePlayersAndIsSavedALockedOneDoesNothing) {
