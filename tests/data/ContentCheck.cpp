@@ -481,6 +481,8 @@ private:
     }
     void CheckSeasons(const data::SeasonsConfig& c) {
         if (c.Seasons().empty()) _problems.Add("SeasonsConfig._seasons: no season");
+        // The lobby shows season 0.
+        if (!c.GetSeasonDataById(0)) _problems.Add("SeasonsConfig._seasons: no season with id 0");
         for (std::size_t s = 0; s < c.Seasons().size(); ++s) {
             const auto& season = c.Seasons()[s];
             const std::string path = "SeasonsConfig._seasons[" + std::to_string(s) + "]";

@@ -1,0 +1,57 @@
+#pragma once
+// The dialog that finishes a chest's unlocking at once for the chest kind's price, whatever time is left.
+// The lobby opens it for a slot whose chest unlocks; it closes itself when that slot unlocks, paid here or
+// by the background service. When the player cannot pay, it tells the lobby the resource and how much is
+// missing and changes nothing.
+#include <optional>
+
+#include "data/enums/GameResources.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventView.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BaseModal.h"
+#include "framework/ui/CustomButton.h"
+#include "progress/models/ChestModel.h"
+
+namespace lobby {
+
+class UnlockBoxModal : public framework::BaseModal {
+public:
+    // The player pressed unlock without enough of the price's resource: the resource and the shortfall.
+    engine::EventView<data::GameResources, int> OnNoEnoughResources() {
+        return engine::EventView<data::GameResources, int>(onNoEnoughResources);
+    }
+
+    // Shows the dialog's content for the saved slot with that id, which must hold a chest, and listens to
+    // that slot's unlock only (no longer to the slot it was opened for before).
+    void Init(int slotId);
+    // The player's press on unlock: pays the chest kind's price and unlocks the slot, or reports the
+    // shortfall. A price in anything but a resource is a not-implemented error ("Undefined: " and its name),
+    // and nothing is paid. A hidden dialog has no button to press.
+    void ClickUnlock();
+
+    int SlotId() const { return _slotId; }
+
+    // Designer wiring.
+    void SetCaption(engine::Text* caption) { _caption = caption; }
+    void SetButtonUnlock(framework::CustomButton* button) { _btnUnlock = button; }
+
+protected:
+    void Awake() override;
+    // The time left of the slot's unlocking, while the dialog is shown.
+    void Update() override;
+
+private:
+    void OnUnlocked();
+    void UpdateCaption();
+
+    engine::Event<data::GameResources, int> onNoEnoughResources;
+    engine::Ref<engine::Text> _caption;
+    engine::Ref<framework::CustomButton> _btnUnlock;
+    int _slotId = -1;
+    std::optional<progress::ChestModel> _chestModel;
+    engine::ScopedSubscription _unlockedSubscription;
+};
+
+}  // namespace lobby

@@ -1,0 +1,34 @@
+#pragma once
+// The look of a chest that can be started: its start buttons start the unlocking of the saved slot. When
+// any slot of the bar starts, this chest locks (the started one then goes on to its unlocking look).
+#include "engine/core/Ref.h"
+#include "framework/ui/CustomButton.h"
+#include "lobby/chests/AbstractState.h"
+
+namespace lobby::SlotsBoxUnlocking {
+
+class WaitToUnlockingSlotState : public AbstractState {
+public:
+    // An unlocking slot goes on to the unlocking look; otherwise it shows the chest and its unlock length.
+    void Run() override;
+    // Any slot of the bar started: this one locks.
+    void OnStartUnlockingSlot(progress::SlotBoxUnlocking& slot) override;
+
+    // The player's press on either start button: starts the unlocking, with its sound. A look that is not
+    // shown has no button to press.
+    void ClickStart();
+
+    // Designer wiring: the start button and the chest body that starts too.
+    void SetButtonStart(framework::CustomButton* button) { _btnStart = button; }
+    void SetButtonBodyStart(framework::CustomButton* button) { _btnBodyStart = button; }
+    framework::CustomButton* ButtonStart() const { return _btnStart.TryGet(); }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<framework::CustomButton> _btnStart;
+    engine::Ref<framework::CustomButton> _btnBodyStart;
+};
+
+}  // namespace lobby::SlotsBoxUnlocking
