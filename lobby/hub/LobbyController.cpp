@@ -25,14 +25,26 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/utils/CustomDebug.h"
 #include "framework/utils/GameFuncs.h"
+#include "lobby/cards/BaseCardInfoModel.h"
+#include "lobby/cards/BattleDeckActionModel.h"
 #include "lobby/cards/BattleDeckAllUI.h"
 #include "lobby/cards/CardInfoUI.h"
+#include "lobby/cards/CardInventoryWrapper.h"
+#include "lobby/cards/CardsInventorBattleDeckModel.h"
+#include "lobby/cards/CardsInventorMergeModel.h"
 #include "lobby/cards/CardsInventoryUI.h"
 #include "lobby/cards/ChooseCardModalUI.h"
 #include "lobby/cards/CollectedCardsUI.h"
+#include "lobby/cards/HeroCardsInventorBaseModel.h"
+#include "lobby/cards/ItemCardPlaceUI.h"
+#include "lobby/cards/MergeCardsActionModel.h"
 #include "lobby/cards/MergeCardsUI.h"
+#include "lobby/cards/SpellCardsInventorBaseModel.h"
+#include "lobby/cards/SpellCardsInventorBattleDeckModel.h"
 #include "lobby/cards/SpellInfoAdvancedModal.h"
+#include "lobby/cards/UndefinedCardInfoModel.h"
 #include "lobby/chests/ChestsController.h"
+#include "lobby/chests/ItemSlotBoxUnlocking.h"
 #include "lobby/chests/SlotsBoxUnlockingUI.h"
 #include "lobby/chests/UnlockBoxModal.h"
 #include "lobby/daily/DailyBonusUI.h"
@@ -45,13 +57,16 @@
 #include "lobby/profile/EditNameModal.h"
 #include "lobby/profile/PlayerEditModal.h"
 #include "lobby/profile/PlayerStatisticsModal.h"
+#include "lobby/profile/ProgressPlayerStatistics.h"
 #include "lobby/rewards/UnboxingVisualizer.h"
+#include "lobby/seasons/SeasonStagePlace.h"
 #include "lobby/seasons/SeasonsUI.h"
 #include "lobby/shop/FormOfConfirmPurchaseModal.h"
 #include "lobby/shop/NotEnoughCardsModal.h"
 #include "lobby/shop/NotEnoughResourcesModal.h"
 #include "lobby/shop/OfferInfoModal.h"
 #include "lobby/shop/PremiumShopOfferObject.h"
+#include "lobby/shop/FortuneWheel.h"
 #include "lobby/shop/PremiumShopUI.h"
 #include "lobby/tutorial/LobbySceneTutorial.h"
 #include "progress/Progress.h"
@@ -70,10 +85,21 @@ namespace {
 constexpr float MUSIC_FADE_SECONDS = 1.2f;
 constexpr float WHEEL_REWARD_DELAY_SECONDS = 0.8f;
 constexpr int LARGE_OFFER_EVERY_LOADS = 20;
+// The fewest cards each deck row may be left with.
+constexpr int HERO_ROW_MIN_CAPACITY = 2;
+constexpr int SPELL_ROW_MIN_CAPACITY = 0;
 
 progress::Progress& Saved() { return *progress::Progress::Instance(); }
 
 void PlaySFX(SFXs sfx) { framework::SoundManager::Instance()->PlayOneShotSFX(sfx); }
+
+// Clicks the inventory's first tile, when it has one.
+bool ClickFirstTile(CardsInventoryUI& inventory) {
+    const auto tiles = inventory.Items();
+    if (tiles.empty()) return false;
+    tiles.front()->SimulateClick();
+    return true;
+}
 
 }  // namespace
 
@@ -95,6 +121,8 @@ IReadOnlyCategory<CardsTypesCategoriesController::Categories>& LobbyController::
 // ---- lifecycle
 
 void LobbyController::Awake() {
+    // The battle's result panel asks whether a won chest finds a free slot.
+    battle::BattleServices::isExistFreeSlots = [] { return ChestsController::IsExistFreeSlots(); };
     Own(progress::MergeSystem::OnCompletedMerge().Subscribe(
         [this](progress::Card& card) { MergeSystem_OnCompletedMerge(card); }));
     Own(progress::MergeSystem::OnPlaced().Subscribe(
@@ -170,22 +198,23 @@ void LobbyController::Init() {
     Own(_lobbySceneTutorial->OnNoTutorial().Subscribe([this] { UI().LevelUpModal().Check(); }));
     ui.Init();
     Own(ui.OnClickStatisticks().Subscribe([this] { ShowStatistics(); }));
-    _chestsController->Init(ui.SlotsBoxUnlocking());
-    CardInfoUI& chooseInfo = ui.ChooseCardModal().CardInfo();
-    Own(chooseInfo.OnClickUpgrade().Subscribe([this](progress::AbstractCardModel& card) { OnClickUpgrade(card); }));
+    _chestsController->Init(&ui.SlotsBoxUnlocking());
+    CardInfoUI& chooseInfo = *ui.ChooseCardModal().CardInfo();
+    Own(chooseInfo.OnClickUpgrade().Subscribe([this](CardModelPtr card) { OnClickUpgrade(*card); }));
     Own(chooseInfo.OnClickSpellInfo().Subscribe(
         [this](const progress::SpellDataModel& spell) { CardInfo_OnClickSpellInfo(spell); }));
     Own(ui.CardInfo().OnClickSpellInfo().Subscribe(
         [this](const progress::SpellDataModel& spell) { CardInfo_OnClickSpellInfo(spell); }));
     ui.TopPanel().Init(Saved().player);
     Own(ui.TopPanel().OnClickAdd().Subscribe([this](GameResources resource) { TopPanel_OnClickAdd(resource); }));
-    Own(ui.PlayerEditModal().OnClickEditIco().Subscribe([this] {
+    Own(ui.PlayerEditModal().OnClickEditIco().Subscribe([this](const progress::IPlayerData*) {
         UI().EditIcoModal().Show();
         UI().EditIcoModal().UpdateVisual();
     }));
-    Own(ui.PlayerEditModal().OnClickEditName().Subscribe([this] { UI().EditNameModal().Show(); }));
+    Own(ui.PlayerEditModal().OnClickEditName().Subscribe(
+        [this](const progress::IPlayerData*) { UI().EditNameModal().Show(); }));
     Own(ui.PlayerEditModal().OnClickStatisticks().Subscribe([this] { ShowStatistics(); }));
-    Own(ui.CardInfo().OnClickUpgrade().Subscribe([this](progress::AbstractCardModel& card) { OnClickUpgrade(card); }));
+    Own(ui.CardInfo().OnClickUpgrade().Subscribe([this](CardModelPtr card) { OnClickUpgrade(*card); }));
 
     auto& main = ui.MainCategoriesController();
     Own(main.OnClick().Subscribe([this](MainTab tab) { MainCategories_OnClick(tab); }));
@@ -200,41 +229,40 @@ void LobbyController::Init() {
     Own(kinds.OnClick().Subscribe([this](CardsKind kind) { UI().CardsTypesCategoriesController().SwitchTo(kind); }));
     Own(kinds.OnChanging().Subscribe([this](CardsKind kind) { CardsTypesCategories_OnChanging(kind); }));
 
-    Own(ui.CardsInventory().OnClick().Subscribe([this](CardInventoryWrapper& tile) { OnClickItemCardsInventory(tile); }));
+    Own(ui.CardsInventory().OnClick().Subscribe([this](CardInventoryWrapper* tile) { OnClickItemCardsInventory(*tile); }));
     Own(ui.ButtonBattle().OnClick().Subscribe([this] { OnClickBattle(); }));
     Own(ui.BattleDeckAll().OnClickBattleDeckCard().Subscribe(
-        [this](ItemCardPlaceUI& place) { OnClickBattleDeckPlace(place, false); }));
+        [this](ItemCardPlaceUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, false); }));
     Own(ui.BattleDeckAll().OnClickBattleDeckSpellCard().Subscribe(
-        [this](ItemCardPlaceUI& place) { OnClickBattleDeckPlace(place, true); }));
-    ui.BattleDeckAll().SetModel(
-        BattleDeckUI::Model(2, &progress::Progress::battleDeck,
-                            [](int id) -> std::shared_ptr<progress::AbstractCardModel> {
-                                return progress::CardsModelFactory::CreateProgressHeroCard(id);
-                            }),
-        BattleDeckUI::Model(0, &progress::Progress::battleDeckSpellsCard,
-                            [](int id) -> std::shared_ptr<progress::AbstractCardModel> {
-                                return progress::CardsModelFactory::CreateProgressSpellCard(id);
-                            }));
-    Own(ui.MergeCards().OnClickItem().Subscribe([this](int) { OnClickMergePlace(); }));
-    Own(ui.MergeCards().OnClickMerge().Subscribe([this] { _mergeSystem.Merge(); }));
+        [this](ItemCardPlaceUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, true); }));
+    auto& saved = Saved();
+    ui.BattleDeckAll().SetModel(BattleDeckAllUI::Model(
+        BattleDeckUI::Model(HERO_ROW_MIN_CAPACITY, saved.battleDeck,
+                            [](int id) -> CardModelPtr { return progress::CardsModelFactory::CreateProgressHeroCard(id); }),
+        BattleDeckUI::Model(SPELL_ROW_MIN_CAPACITY, saved.battleDeckSpellsCard,
+                            [](int id) -> CardModelPtr { return progress::CardsModelFactory::CreateProgressSpellCard(id); })));
+    Own(ui.MergeCards().OnClickItem().Subscribe([this](ItemCardPlaceUI*) { OnClickMergePlace(); }));
+    Own(ui.MergeCards().ButtonMerge()->OnClick().Subscribe([this] { _mergeSystem.Merge(); }));
     Own(ui.UnlockBoxModal().OnNoEnoughResources().Subscribe(
         [this](GameResources resource, int missing) { OnNoEnoughResources(resource, missing); }));
     Own(ui.SlotsBoxUnlocking().OnClickOpen().Subscribe(
-        [this](ItemSlotBoxUnlocking& item) { SlotsBoxUnlocking_onClickOpen(item); }));
-    Own(ui.Seasons().OnClickTake().Subscribe([this](const SeasonStagePlace& place) { Seasons_onClickTake(place); }));
+        [this](SlotsBoxUnlocking::ItemSlotBoxUnlocking* item) { SlotsBoxUnlocking_onClickOpen(*item); }));
+    Own(ui.Seasons().OnClickTake().Subscribe([this](const SeasonStagePlace::Model& place) { Seasons_onClickTake(place); }));
 
-    auto buy = [this](PremiumShopOfferObject& offer) { PremiumShop_onClickBuy(offer); };
+    auto buy = [this](PremiumShopOfferObject* offer) { PremiumShop_onClickBuy(*offer); };
     auto enrolled = [this](const data::AbstractPurchaseProduct& product) { OnEnrolledToProgress(product); };
     Own(ui.OfferInfoModal().OnClickBuy().Subscribe(buy));
     Own(ui.OfferInfoModal().OnEnrolledToProgress().Subscribe(enrolled));
     Own(ui.PremiumShop().OnClickBuy().Subscribe(buy));
     Own(ui.PremiumShop().OnEnrolledToProgress().Subscribe(enrolled));
-    Own(ui.PremiumShop().OnClickInfo().Subscribe([this](PremiumShopOfferObject& offer) { PremiumShop_onClickInfo(offer); }));
-    auto& wheel = ui.PremiumShop().FortuneWheel();
+    Own(ui.PremiumShop().OnClickInfo().Subscribe([this](PremiumShopOfferObject* offer) { PremiumShop_onClickInfo(*offer); }));
+    auto& wheel = *ui.PremiumShop().FortuneWheel();
     Own(wheel.OnNoEnoughResources().Subscribe(
         [this](GameResources resource, int missing) { OnNoEnoughResources(resource, missing); }));
     Own(wheel.OnRun().Subscribe([this] { FortuneWheel_onRun(); }));
-    Own(wheel.OnDrop().Subscribe([this](const EnumValue& kind, int quantity) { FortuneWheel_onDrop(kind, quantity); }));
+    Own(wheel.OnDrop().Subscribe([this](const FortuneWheel::Model::Reward& reward) {
+        FortuneWheel_onDrop(reward.rewardModel.rewardType, reward.rewardModel.quantity);
+    }));
     Own(ui.NotEnoughResourcesModal().OnClickBuy().Subscribe(buy));
     Own(ui.NotEnoughResourcesModal().OnEnrolledToProgress().Subscribe(enrolled));
     Own(ui.NotEnoughCardsModal().OnClickBuy().Subscribe(buy));
@@ -243,8 +271,8 @@ void LobbyController::Init() {
     Own(ui.DailyMissions().OnClickTakeReward().Subscribe([this](int index) { DailyMissions_onClickTakeReward(index); }));
     Own(ui.DailyMissions().OnClickTakeReward_MainMission().Subscribe(
         [this](economy::AbstractDailyMissionModel& model) { DailyMissions_onClickTakeReward_MainMission(model); }));
-    Own(ui.EditIcoModal().OnChanged().Subscribe([this] { OnIcoChanged(); }));
-    Own(ui.EditNameModal().OnChanged().Subscribe([this] { OnNameChanged(); }));
+    Own(ui.EditIcoModal().OnChanged().Subscribe([this](int) { OnIcoChanged(); }));
+    Own(ui.EditNameModal().OnChanged().Subscribe([this](const std::string&) { OnNameChanged(); }));
     _markerSystem = std::make_unique<LobbyMarkerSystem>(ui);
 }
 
@@ -264,7 +292,7 @@ void LobbyController::MainCategories_OnChanging(MainTab category) {
             break;
         case MainTab::Shop:
             UI().PremiumShop().UpdateOffers();
-            UI().PremiumShop().SetVerticalNormalizedPosition(1.f);
+            UI().PremiumShop().ScrollTo(1.f);
             break;
         case MainTab::Cards:
             UI().CardsCategoriesController().SimulateClick(CardsTab::Cards);
@@ -299,20 +327,20 @@ void LobbyController::CardsTypesCategories_OnChanging(CardsKind category) {
 }
 
 void LobbyController::ShowHeroesInventory() {
-    UI().CardsInventory().SetModel(std::make_shared<HeroCardsInventorBaseModel>());
+    UI().CardsInventory().SetModel(std::make_shared<HeroCardsInventorBaseModel>(Saved().cards));
     RedrawInventoryAndSelectFirst();
 }
 
 void LobbyController::ShowSpellsInventory() {
-    UI().CardsInventory().SetModel(std::make_shared<SpellCardsInventorBaseModel>());
+    UI().CardsInventory().SetModel(std::make_shared<SpellCardsInventorBaseModel>(Saved().spellsCards));
     RedrawInventoryAndSelectFirst();
 }
 
 void LobbyController::RedrawInventoryAndSelectFirst() {
     CardsInventoryUI& inventory = UI().CardsInventory();
     inventory.UpdateVisual();
-    inventory.UnselectAll();
-    if (CardInventoryWrapper* first = inventory.FirstTile()) first->SimulateClick();
+    inventory.SetUnSelectAllItems();
+    ClickFirstTile(inventory);
 }
 
 // ---- the card collection
@@ -323,8 +351,8 @@ void LobbyController::OnClickItemCardsInventory(CardInventoryWrapper& wrapper) {
     info.SetModel(std::make_shared<BaseCardInfoModel>(wrapper.CardModel()));
     info.UpdateVisual();
     UI().CollectedCards().UpdateVisual();
-    UI().CardsInventory().UnselectAll();
-    wrapper.SwitchState(CardInventoryWrapper::States::Selected);
+    UI().CardsInventory().SetUnSelectAllItems();
+    wrapper.ViewSelectedStates().SwitchTo(CardInventoryWrapperSelectedStates::SelectedStates::Selected);
     CardInventoryWrapper* before = _lastSelectCardInventoryWrapper.TryGet();
     if (before && before->CardModel()->InstanceId() != wrapper.CardModel()->InstanceId()) PlaySFX(SFXs::CardSelect);
     _lastSelectCardInventoryWrapper = &wrapper;
@@ -335,8 +363,8 @@ void LobbyController::OnClickUpgrade(progress::AbstractCardModel& card) {
         const int instanceId = card.InstanceId();
         CardsInventoryUI& inventory = UI().CardsInventory();
         inventory.UpdateVisual();
-        UI().ChooseCardModal().CardInfo().TryUpdateVisual();
-        if (CardInventoryWrapper* tile = inventory.FindTile(instanceId)) tile->SimulateClick();
+        UI().ChooseCardModal().CardInfo()->TryUpdateVisual();
+        if (CardInventoryWrapper* tile = inventory.FindItemByInstanceId(instanceId)) tile->SimulateClick();
         PlaySFX(SFXs::SpellPositiveEffect_3);
         return;
     }
@@ -360,45 +388,48 @@ void LobbyController::CardInfo_OnClickSpellInfo(const progress::SpellDataModel& 
 void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpellRow) {
     auto& saved = Saved();
     ChooseCardModalUI& modal = UI().ChooseCardModal();
-    std::shared_ptr<ICardsInventoryModel> candidates;
+    std::shared_ptr<CardsInventorAbstractModel> candidates;
+    progress::BattleDeck& deck =
+        isSpellRow ? static_cast<progress::BattleDeck&>(saved.battleDeckSpellsCard) : saved.battleDeck;
     if (isSpellRow)
-        candidates = std::make_shared<SpellCardsInventorBattleDeckModel>(saved.battleDeckSpellsCard);
+        candidates = std::make_shared<SpellCardsInventorBattleDeckModel>(saved.spellsCards, deck);
     else
-        candidates = std::make_shared<CardsInventorBattleDeckModel>(saved.battleDeck);
+        candidates = std::make_shared<CardsInventorBattleDeckModel>(saved.cards, deck);
     _tItemPlace = &place;
     modal.Show();
-    modal.SetModel(std::make_shared<BattleDeckActionModel>(modal, [this, isSpellRow](int instanceId) {
-        auto& progress = Saved();
-        ItemCardPlaceUI* target = _tItemPlace.TryGet();
-        if (!target) return;
-        if (isSpellRow)
-            progress.battleDeckSpellsCard.Place(target->Index(), instanceId);
-        else
-            progress.battleDeck.Place(target->Index(), instanceId);
-        UI().BattleDeckAll().UpdateVisual();
-        UI().ChooseCardModal().Hide();
-    }));
-    CardsInventoryUI& inventory = modal.CardsInventory();
+    modal.SetActionModel(std::make_shared<BattleDeckActionModel>(
+        &modal,
+        [this, isSpellRow](int instanceId) {
+            // The deck is looked up anew: a progress loaded meanwhile has other sections.
+            auto& progress = Saved();
+            ItemCardPlaceUI* target = _tItemPlace.TryGet();
+            if (!target) return;
+            progress::BattleDeck& row =
+                isSpellRow ? static_cast<progress::BattleDeck&>(progress.battleDeckSpellsCard) : progress.battleDeck;
+            row.Place(target->index, instanceId);
+            UI().BattleDeckAll().UpdateVisual();
+            UI().ChooseCardModal().Hide();
+        },
+        deck));
+    CardsInventoryUI& inventory = *modal.CardsInventory();
     inventory.SetModel(candidates);
     inventory.UpdateVisual();
-    if (CardInventoryWrapper* first = inventory.FirstTile()) {
-        first->SimulateClick();
-    } else {
-        modal.CardInfo().SetModel(std::make_shared<UndefinedCardInfoModel>());
-        modal.CardInfo().UpdateVisual();
-        modal.ButtonChoose().SetState(framework::CustomButton::States::DeActive);
+    if (!ClickFirstTile(inventory)) {
+        modal.CardInfo()->SetModel(std::make_shared<UndefinedCardInfoModel>());
+        modal.CardInfo()->UpdateVisual();
+        modal.ButtonChoose()->SetState(framework::CustomButton::States::DeActive);
     }
 }
 
 void LobbyController::OnClickMergePlace() {
     ChooseCardModalUI& modal = UI().ChooseCardModal();
     modal.Show();
-    modal.SetModel(std::make_shared<MergeCardsActionModel>(
-        modal, [this](int instanceId) { OnMergeCardChosen(instanceId); }, _mergeSystem));
-    CardsInventoryUI& inventory = modal.CardsInventory();
-    inventory.SetModel(std::make_shared<CardsInventorMergeModel>(_mergeSystem));
+    modal.SetActionModel(std::make_shared<MergeCardsActionModel>(
+        &modal, [this](int instanceId) { OnMergeCardChosen(instanceId); }, _mergeSystem));
+    CardsInventoryUI& inventory = *modal.CardsInventory();
+    inventory.SetModel(std::make_shared<CardsInventorMergeModel>(Saved().cards, _mergeSystem));
     inventory.UpdateVisual();
-    if (CardInventoryWrapper* first = inventory.FirstTile()) first->SimulateClick();
+    ClickFirstTile(inventory);
 }
 
 void LobbyController::OnMergeCardChosen(int instanceId) {
@@ -410,16 +441,16 @@ void LobbyController::OnMergeCardChosen(int instanceId) {
 
 void LobbyController::MergeSystem_OnPlaced(progress::Card& card, int index) {
     MergeCardsUI& merge = UI().MergeCards();
-    merge.SetCard(index, progress::CardsModelFactory::CreateProgressHeroCard(card.Id()));
+    merge.PlaceCardTo(progress::CardsModelFactory::CreateProgressHeroCard(card.Id()), index);
     merge.SetPricesModel(_mergeSystem.PricesModel());
     merge.UpdateVisual();
 }
 
-void LobbyController::MergeSystem_OnRemoveFromMerge(progress::Card*, int index) { UI().MergeCards().ClearPlace(index); }
+void LobbyController::MergeSystem_OnRemoveFromMerge(progress::Card*, int index) { UI().MergeCards().Clear(index); }
 
 void LobbyController::MergeSystem_OnCompletedMerge(progress::Card&) {
     UI().CardsInventory().UpdateVisual();
-    UI().CardsInventory().UnselectAll();
+    UI().CardsInventory().SetUnSelectAllItems();
 }
 
 void LobbyController::OnClickBattle() {
@@ -432,7 +463,7 @@ void LobbyController::OnClickBattle() {
 void LobbyController::ShowStatistics() {
     auto& saved = Saved();
     PlayerStatisticsModal& modal = UI().PlayerStatisticsModal();
-    modal.SetModel(std::make_shared<PlayerStatisticsModal::Model>(saved.playerStatistics, saved.player));
+    modal.SetModel(PlayerStatisticsModal::Model(std::make_shared<ProgressPlayerStatistics>(saved), &saved.player));
     modal.Show();
     modal.UpdateVisual();
 }
@@ -497,8 +528,8 @@ std::vector<RewardVisualizer::Model> LobbyController::RollChest(data::Chests che
 void LobbyController::ShowUnboxing(data::Chests chestType, std::vector<RewardVisualizer::Model> rewards) {
     UnboxingVisualizer& view = UI().UnboxingVisualizer();
     view.Show();
-    view.SetModel(UnboxingVisualizer::Model(chestType, std::move(rewards)));
-    view.ResetToDefault();
+    view.SetModel(UnboxingVisualizer::Model{chestType, std::move(rewards)});
+    view.Default();
 }
 
 void LobbyController::OpenChest(data::Chests chestType) { ShowUnboxing(chestType, RollChest(chestType)); }
@@ -539,7 +570,7 @@ void LobbyController::ShowNextReward() {
     }
     RewardVisualizer& view = UI().RewardVisualizer();
     view.SetModel(_rewardsToShow[static_cast<std::size_t>(_rewardShown)]);
-    if (view.State() == RewardVisualizer::States::Showed) view.HideReward();
+    if (view.RewardState() == RewardVisualizer::RewardStates::Showed) view.HideReward();
     view.Show();
     view.ShowReward();
 }
@@ -587,28 +618,27 @@ void LobbyController::FortuneWheel_onDrop(const EnumValue& kind, int quantity) {
         _pendingWheelReward.reset();
         UI().NoTapPanel().Hide();
         GetReward(rewardKind, rewardQuantity);
-        UI().PremiumShop().FortuneWheel().UpdateVisual();
+        UI().PremiumShop().FortuneWheel()->UpdateVisual();
     });
 }
 
-void LobbyController::Seasons_onClickTake(const SeasonStagePlace& place) {
-    const auto& model = place.GetModel();
+void LobbyController::Seasons_onClickTake(const SeasonStagePlace::Model& model) {
     if (!model.IsCompletedStage()) throw std::runtime_error("Stage is not completed");
-    if (model.IsTakedReward()) throw std::runtime_error("Reward was taked");
-    if (model.Place() == data::SeasonStagePlaces::VIP && !Saved().game.isActiveVip) {
+    if (model.placeModel.IsTakedReward()) throw std::runtime_error("Reward was taked");
+    if (model.placeType == data::SeasonStagePlaces::VIP && !Saved().game.isActiveVip) {
         UI().MainCategoriesController().SwitchTo(MainTab::Shop);
         OfferInfoModal& modal = UI().OfferInfoModal();
         modal.SetOffer(PremiumShopConfig::Instance().vipOffer);
         modal.Show();
         return;
     }
-    GetReward(model.RewardType(), model.Quantity());
-    model.TakeReward();
+    GetReward(model.reward.rewardType, model.reward.quantity);
+    model.placeModel.TakeReward();
     UI().Seasons().UpdateVisual();
     _markerSystem->Refresh();
 }
 
-void LobbyController::SlotsBoxUnlocking_onClickOpen(ItemSlotBoxUnlocking& item) {
+void LobbyController::SlotsBoxUnlocking_onClickOpen(SlotsBoxUnlocking::ItemSlotBoxUnlocking& item) {
     auto& saved = Saved();
     progress::SlotBoxUnlocking* slot = saved.slotsBoxUnlocking.FindById(item.Id());
     if (!slot) throw std::runtime_error("Undefined slot in progress by Id " + std::to_string(item.Id()));
@@ -727,8 +757,8 @@ void LobbyController::PresentGrant(const data::AbstractPurchaseProduct& product)
 }
 
 void LobbyController::OnNoEnoughResources(GameResources resource, int missing) {
-    auto model = std::make_shared<NotEnoughResourcesModal::Model>(resource, missing);
-    if (model->Offers().empty()) {
+    const NotEnoughResourcesModal::Model model(resource, missing);
+    if (model.resourecesOffers.empty()) {
         OpenShopResources();
         return;
     }
@@ -741,7 +771,7 @@ void LobbyController::OnNoEnoughCards(const EnumValue& card, int missing) {
     PlaySFX(SFXs::Locked);
     if (!card.Is<data::Cards>()) return;
     NotEnoughCardsModal& modal = UI().NotEnoughCardsModal();
-    modal.SetModel(std::make_shared<NotEnoughCardsModal::Model>(card.As<data::Cards>(), missing));
+    modal.SetModel(NotEnoughCardsModal::Model(card.As<data::Cards>(), missing));
     modal.Show();
 }
 
@@ -749,7 +779,7 @@ void LobbyController::TopPanel_OnClickAdd(GameResources) { OpenShopResources(); 
 
 void LobbyController::OpenShopResources() {
     UI().MainCategoriesController().SimulateClick(MainTab::Shop);
-    UI().PremiumShop().ScrollTo(PremiumShopUI::Groups::Resources);
+    UI().PremiumShop().ScrollTo(PremiumShopUI::OffersTypes::Resources);
 }
 
 // ---- the offer pop-up of the lobby's start

@@ -26,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "framework/containers/EnumValue.h"
 #include "lobby/rewards/RewardVisualizer.h"
+#include "lobby/seasons/SeasonStagePlace.h"
 #include "lobby/tabs/IReadOnlyCategory.h"
 #include "lobby/tabs/MainCategoriesController.h"
 #include "lobby/tabs/CardsCategoriesController.h"
@@ -54,8 +55,9 @@ class ItemCardPlaceUI;
 class CardInventoryWrapper;
 class BattleDeckUI;
 class PremiumShopOfferObject;
+namespace SlotsBoxUnlocking {
 class ItemSlotBoxUnlocking;
-class SeasonStagePlace;
+}
 
 class LobbyController : public engine::Behaviour {
 public:
@@ -141,8 +143,8 @@ private:
     void GrantMissionReward(economy::AbstractDailyMissionModel& model);
     void FortuneWheel_onRun();
     void FortuneWheel_onDrop(const framework::EnumValue& kind, int quantity);
-    void Seasons_onClickTake(const SeasonStagePlace& place);
-    void SlotsBoxUnlocking_onClickOpen(ItemSlotBoxUnlocking& item);
+    void Seasons_onClickTake(const SeasonStagePlace::Model& model);
+    void SlotsBoxUnlocking_onClickOpen(SlotsBoxUnlocking::ItemSlotBoxUnlocking& item);
     void PremiumShop_onClickBuy(PremiumShopOfferObject& offer);
     void PremiumShop_onClickInfo(PremiumShopOfferObject& offer);
     void OnEnrolledToProgress(const data::AbstractPurchaseProduct& product);

@@ -1,5 +1,7 @@
 #include "lobby/hub/LobbyUI.h"
 
+#include "lobby/chests/ItemSlotBoxUnlocking.h"
+
 namespace lobby {
 
 void LobbyUI::Init() {
@@ -13,20 +15,20 @@ void LobbyUI::Init() {
     _bonusesCategoriesController.Init();
 
     _slotsBoxUnlocking->Init();
-    _unboxingVisualizer->SetRewardVisualizer(_rewardVisualizer.Get());
+    _unboxingVisualizer->Init(_rewardVisualizer.Get());
     _seasonsUI->Init();
     _dailyBonus->Init();
     _dailyMissions->Init();
 
-    Own(_slotsBoxUnlocking->OnClickUnlock().Subscribe([this](ItemSlotBoxUnlocking& item) {
-        _unlockBoxModal->Init(item.Id());
+    Own(_slotsBoxUnlocking->OnClickUnlock().Subscribe([this](SlotsBoxUnlocking::ItemSlotBoxUnlocking* item) {
+        _unlockBoxModal->Init(item->Id());
         _unlockBoxModal->Show();
     }));
     Own(_topPanel->OnClickSettings().Subscribe([this] {
         _settingsModal->Show();
         _settingsModal->UpdateVisual();
     }));
-    Own(_topPanel->OnClickPlayer().Subscribe([this](progress::IPlayerData& player) {
+    Own(_topPanel->OnClickPlayer().Subscribe([this](const progress::IPlayerData& player) {
         _playerEditModal->SetModel(&player);
         _playerEditModal->Show();
         _playerEditModal->UpdateVisual();

@@ -64,7 +64,7 @@ public:
     framework::CustomButton& ButtonBattle() const { return *_btnBattle; }
     lobby::ChooseCardModalUI& ChooseCardModal() const { return *_chooseCardModal; }
     lobby::BattleDeckAllUI& BattleDeckAll() const { return *_battleDeckAll; }
-    lobby::SlotsBoxUnlockingUI& SlotsBoxUnlocking() const { return *_slotsBoxUnlocking; }
+    lobby::SlotsBoxUnlocking::SlotsBoxUnlockingUI& SlotsBoxUnlocking() const { return *_slotsBoxUnlocking; }
     lobby::UnlockBoxModal& UnlockBoxModal() const { return *_unlockBoxModal; }
     lobby::UnboxingVisualizer& UnboxingVisualizer() const { return *_unboxingVisualizer; }
     lobby::RewardVisualizer& RewardVisualizer() const { return *_rewardVisualizer; }
@@ -94,7 +94,7 @@ public:
     void SetButtonBattle(framework::CustomButton* value) { _btnBattle = value; }
     void SetChooseCardModal(lobby::ChooseCardModalUI* value) { _chooseCardModal = value; }
     void SetBattleDeckAll(lobby::BattleDeckAllUI* value) { _battleDeckAll = value; }
-    void SetSlotsBoxUnlocking(lobby::SlotsBoxUnlockingUI* value) { _slotsBoxUnlocking = value; }
+    void SetSlotsBoxUnlocking(lobby::SlotsBoxUnlocking::SlotsBoxUnlockingUI* value) { _slotsBoxUnlocking = value; }
     void SetUnlockBoxModal(lobby::UnlockBoxModal* value) { _unlockBoxModal = value; }
     void SetUnboxingVisualizer(lobby::UnboxingVisualizer* value) { _unboxingVisualizer = value; }
     void SetRewardVisualizer(lobby::RewardVisualizer* value) { _rewardVisualizer = value; }
@@ -130,7 +130,7 @@ private:
     engine::Ref<framework::CustomButton> _btnBattle;
     engine::Ref<lobby::ChooseCardModalUI> _chooseCardModal;
     engine::Ref<lobby::BattleDeckAllUI> _battleDeckAll;
-    engine::Ref<lobby::SlotsBoxUnlockingUI> _slotsBoxUnlocking;
+    engine::Ref<lobby::SlotsBoxUnlocking::SlotsBoxUnlockingUI> _slotsBoxUnlocking;
     engine::Ref<lobby::UnlockBoxModal> _unlockBoxModal;
     engine::Ref<lobby::UnboxingVisualizer> _unboxingVisualizer;
     engine::Ref<lobby::RewardVisualizer> _rewardVisualizer;
