@@ -24,7 +24,7 @@ void BattleDeckUI::UpdateVisual() {
         if (!places[i]) continue;
         const progress::PlaceCard* saved = i < savedPlaces.size() ? &savedPlaces.At(i) : nullptr;
         if (saved && saved->IsBusy())
-            places[i]->PlaceCard(_model->CreateCardModel()(saved->progressCardId));
+            places[i]->PlaceCard(_model->FuncCreateCardModel()(saved->progressCardId));
         else
             places[i]->Clear();
     }

@@ -25,19 +25,19 @@ public:
     // the progress, which outlives the lobby), and the maker of the model of a saved card by its record id.
     class Model {
     public:
-        using FuncCreateCardModel = std::function<CardModelPtr(int cardId)>;
+        using CardModelMaker = std::function<CardModelPtr(int cardId)>;
 
-        Model(int minCapacity, progress::BattleDeck& battleDeck, FuncCreateCardModel funcCreateCardModel)
+        Model(int minCapacity, progress::BattleDeck& battleDeck, CardModelMaker funcCreateCardModel)
             : _minCapacity(minCapacity), _battleDeck(&battleDeck), _funcCreateCardModel(std::move(funcCreateCardModel)) {}
 
         int MinCapacity() const { return _minCapacity; }
         progress::BattleDeck& BattleDeck() const { return *_battleDeck; }
-        const FuncCreateCardModel& CreateCardModel() const { return _funcCreateCardModel; }
+        const CardModelMaker& FuncCreateCardModel() const { return _funcCreateCardModel; }
 
     private:
         int _minCapacity;
         progress::BattleDeck* _battleDeck;
-        FuncCreateCardModel _funcCreateCardModel;
+        CardModelMaker _funcCreateCardModel;
     };
 
     // A place of the row was tapped.
