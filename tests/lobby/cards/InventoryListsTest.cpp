@@ -130,5 +130,24 @@ TEST_F(InventoryLists, AModelReadsTheSavedCardsAtEachRebuild) {
     EXPECT_EQ(inventory->Items()[0]->CardModel()->Tier(), 2);
 }
 
+TEST_F(InventoryLists, ListsMadeBeforeAResetOfTheProgressReadTheCardsAndDecksAsReset) {
+    Hero(Cards::Aldero);
+    const int cry = Spell(data::SpellsCards::BattleCry).Id();
+    P().battleDeckSpellsCard.ModifyByConfig();
+    P().battleDeckSpellsCard._cardPlaces.At(0).Place(cry);
+    auto heroes = std::make_shared<HeroCardsInventorBaseModel>(P().cards);
+    auto spells = std::make_shared<SpellCardsInventorBattleDeckModel>(P().spellsCards, P().battleDeckSpellsCard);
+    Listed(heroes);
+
+    P().ResetProgress();
+    EXPECT_TRUE(Listed(heroes).empty());
+    const int tiada = Hero(Cards::Tiada).Id();
+    const int fog = Spell(data::SpellsCards::FogOfWar).Id();
+    ASSERT_EQ(fog, cry) << "the reset list hands the old id out again";
+    EXPECT_EQ(Listed(heroes), (std::vector<int>{tiada}));
+    EXPECT_EQ(Listed(spells), (std::vector<int>{fog}));
+    EXPECT_EQ(Marks(), (std::vector<Used>{Used::UnUsed})) << "the reset deck holds no card";
+}
+
 }  // namespace
 }  // namespace lobbytest
