@@ -157,10 +157,7 @@ void LobbyController::OnEnable() {
 
 void LobbyController::OnDisable() {
     economy::DailyMissionsHandler::SetRewardGrant({});
-    // The progress may already be gone at quit; its records' subscriptions then went with it.
-    if (!progress::Progress::HasInstance()) {
-        for (auto& subscription : _enabledSubscriptions) subscription.Release();
-    }
+    // Safe also at quit, when the progress and its records' events may be gone already.
     _enabledSubscriptions.clear();
 }
 
@@ -372,7 +369,7 @@ void LobbyController::OnClickUpgrade(progress::AbstractCardModel& card) {
     const bool enoughResources = card.IsEnoughResourcesToUpgrade();
     if (enoughCards && !enoughResources) {
         const auto& price = card.UpgradeData().PriceUpgrade();
-        const auto resource = price.resource;
+        const auto resource = price.Current().As<GameResources>();
         OnNoEnoughResources(resource, price.value - Saved().game.GetResource(resource));
     } else if (!enoughCards) {
         OnNoEnoughCards(card.Data().CardType(), card.NeedQuantityToUpgrade() - card.CurrentQuantity());
@@ -399,14 +396,17 @@ void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpel
     modal.Show();
     modal.SetActionModel(std::make_shared<BattleDeckActionModel>(
         &modal,
-        [this, isSpellRow](int instanceId) {
+        [this, isSpellRow](CardInventoryWrapper* chosen) {
+            const int instanceId = chosen->CardModel()->InstanceId();
             // The deck is looked up anew: a progress loaded meanwhile has other sections.
             auto& progress = Saved();
             ItemCardPlaceUI* target = _tItemPlace.TryGet();
             if (!target) return;
             progress::BattleDeck& row =
                 isSpellRow ? static_cast<progress::BattleDeck&>(progress.battleDeckSpellsCard) : progress.battleDeck;
-            row.Place(target->index, instanceId);
+            if (target->index < 0 || target->index >= static_cast<int>(row._cardPlaces.size()))
+                throw std::out_of_range("No deck place " + std::to_string(target->index));
+            row._cardPlaces.At(static_cast<std::size_t>(target->index)).Place(instanceId);
             UI().BattleDeckAll().UpdateVisual();
             UI().ChooseCardModal().Hide();
         },
@@ -425,7 +425,8 @@ void LobbyController::OnClickMergePlace() {
     ChooseCardModalUI& modal = UI().ChooseCardModal();
     modal.Show();
     modal.SetActionModel(std::make_shared<MergeCardsActionModel>(
-        &modal, [this](int instanceId) { OnMergeCardChosen(instanceId); }, _mergeSystem));
+        &modal, [this](CardInventoryWrapper* chosen) { OnMergeCardChosen(chosen->CardModel()->InstanceId()); },
+        _mergeSystem));
     CardsInventoryUI& inventory = *modal.CardsInventory();
     inventory.SetModel(std::make_shared<CardsInventorMergeModel>(Saved().cards, _mergeSystem));
     inventory.UpdateVisual();

@@ -8,7 +8,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
-#include "framework/ui/IMarker.h"
+#include "framework/ui/AbstractMarker.h"
 
 namespace lobby {
 
