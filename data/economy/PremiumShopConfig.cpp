@@ -52,6 +52,7 @@ OfferGrantResult AbstractPurchaseProduct::EnrollToProgress(const GrantTerms& ter
     }
     OfferGrantResult result = grants->Grant(*this, terms);
     if (!result) return result;
+    ++_grantsCount;
     // The grant is made: a presentation that fails must not make its caller (the real-money grant, which
     // counts the purchase next) think otherwise.
     try {

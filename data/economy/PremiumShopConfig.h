@@ -73,10 +73,17 @@ public:
     // Whether EnrollToProgress would grant the product now; changes nothing.
     OfferGrantResult CheckEnrollToProgress(const GrantTerms& terms = {}) const;
 
+    // How many grants of this product were made in this run. Several screens may relay one grant's event
+    // (each widget that shows the product); the count tells a second relay of a grant from a new grant.
+    int GrantsCount() const { return _grantsCount; }
+
     int id = UNDEFINE_ID;
 
 protected:
     mutable ProductEnrolledEvent onEnrolledToProgres;
+
+private:
+    mutable int _grantsCount = 0;
 };
 
 class PremiumShopConfig : public AbstractConfig<PremiumShopConfig> {
