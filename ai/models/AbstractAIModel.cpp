@@ -110,8 +110,9 @@ Sequence<AbstractCard*> AreaCardsOf(engine::Ref<battle::BattleCardsManager> area
     return Sequence<AbstractCard*>::Whole([area, team] {
         std::vector<AbstractCard*> cards;
         if (auto* a = area.TryGet())
-            for (AbstractCard* card : a->GetCards())
+            a->ForEachCard([&](AbstractCard* card) {
                 if (card->CurrentTeam() == team && AbstractAIModel::IsLiving(card)) cards.push_back(card);
+            });
         return cards;
     });
 }
@@ -139,6 +140,10 @@ bool AbstractAIModel::IsCanUse(AbstractCard* card, const battle::IReadOnlyLevelT
 
 Sequence<battle::ICardWithSpells*> AbstractAIModel::GetMyCardsCanUse() const {
     return GetCardsCanUse<battle::ICardWithSpells>();
+}
+
+std::vector<battle::ICardWithSpells*> AbstractAIModel::ListMyCardsCanUse() const {
+    return ListCardsCanUse<battle::ICardWithSpells>(*_battle);
 }
 
 bool AbstractAIModel::IsCanAddCardToBattle(const battle::BattleCardsManager& battleCardsManager,
@@ -176,7 +181,7 @@ engine::Coroutine AbstractAIModel::TryPlacingAllCardsToBattleArea() {
 }
 
 bool AbstractAIModel::TryGetRandomMyCardCanUse(battle::ICardWithSpells*& card) {
-    const std::vector<battle::ICardWithSpells*> snapshot = GetMyCardsCanUse().ToVector();
+    const std::vector<battle::ICardWithSpells*> snapshot = ListMyCardsCanUse();
     if (snapshot.empty()) {
         card = nullptr;
         return false;

@@ -99,6 +99,8 @@ public:
     // silenced and not have cast a spell this turn.
     static bool IsCanUse(battle::AbstractCard* card, const battle::IReadOnlyLevelTeamData& teamData);
     framework::Sequence<battle::ICardWithSpells*> GetMyCardsCanUse() const;
+    // The cards of GetMyCardsCanUse, listed now.
+    std::vector<battle::ICardWithSpells*> ListMyCardsCanUse() const;
     static bool IsCanAddCardToBattle(const battle::BattleCardsManager& battleCardsManager,
                                      const battle::IReadOnlyLevelTeamData& teamData, battle::AbstractCard* card);
 
@@ -147,6 +149,8 @@ private:
     };
 
     static bool IsSpellCard(const battle::AbstractCard* card);
+    template <class T>
+    static std::vector<T*> ListCardsCanUse(const Battle& link);
 
     data::Teams _team;
     battle::FuncGetLevelTeamData _funcGetLevelTeamData;
@@ -158,22 +162,26 @@ private:
 
 template <class T>
 framework::Sequence<T*> AbstractAIModel::GetCardsCanUse() const {
-    // Worked out whole at the start of each walk (every reader takes the list at once), the area's cards
-    // before the hand's, each tested as it is met.
-    return framework::Sequence<T*>::Whole([link = _battle] {
-        std::vector<T*> cards;
-        auto* area = link->area.TryGet();
-        const battle::IReadOnlyLevelTeamData* teamData = link->TeamData();
-        if (area && teamData) {
-            for (battle::AbstractCard* c : area->GetCards())
-                if (c->CurrentTeam() == link->team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
-                    cards.push_back(engine::CachedCast<T*>(c));
-            for (battle::AbstractCard* c : teamData->PlacedCardsInHand().GetCards())
-                if (IsSpellCard(c) && IsCanUse(c, *teamData))
-                    if (T* typed = engine::CachedCast<T*>(c)) cards.push_back(typed);
-        }
-        return cards;
+    // Worked out whole at the start of each walk (every reader takes the list at once).
+    return framework::Sequence<T*>::Whole([link = _battle] { return ListCardsCanUse<T>(*link); });
+}
+
+template <class T>
+std::vector<T*> AbstractAIModel::ListCardsCanUse(const Battle& link) {
+    // The area's cards before the hand's, each tested as it is met (the tests only read the cards).
+    std::vector<T*> cards;
+    auto* area = link.area.TryGet();
+    const battle::IReadOnlyLevelTeamData* teamData = link.TeamData();
+    if (!area || !teamData) return cards;
+    area->ForEachCard([&](battle::AbstractCard* c) {
+        if (c->CurrentTeam() == link.team && engine::CachedCast<T*>(c) && IsCanUse(c, *teamData))
+            cards.push_back(engine::CachedCast<T*>(c));
     });
+    teamData->PlacedCardsInHand().ForEachCard([&](battle::AbstractCard* c) {
+        if (IsSpellCard(c) && IsCanUse(c, *teamData))
+            if (T* typed = engine::CachedCast<T*>(c)) cards.push_back(typed);
+    });
+    return cards;
 }
 
 }  // namespace ai

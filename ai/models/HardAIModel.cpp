@@ -33,7 +33,7 @@ engine::Coroutine HardAIModel::DoCor() {
 
 engine::Coroutine HardAIModel::CastSpellCardsFromHand() {
     while (true) {
-        std::vector<battle::ICardWithSpells*> spellCards = GetMyCardsCanUse().ToVector();
+        std::vector<battle::ICardWithSpells*> spellCards = ListMyCardsCanUse();
         std::erase_if(spellCards,
                       [](battle::ICardWithSpells* card) { return engine::CachedCast<battle::SpellCard*>(card) == nullptr; });
         if (spellCards.empty()) co_return;

@@ -15,7 +15,7 @@ namespace {
 // A random usable card, leaving out those already found with nothing to cast; none when no card is left.
 battle::ICardWithSpells* PickUsableCard(const AbstractAIModel& model,
                                         const std::vector<engine::Ref<battle::ICardWithSpells>>& nothingToCast) {
-    std::vector<battle::ICardWithSpells*> cards = model.GetMyCardsCanUse().ToVector();
+    std::vector<battle::ICardWithSpells*> cards = model.ListMyCardsCanUse();
     std::erase_if(cards, [&](battle::ICardWithSpells* card) {
         return std::any_of(nothingToCast.begin(), nothingToCast.end(),
                            [card](const engine::Ref<battle::ICardWithSpells>& seen) { return seen.TryGet() == card; });

@@ -19,7 +19,7 @@ UseOnlyOneSpellAIModel::UseOnlyOneSpellAIModel(data::Teams team, battle::FuncGet
 engine::Coroutine UseOnlyOneSpellAIModel::DoCor() {
     co_await TryPlacingAllCardsToBattleArea();
     while (true) {
-        const std::vector<battle::ICardWithSpells*> usable = GetMyCardsCanUse().ToVector();
+        const std::vector<battle::ICardWithSpells*> usable = ListMyCardsCanUse();
         if (usable.empty() || GetOpponentBattleAreaCards().Count() == 0) break;
         // A cast marks the card as used for the turn, so it drops out of the usable cards.
         if (!TryUseTheSpell(framework::CustomExtensions::Random(usable))) break;

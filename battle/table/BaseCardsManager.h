@@ -25,6 +25,12 @@ public:
     virtual void Add(AbstractCard* card);
     // The contained cards in order of entry (a card whose object is gone is left out).
     std::vector<AbstractCard*> GetCards() const;
+    // Walks the contained cards of GetCards in place, without a list; visit must not add or remove cards.
+    template <class Visit>
+    void ForEachCard(Visit&& visit) const {
+        for (const Entry& e : _cards)
+            if (auto* card = e.card.TryGet()) visit(card);
+    }
     int Count() const;
     bool Contains(const AbstractCard* card) const;
 

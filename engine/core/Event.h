@@ -65,7 +65,8 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _impl(std::make_shared<Impl>()) {}
+    // The subscriber list is made on the first subscription: most events of an object are never listened to.
+    Event() = default;
     // A handler that destroys the event ends the raise: the handlers after it are not called.
     ~Event() { Clear(); }
     Event(const Event&) = delete;
@@ -82,6 +83,7 @@ public:
     // Removes the most recently added subscription of obj->method, if any.
     template <class T>
     void Unsubscribe(T* obj, void (T::*method)(Args...)) {
+        if (!_impl) return;
         auto id = Identity::Of(obj, method);
         auto& s = _impl->slots;
         for (auto it = s.rbegin(); it != s.rend(); ++it) {
@@ -95,7 +97,7 @@ public:
     void Unsubscribe(EventToken& token) { token.Remove(); }
 
     void Invoke(Args... args) const {
-        if (_impl->slots.empty()) return;
+        if (!_impl || _impl->slots.empty()) return;
         auto snapshot = _impl->slots;
         for (auto& slot : snapshot)
             if (slot->active) slot->handler(args...);
@@ -103,11 +105,12 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
     void Clear() {
+        if (!_impl) return;
         for (auto& s : _impl->slots) s->active = false;
         _impl->slots.clear();
     }
-    std::size_t Count() const { return _impl->slots.size(); }
-    bool Empty() const { return _impl->slots.empty(); }
+    std::size_t Count() const { return _impl ? _impl->slots.size() : 0; }
+    bool Empty() const { return !_impl || _impl->slots.empty(); }
 
 private:
     struct Identity {
@@ -139,6 +142,7 @@ private:
     };
 
     EventToken Add(Handler h, Identity identity) {
+        if (!_impl) _impl = std::make_shared<Impl>();
         auto slot = std::make_shared<Slot>(Slot{std::move(h), identity, _impl->nextId++});
         _impl->slots.push_back(slot);
         return EventToken(std::static_pointer_cast<void>(_impl), slot->id, &RemoveById);

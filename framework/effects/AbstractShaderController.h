@@ -14,7 +14,7 @@ namespace framework {
 class AbstractShaderController {
 public:
     explicit AbstractShaderController(std::shared_ptr<engine::Material> mat)
-        : material(mat), MainTex(mat, engine::CardEffects::MainTex) {}
+        : material(mat), MainTex(mat, PropertyId<engine::CardEffects::MainTex>()) {}
     virtual ~AbstractShaderController() = default;
 
     const std::shared_ptr<engine::Material> material;
@@ -28,9 +28,9 @@ public:
 // InterpolateController animates it.
 class AbstractInterpolatedShaderController : public AbstractShaderController {
 public:
-    AbstractInterpolatedShaderController(std::shared_ptr<engine::Material> mat, const char* interpolateName)
+    AbstractInterpolatedShaderController(std::shared_ptr<engine::Material> mat, int interpolateId)
         : AbstractShaderController(mat),
-          Interpolate(mat, interpolateName),
+          Interpolate(mat, interpolateId),
           InterpolateController([this](float n) { SetInterpolate(n); }) {}
 
     const ShaderProperty<float> Interpolate;

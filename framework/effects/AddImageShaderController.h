@@ -14,11 +14,11 @@ class AddImageShaderController : public AbstractShaderController {
 public:
     explicit AddImageShaderController(std::shared_ptr<engine::Material> mat)
         : AbstractShaderController(mat),
-          _enabled(mat, engine::CardEffects::AddImage_Enabled),
-          Texture(mat, engine::CardEffects::AddImage_Texture),
-          Width(mat, engine::CardEffects::AddImage_Width),
-          Height(mat, engine::CardEffects::AddImage_Height),
-          Position(mat, engine::CardEffects::AddImage_Position) {}
+          _enabled(mat, PropertyId<engine::CardEffects::AddImage_Enabled>()),
+          Texture(mat, PropertyId<engine::CardEffects::AddImage_Texture>()),
+          Width(mat, PropertyId<engine::CardEffects::AddImage_Width>()),
+          Height(mat, PropertyId<engine::CardEffects::AddImage_Height>()),
+          Position(mat, PropertyId<engine::CardEffects::AddImage_Position>()) {}
 
     const ShaderProperty<std::string> Texture;
     const ShaderProperty<float> Width;

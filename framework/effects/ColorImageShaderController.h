@@ -14,8 +14,8 @@ class ColorImageShaderController : public AbstractShaderController {
 public:
     explicit ColorImageShaderController(std::shared_ptr<engine::Material> mat)
         : AbstractShaderController(mat),
-          _enabled(mat, engine::CardEffects::ColorImage_Enabled),
-          Color(mat, engine::CardEffects::ColorImage_Color) {}
+          _enabled(mat, PropertyId<engine::CardEffects::ColorImage_Enabled>()),
+          Color(mat, PropertyId<engine::CardEffects::ColorImage_Color>()) {}
 
     const ShaderProperty<engine::Color> Color;
     const ShaderProperty<bool>& Enabled() const override { return _enabled; }

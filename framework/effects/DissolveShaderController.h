@@ -13,11 +13,11 @@ class DissolveShaderController : public AbstractInterpolatedShaderController {
 
 public:
     explicit DissolveShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractInterpolatedShaderController(mat, engine::CardEffects::Dissolve_Interpolate),
-          _enabled(mat, engine::CardEffects::Dissolve_Enabled),
-          Color(mat, engine::CardEffects::Dissolve_Color),
-          Width(mat, engine::CardEffects::Dissolve_Width),
-          Scale(mat, engine::CardEffects::Dissolve_Scale) {}
+        : AbstractInterpolatedShaderController(mat, PropertyId<engine::CardEffects::Dissolve_Interpolate>()),
+          _enabled(mat, PropertyId<engine::CardEffects::Dissolve_Enabled>()),
+          Color(mat, PropertyId<engine::CardEffects::Dissolve_Color>()),
+          Width(mat, PropertyId<engine::CardEffects::Dissolve_Width>()),
+          Scale(mat, PropertyId<engine::CardEffects::Dissolve_Scale>()) {}
 
     const ShaderProperty<engine::Color> Color;
     const ShaderProperty<float> Width;

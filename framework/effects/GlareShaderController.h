@@ -13,10 +13,10 @@ class GlareShaderController : public AbstractInterpolatedShaderController {
 
 public:
     explicit GlareShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractInterpolatedShaderController(mat, engine::CardEffects::Glare_Interpolate),
-          _enabled(mat, engine::CardEffects::Glare_Enabled),
-          Color(mat, engine::CardEffects::Glare_Color),
-          Rotate(mat, engine::CardEffects::Glare_Rotate) {}
+        : AbstractInterpolatedShaderController(mat, PropertyId<engine::CardEffects::Glare_Interpolate>()),
+          _enabled(mat, PropertyId<engine::CardEffects::Glare_Enabled>()),
+          Color(mat, PropertyId<engine::CardEffects::Glare_Color>()),
+          Rotate(mat, PropertyId<engine::CardEffects::Glare_Rotate>()) {}
 
     const ShaderProperty<engine::Color> Color;
     const ShaderProperty<float> Rotate;

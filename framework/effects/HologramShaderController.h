@@ -14,10 +14,10 @@ class HologramShaderController : public AbstractShaderController {
 public:
     explicit HologramShaderController(std::shared_ptr<engine::Material> mat)
         : AbstractShaderController(mat),
-          _enabled(mat, engine::CardEffects::Hologram_Enabled),
-          Tilling(mat, engine::CardEffects::Hologram_Tilling),
-          Speed(mat, engine::CardEffects::Hologram_Speed),
-          Color(mat, engine::CardEffects::Hologram_Color) {}
+          _enabled(mat, PropertyId<engine::CardEffects::Hologram_Enabled>()),
+          Tilling(mat, PropertyId<engine::CardEffects::Hologram_Tilling>()),
+          Speed(mat, PropertyId<engine::CardEffects::Hologram_Speed>()),
+          Color(mat, PropertyId<engine::CardEffects::Hologram_Color>()) {}
 
     const ShaderProperty<float> Tilling;
     const ShaderProperty<float> Speed;

@@ -14,10 +14,10 @@ class MaskShaderController : public AbstractShaderController {
 public:
     explicit MaskShaderController(std::shared_ptr<engine::Material> mat)
         : AbstractShaderController(mat),
-          _enabled(mat, engine::CardEffects::Mask_Enabled),
-          Mask(mat, engine::CardEffects::Mask_Mask),
-          Width(mat, engine::CardEffects::Mask_Width),
-          Height(mat, engine::CardEffects::Mask_Height) {}
+          _enabled(mat, PropertyId<engine::CardEffects::Mask_Enabled>()),
+          Mask(mat, PropertyId<engine::CardEffects::Mask_Mask>()),
+          Width(mat, PropertyId<engine::CardEffects::Mask_Width>()),
+          Height(mat, PropertyId<engine::CardEffects::Mask_Height>()) {}
 
     const ShaderProperty<std::string> Mask;
     const ShaderProperty<float> Width;

@@ -13,10 +13,10 @@ class SelectShaderController : public AbstractInterpolatedShaderController {
 
 public:
     explicit SelectShaderController(std::shared_ptr<engine::Material> mat)
-        : AbstractInterpolatedShaderController(mat, engine::CardEffects::Select_Interpolate),
-          _enabled(mat, engine::CardEffects::Select_Enabled),
-          Color(mat, engine::CardEffects::Select_Color),
-          Speed(mat, engine::CardEffects::Select_Speed) {}
+        : AbstractInterpolatedShaderController(mat, PropertyId<engine::CardEffects::Select_Interpolate>()),
+          _enabled(mat, PropertyId<engine::CardEffects::Select_Enabled>()),
+          Color(mat, PropertyId<engine::CardEffects::Select_Color>()),
+          Speed(mat, PropertyId<engine::CardEffects::Select_Speed>()) {}
 
     const ShaderProperty<engine::Color> Color;
     const ShaderProperty<float> Speed;

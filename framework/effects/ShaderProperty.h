@@ -16,6 +16,14 @@
 
 namespace framework {
 
+// The id of a property whose name is a constant of the program (a card effect's, say): looked up once per run,
+// not at every property made from it.
+template <const char* const& Name>
+int PropertyId() {
+    static const int id = engine::Material::PropertyToID(Name);
+    return id;
+}
+
 template <class T>
 class ShaderProperty {
 public:

@@ -31,6 +31,7 @@ TEST(Events, RemovalByObjectAndMemberIdentity) {
     Event<int> e;
     std::vector<std::string> log;
     Listener x{&log, "x"}, y{&log, "y"};
+    e.Unsubscribe(&x, &Listener::OnValue);  // never subscribed: nothing happens
     e.Subscribe(&x, &Listener::OnValue);
     e.Subscribe(&y, &Listener::OnValue);
     e.Unsubscribe(&x, &Listener::OnValue);
@@ -46,6 +47,10 @@ TEST(Events, RaiseWithoutSubscribersAndTokensThatOutliveTheEvent) {
     {
         Event<> e;
         EXPECT_NO_THROW(e.Invoke()) << "a raise without subscribers does nothing";
+        // An event nobody ever listened to answers and clears like an emptied one.
+        EXPECT_TRUE(e.Empty());
+        EXPECT_EQ(e.Count(), 0u);
+        EXPECT_NO_THROW(e.Clear());
         token = e.Subscribe([&] { calls++; });
         EXPECT_EQ(e.Count(), 1u);
         e.Invoke();
