@@ -182,25 +182,25 @@ Transform* OffersRow(GameObject* body, float top) {
 }
 
 void ShopDialogs(GameObject* layer, lobby::LobbyUI& ui) {
-    auto offer = MakeDialog<lobby::OfferInfoModal>("OfferInfoModal", layer, {900, 860}, "OFFER", "TabShop");
+    auto offer = MakeDialog<lobby::OfferInfoModal>("OfferInfoModal", layer, {900, 720}, "OFFER", "TabShop");
     auto* place = Node("Offer", offer.body, {0.5f, 1}, {0, -130}, {340, 340});
     offer.modal->SetOfferPlaceHolder(place->transform());
     offer.modal->SetTemplates(OFFER, OFFER);
-    offer.modal->SetCaption(Caption(offer.body, 500, 300));
+    offer.modal->SetCaption(Caption(offer.body, 490, 180));
     offer.modal->Hide();
     ui.SetOfferInfoModal(offer.modal);
 
-    auto resources = MakeDialog<lobby::NotEnoughResourcesModal>("NotEnoughResourcesModal", layer, {1040, 860},
+    auto resources = MakeDialog<lobby::NotEnoughResourcesModal>("NotEnoughResourcesModal", layer, {1040, 720},
                                                                 "NOT ENOUGH RESOURCES", "Plus");
-    resources.modal->SetCaption(Caption(resources.body, 120, 220));
-    resources.modal->Offers().Configure(OffersRow(resources.body, 360), OFFER);
+    resources.modal->SetCaption(Caption(resources.body, 120, 200));
+    resources.modal->Offers().Configure(OffersRow(resources.body, 330), OFFER);
     resources.modal->Hide();
     ui.SetNotEnoughResourcesModal(resources.modal);
 
-    auto cards = MakeDialog<lobby::NotEnoughCardsModal>("NotEnoughCardsModal", layer, {1040, 860}, "NOT ENOUGH CARDS",
+    auto cards = MakeDialog<lobby::NotEnoughCardsModal>("NotEnoughCardsModal", layer, {1040, 720}, "NOT ENOUGH CARDS",
                                                         "TabCards");
-    cards.modal->SetCaption(Caption(cards.body, 120, 220));
-    cards.modal->Offers().Configure(OffersRow(cards.body, 360), OFFER);
+    cards.modal->SetCaption(Caption(cards.body, 120, 200));
+    cards.modal->Offers().Configure(OffersRow(cards.body, 330), OFFER);
     cards.modal->Hide();
     ui.SetNotEnoughCardsModal(cards.modal);
 
@@ -280,7 +280,10 @@ void CardDialogs(GameObject* layer, lobby::LobbyUI& ui) {
     choose.modal->SetCardsInventory(BuildInventory(choose.body, {0.5f, 1}, {0, -430}, {1000, 820}, 4));
     // The choose button's text comes from what choosing means (the action model), not from the text table.
     auto* button = MakeButton("BtnChoose", choose.body, {0.5f, 0}, {0, 40}, {560, 124}, GREEN);
-    button->SetCaption(Label(button->gameObject(), BODY, Color::White(), TextAnchor::MiddleCenter, 10));
+    Icon("Ico", button->gameObject(), {0, 0.5f}, {22, 2}, {84, 84}, ICONS + "Deck");
+    auto* chooseText = Label(button->gameObject(), BODY, Color::White(), TextAnchor::MiddleCenter);
+    RT(chooseText->gameObject())->Stretch(116, 8, 16, 8);
+    button->SetCaption(chooseText);
     choose.modal->SetButtonChoose(button);
     choose.modal->Hide();
     ui.SetChooseCardModal(choose.modal);
@@ -302,25 +305,22 @@ void BuildRewardViews(GameObject* layer, lobby::LobbyUI& ui) {
     auto* unboxingGo = Stretch("UnboxingVisualizer", layer);
     auto* unboxingShade = Stretch("TapZone", unboxingGo);
     unboxingShade->AddComponent<Image>()->SetColor({0.02f, 0.02f, 0.06f, 0.86f});
-    auto* unboxingPlate = TitledPlate("Body", unboxingGo, {0.5f, 0.5f}, {0, 80}, {900, 760}, "OPEN CHEST",
-                                       "Sprites/Icons/Chests/Golden");
-    unboxingPlate->GetComponent<Image>()->SetRaycastTarget(false);  // a tap on the plate reveals too
+    // On the tap zone, so that a tap on the plate reveals too.
+    auto* unboxingPlate = TitledPlate("Body", unboxingShade, {0.5f, 0.5f}, {0, 60}, {880, 560}, "OPEN CHEST",
+                                      "Sprites/Icons/Chests/Golden");
     auto* unboxing = unboxingGo->AddComponent<lobby::UnboxingVisualizer>();
-    unboxing->SetCaption(Caption(unboxingPlate, 140, 440, HEADING));
+    unboxing->SetCaption(Caption(unboxingPlate, 130, 400, HEADING));
     unboxing->SetTapZone(unboxingShade->AddComponent<Button>());
-    unboxing->SetButtonTake(TextButton("Take", unboxingGo, {0.5f, 0.5f}, {0, -440}, {460, 140}, GREEN, "OK", HEADING));
+    unboxing->SetButtonTake(TextButton("Take", unboxingGo, {0.5f, 0.5f}, {0, -350}, {460, 140}, GREEN, "OK", HEADING));
     unboxing->Hide();
     ui.SetUnboxingVisualizer(unboxing);
 
     auto* rewardGo = Stretch("RewardVisualizer", layer);
     auto* rewardShade = Stretch("TapZone", rewardGo);
     rewardShade->AddComponent<Image>()->SetColor({0.02f, 0.02f, 0.06f, 0.9f});
-    auto* glow = Box("Glow", rewardGo, {0.5f, 0.5f}, {0, 60}, {760, 760}, {1, 0.82f, 0.35f, 0.08f});
-    RT(glow->gameObject())->SetLocalRotation(45);
-    auto* rewardPlate = TitledPlate("Body", rewardGo, {0.5f, 0.5f}, {0, 60}, {860, 640}, "REWARD", ICONS + "Level");
-    rewardPlate->GetComponent<Image>()->SetRaycastTarget(false);
+    auto* rewardPlate = TitledPlate("Body", rewardShade, {0.5f, 0.5f}, {0, 60}, {820, 500}, "REWARD", ICONS + "Level");
     auto* reward = rewardGo->AddComponent<lobby::RewardVisualizer>();
-    reward->SetCaption(Caption(rewardPlate, 140, 440, TITLE));
+    reward->SetCaption(Caption(rewardPlate, 130, 340, TITLE));
     reward->SetTapZone(rewardShade->AddComponent<Button>());
     reward->Hide();
     ui.SetRewardVisualizer(reward);

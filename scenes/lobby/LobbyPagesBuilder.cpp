@@ -146,10 +146,10 @@ void RegisterTemplates() {
 
 framework::Panel* BuildSeasonsPage(GameObject* pages, lobby::LobbyUI& ui) {
     auto* page = Stretch("Seasons", pages);
-    auto* plate = TitledPlate("Ladder", page, {0.5f, 0.5f}, {0, 0}, {1000, 1100}, "SEASONS", ICONS + "TabSeasons");
-    Icon("Trophy", plate, {0.5f, 1}, {0, -150}, {300, 300}, ICONS + "TabSeasons")->SetColor({1, 1, 1, 0.9f});
+    auto* plate = TitledPlate("Ladder", page, {0.5f, 1}, {0, -20}, {1040, 820}, "SEASONS", ICONS + "TabSeasons");
+    Icon("Trophy", plate, {0.5f, 1}, {0, -140}, {280, 280}, ICONS + "TabSeasons");
     auto* seasons = page->AddComponent<lobby::SeasonsUI>();
-    seasons->SetCaption(Summary(plate, 480, 60, HEADING));
+    seasons->SetCaption(Summary(plate, 440, 40, HEADING));
     ui.SetSeasons(seasons);
     return seasons;
 }
@@ -320,6 +320,8 @@ lobby::FortuneWheel* Wheel(GameObject* parent) {
 GameObject* Section(const std::string& name, GameObject* content) {
     auto* go = GameObject::CreateWith<RectTransform>(name, content);
     RT(go)->SetSizeDelta({1000, 0});
+    // Pinned by its top edge: the shop's scroll to a widget adds up the positions from the widget up.
+    RT(go)->SetPivot({0.5f, 1});
     auto* grid = go->AddComponent<GridLayoutGroup>();
     grid->SetCellSize({326, 330});
     grid->SetSpacing({11, 14});
@@ -352,7 +354,7 @@ framework::Panel* BuildShopPage(GameObject* pages, lobby::LobbyUI& ui) {
     scroll->SetContent(RT(content));
     scroll->SetHorizontal(false);
     shop->SetScroll(scroll);
-    shop->SetOffsetScroll(20);
+    shop->SetOffsetScroll(-20);  // a widget scrolled to stands a little below the top
 
     shop->SetFortuneWheel(Wheel(content));
     shop->FreeCardsOffers().Configure(Section("FreeCards", content)->transform(), OFFER);
@@ -379,20 +381,20 @@ framework::Panel* BuildBonusesPage(GameObject* pages, lobby::LobbyUI& ui) {
 
     auto* bonusGo = Stretch("DailyBonusPanel", page);
     RT(bonusGo)->Stretch(0, 0, 0, 130);
-    auto* bonusPlate = TitledPlate("Days", bonusGo, {0.5f, 1}, {0, 0}, {1040, 1000}, "DAILY BONUS", ICONS + "TabDailyBonus");
-    Icon("Gift", bonusPlate, {0.5f, 1}, {0, -140}, {300, 300}, ICONS + "TabDailyBonus");
+    auto* bonusPlate = TitledPlate("Days", bonusGo, {0.5f, 1}, {0, 0}, {1040, 800}, "DAILY BONUS", ICONS + "TabDailyBonus");
+    Icon("Gift", bonusPlate, {0.5f, 1}, {0, -140}, {280, 280}, ICONS + "TabDailyBonus");
     auto* bonus = bonusGo->AddComponent<lobby::DailyBonusUI>();
-    bonus->SetCaption(Summary(bonusPlate, 470, 60, HEADING));
+    bonus->SetCaption(Summary(bonusPlate, 440, 40, HEADING));
     tabs.AddCategoryPanel(B::DailyBonus, bonus);
     ui.SetDailyBonus(bonus);
 
     auto* missionsGo = Stretch("DailyMissionsPanel", page);
     RT(missionsGo)->Stretch(0, 0, 0, 130);
     auto* missionsPlate =
-        TitledPlate("Missions", missionsGo, {0.5f, 1}, {0, 0}, {1040, 1000}, "DAILY MISSIONS", ICONS + "Missions");
-    Icon("Scroll", missionsPlate, {0.5f, 1}, {0, -140}, {300, 300}, ICONS + "Missions");
+        TitledPlate("Missions", missionsGo, {0.5f, 1}, {0, 0}, {1040, 800}, "DAILY MISSIONS", ICONS + "Missions");
+    Icon("Scroll", missionsPlate, {0.5f, 1}, {0, -140}, {280, 280}, ICONS + "Missions");
     auto* missions = missionsGo->AddComponent<lobby::DailyMissionsUI>();
-    missions->SetCaption(Summary(missionsPlate, 470, 60, HEADING));
+    missions->SetCaption(Summary(missionsPlate, 440, 40, HEADING));
     tabs.AddCategoryPanel(B::DailyMissions, missions);
     ui.SetDailyMissions(missions);
     return page->AddComponent<framework::Panel>();

@@ -13,6 +13,9 @@
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
 #include "data/configs/PlayerConfig.h"
+#include "data/enums/GameResources.h"
+#include "lobby/shop/NotEnoughResourcesModal.h"
+#include "lobby/shop/PremiumShopUI.h"
 #include "economy/chests/ChestsHandler.h"
 #include "economy/missions/DailyMissionsHandler.h"
 #include "economy/offers/PremiumShopHandler.h"
@@ -268,6 +271,99 @@ TEST_F(LobbyScenePortrait, APendingLevelUpShowsItsWindowWithTheNewCards) {
     driver.Tap("LobbyUI/Dialogs/LevelUpModal/Body/Continue");
     driver.WaitFrames(2);
     EXPECT_FALSE(driver.TryFind("LobbyUI/Dialogs/LevelUpModal"));
+}
+
+// The dialogs as a player opens them, by taps, one after another; each comes up over its shade with its body
+// whole in the window, and its close button takes it away.
+TEST_F(LobbyScenePortrait, EveryDialogOpensByTapsInsideTheWindow) {
+    // A chest that unlocks in the first slot, and crystals for a chest from the shop.
+    auto& chest = P().chests.Create(data::Chests::Golden);
+    auto& slot = P().slotsBoxUnlocking.Items().front();
+    slot.InsertChest(chest.Id());
+    slot.StartUnlocking();
+    P().game.ChangeResource(data::GameResources::Crystals, 100000);
+    lobby::LobbyUI& ui = Open();
+    UIDriver driver(world, renderer.get());
+    const std::string pages = "LobbyUI/Column/Pages/", dialogs = "LobbyUI/Dialogs/";
+    auto tab = [&](const char* name) {
+        driver.Tap(std::string("LobbyUI/Column/Tabs/") + name);
+        driver.WaitFrames(3);
+    };
+    // Each dialog is closed by its close button after its picture, unless the next one opens from it.
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+        bool close = true;
+        const char* body = "Body";
+    };
+    const Case cases[] = {
+        {"PlayerEditModal", [&] { driver.Tap("LobbyUI/Column/TopPanel/Player"); }, false},
+        {"EditNameModal", [&] { driver.Tap(dialogs + "PlayerEditModal/Body/EDIT NAME"); }},
+        {"EditIcoModal", [&] { driver.Tap(dialogs + "PlayerEditModal/Body/EDIT ICON"); }},
+        {"PlayerStatisticsModal", [&] { driver.Tap(dialogs + "PlayerEditModal/Body/STATISTICS"); }},
+        {"UnlockBoxModal",
+         [&] {
+             driver.Tap(dialogs + "PlayerEditModal/Body/Back");
+             driver.WaitFrames(2);
+             driver.Tap(pages + "Battle/SlotsBoxUnlocking/Slot_0/Unlocking/Unlock");
+         }},
+        {"NotEnoughCardsModal",
+         [&] {
+             tab("Cards");
+             driver.Tap(pages + "Cards/Cards/CardInfo/Upgrade");
+         }},
+        {"ChooseCardModal",
+         [&] {
+             driver.Tap(pages + "Cards/CardsCategories/BattleDeck");
+             driver.WaitFrames(3);
+             driver.Tap(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace");
+         }},
+        {"SpellInfoAdvancedModal",
+         [&] {
+             ui.CardSpellInfoAdvanced().SetModel(ui.ChooseCardModal().CardInfo()->Spells().at(0));
+             ui.CardSpellInfoAdvanced().Show();
+         }},
+        {"OfferInfoModal",
+         [&] {
+             tab("Shop");
+             ui.PremiumShop().ScrollTo(0);  // the VIP offer ends the list
+             driver.WaitFrames(2);
+             driver.Tap(pages + "Shop/Scroll/Content/Offer/Info");
+         }},
+        {"NotEnoughResourcesModal",
+         [&] {
+             ui.NotEnoughResourcesModal().SetModel(
+                 lobby::NotEnoughResourcesModal::Model(data::GameResources::Crystals, 50));
+             ui.NotEnoughResourcesModal().Show();
+         }},
+        {"FormOfConfirmPurchaseModal",
+         [&] {
+             ui.PremiumShop().ScrollTo(lobby::PremiumShopUI::OffersTypes::Chests);
+             driver.WaitFrames(3);
+             driver.Tap(pages + "Shop/Scroll/Content/ChestsOffers/Offer/Buy");
+         },
+         false},
+        {"UnboxingVisualizer", [&] { driver.Tap(dialogs + "FormOfConfirmPurchaseModal/Body/Confirm"); }, false,
+         "TapZone/Body"},
+        {"RewardVisualizer", [&] { driver.Tap(dialogs + "UnboxingVisualizer/TapZone/Body"); }, false, "TapZone/Body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        const std::string dialog = dialogs + c.dialog, body = dialog + "/" + c.body;
+        ASSERT_TRUE(driver.WaitForVisible(body, 2)) << driver.WhyNotVisible(body);
+        driver.WaitSeconds(1.5);
+        EXPECT_EQ(OutsideTheWindow(driver.Find(body)), "");
+        Shot(std::string("dialog-") + c.dialog);
+        if (!c.close) continue;
+        driver.Tap(body + "/Back");
+        driver.WaitFrames(2);
+        EXPECT_FALSE(driver.TryFind(dialog));
+    }
+    // The reveal closes by a tap.
+    driver.Tap(dialogs + "RewardVisualizer/TapZone/Body");
+    driver.WaitFrames(3);
+    EXPECT_FALSE(driver.TryFind(dialogs + "RewardVisualizer"));
 }
 
 }  // namespace
