@@ -106,8 +106,8 @@ Image* Icon(const std::string& name, GameObject* parent, Vector2 anchor, Vector2
     return image;
 }
 
-Text* Label(GameObject* parent, int fontSize, Color color, TextAnchor align, float inset) {
-    auto* text = Stretch("Text", parent, inset)->AddComponent<Text>();
+Text* Styled(GameObject* go, int fontSize, Color color, TextAnchor align) {
+    auto* text = go->AddComponent<Text>();
     text->SetFontSize(fontSize);
     text->SetFontStyle(FontStyle::Bold);
     text->SetColor(color);
@@ -116,16 +116,13 @@ Text* Label(GameObject* parent, int fontSize, Color color, TextAnchor align, flo
     return text;
 }
 
+Text* Label(GameObject* parent, int fontSize, Color color, TextAnchor align, float inset) {
+    return Styled(Stretch("Text", parent, inset), fontSize, color, align);
+}
+
 Text* LabelAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
               int fontSize, Color color, TextAnchor align) {
-    auto* go = Node(name, parent, anchor, position, size);
-    auto* text = go->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(FontStyle::Bold);
-    text->SetColor(color);
-    text->SetAlignment(align);
-    text->SetOutline({0, 0, 0, 0.75f}, 2);
-    return text;
+    return Styled(Node(name, parent, anchor, position, size), fontSize, color, align);
 }
 
 Text* Localize(Text* text, const std::string& key) {

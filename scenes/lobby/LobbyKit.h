@@ -71,6 +71,9 @@ inline constexpr float TITLE_BAND = 100;
 // A picture of the asset folder, kept at its proportions inside the rectangle.
 engine::Image* Icon(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                     engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
+// The house text on an object: bold, wrapped, with a dark outline.
+engine::Text* Styled(engine::GameObject* go, int fontSize, engine::Color color = IVORY,
+                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // A bold text filling its parent (inset), wrapped, with a dark outline.
 engine::Text* Label(engine::GameObject* parent, int fontSize, engine::Color color = IVORY,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, float inset = 0);

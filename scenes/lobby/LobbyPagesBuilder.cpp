@@ -65,13 +65,7 @@ GameObject* Strip(const std::string& name, GameObject* parent, float y) {
 Text* Summary(GameObject* plate, float top, float bottom, int fontSize = BODY) {
     auto* go = Stretch("Caption", plate);
     RT(go)->Stretch(36, bottom, 36, top);
-    auto* text = go->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(FontStyle::Bold);
-    text->SetColor(IVORY);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetOutline({0, 0, 0, 0.75f}, 2);
-    return text;
+    return Styled(go, fontSize);
 }
 
 GameObject* BuildCardTile(GameObject* parent) {
