@@ -6,7 +6,6 @@
 #include "engine/core/Enum.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/CategoryButton.h"
-#include "framework/ui/PanelMarker.h"
 #include "framework/ui/SmoothBarUI.h"
 #include "lobby/chests/EmptySlotState.h"
 #include "lobby/chests/ItemSlotBoxUnlocking.h"
@@ -157,11 +156,7 @@ framework::CategoryButton* TabButton(GameObject* bar, const Tab& tab, float x) {
     auto* selected = PanelOf(lit, false);
 
     // The attention marker, on top of both looks.
-    auto* markerGo = Node("Marker", go, {1, 1}, {-6, 6}, {58, 58});
-    Icon("Ico", markerGo, {0.5f, 0.5f}, {0, 0}, {58, 58}, LobbyIcon("Marker"));
-    auto* marker = go->AddComponent<framework::PanelMarker>();
-    marker->SetPanel(PanelOf(markerGo, false));
-    custom->SetMarker(marker);
+    AddMarker(custom, 58);
 
     auto* category = go->AddComponent<framework::CategoryButton>();
     category->SetButton(custom);

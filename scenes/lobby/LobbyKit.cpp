@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "framework/localization/TextUILocalizer.h"
+#include "framework/ui/PanelMarker.h"
 
 namespace scenes::lobbykit {
 
@@ -170,6 +171,14 @@ framework::CustomButton* TextButton(const std::string& name, GameObject* parent,
     caption->SetOutline({0, 0, 0, 0.8f}, 3);
     button->SetCaption(Localize(caption, key));
     return button;
+}
+
+void AddMarker(framework::CustomButton* button, float size) {
+    auto* go = Node("Marker", button->gameObject(), {1, 1}, {-6, 6}, {size, size});
+    Icon("Ico", go, {0.5f, 0.5f}, {0, 0}, {size, size}, "Sprites/Icons/Lobby/Marker");
+    auto* marker = button->gameObject()->AddComponent<framework::PanelMarker>();
+    marker->SetPanel(PanelOf(go, false));
+    button->SetMarker(marker);
 }
 
 framework::CustomButton* IconButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,

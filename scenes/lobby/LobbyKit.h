@@ -95,6 +95,8 @@ framework::CustomButton* MakeButton(const std::string& name, engine::GameObject*
 framework::CustomButton* TextButton(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                     engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                     const std::string& key, int fontSize = BODY);
+// An attention marker (the Marker icon) at the button's upper right corner, hidden, set as its marker.
+void AddMarker(framework::CustomButton* button, float size);
 // A round-cornered square button that shows only a picture.
 framework::CustomButton* IconButton(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                     engine::Vector2 position, float size, engine::Color color,

@@ -48,6 +48,7 @@ framework::StateCategoryButton* StripButton(GameObject* strip, const std::string
                                      TextAnchor::MiddleLeft),
                              key);
     custom->SetCaption(caption);
+    AddMarker(custom, 50);
     auto* tab = go->AddComponent<framework::StateCategoryButton>();
     tab->SetButton(custom);
     return tab;

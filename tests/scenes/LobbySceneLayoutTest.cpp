@@ -163,9 +163,13 @@ void ExpectEveryReferenceSet(lobby::LobbyUI& ui) {
     EXPECT_EQ(ui.CardsCategoriesController().CategoriesPanels().Views().size(), 2u);
     EXPECT_EQ(ui.BonusesCategoriesController().CategoriesPanels().Views().size(), 2u);
     EXPECT_EQ(ui.CardsTypesCategoriesController().CategoriesButtons().Count(), 2);
+    // The tabs the attention markers light.
     for (const auto& tab : ui.MainCategoriesController().CategoriesButtons().Entries())
         EXPECT_TRUE(tab.Value()->Button() && tab.Value()->Button()->Marker())
             << Enum<lobby::MainCategories>::Name(tab.Key()) << " has no button with a marker";
+    for (const auto& tab : ui.BonusesCategoriesController().CategoriesButtons().Entries())
+        EXPECT_TRUE(tab.Value()->Button() && tab.Value()->Button()->Marker())
+            << Enum<lobby::BonusesCategories>::Name(tab.Key()) << " has no button with a marker";
 }
 
 TEST_F(LobbyScenePortrait, BuildsWithEveryPanelAndOpensOnTheBattleTab) {
@@ -201,6 +205,12 @@ TEST_F(LobbyScenePortrait, BuildsWithEveryPanelAndOpensOnTheBattleTab) {
         EXPECT_EQ(OutsideTheWindow(driver.Find("LobbyUI/Column")), "");
         Shot("portrait-" + name);
     }
+    // A fresh save's daily bonus waits: the markers of its tab and sub-tab are lit.
+    EXPECT_TRUE(driver.IsActiveAndVisible("LobbyUI/Column/Tabs/DailyBonus/Marker"));
+    driver.Tap("LobbyUI/Column/Tabs/DailyBonus");
+    driver.WaitFrames(3);
+    EXPECT_TRUE(driver.IsActiveAndVisible("LobbyUI/Column/Pages/DailyBonus/BonusesCategories/DailyBonus/Marker"))
+        << driver.WhyNotVisible("LobbyUI/Column/Pages/DailyBonus/BonusesCategories/DailyBonus/Marker");
 }
 
 TEST_F(LobbySceneLandscape, KeepsThePortraitColumnWholeOverABackgroundThatCoversTheWindow) {
