@@ -8,7 +8,8 @@
 //   --screenshot PATH  save a PNG of the last frame before quitting
 //   --scene NAME       open that scene instead, on the saved progress: BattleLevelAI (the battle against
 //                      the computer), BattleLevelTutorial (the first battle), BattleLevelTwoAI (the computer
-//                      playing itself for the balance statistics, written to the log), ToolkitDemo
+//                      playing itself for the balance statistics, written to the log), Lobby (with the
+//                      background services running), ToolkitDemo
 //
 // Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
 //
@@ -31,7 +32,10 @@
 #include "framework/sound/SoundManagerTemplate.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleLevelScenes.h"
+#include "scenes/lobby/LobbyScene.h"
 #include "ai/ComputerOpponent.h"
+#include "framework/services/ManualServerClock.h"
+#include "framework/services/ServerClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/DataFolder.h"
@@ -53,6 +57,7 @@ struct Options {
 void RegisterScenes() {
     app::ToolkitDemo::Register();
     scenes::BattleLevelScenes::Register();
+    scenes::LobbyScene::Register();
 }
 
 std::string SceneNames() {
@@ -193,6 +198,13 @@ int main(int argc, char** argv) {
             if (!framework::Localizer::IsInited()) framework::Localizer::Init();
             progress::Progress::Instance()->ModifyByConfigs();
             ai::ComputerOpponent::RunServices();
+            if (options.scene == scenes::LobbyScene::SCENE) {
+                // Nothing sets the server clock before the start-up exists: the lobby's services run on one
+                // that starts at the device's time and stands still.
+                if (!framework::ServerClock::HasSource())
+                    framework::ServerClock::Set(std::make_shared<framework::ManualServerClock>(framework::DateTime::UtcNow()));
+                scenes::LobbyScene::StartServices();
+            }
             world.LoadSceneNow(options.scene);
         }
         world.Run();

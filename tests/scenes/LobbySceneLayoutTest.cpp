@@ -1,0 +1,273 @@
+// The lobby scene built by its scene builder and run headless as the game runs it (its services started on
+// a manual server clock): every panel the lobby's frame holder lists is there, the portrait column stays
+// whole in a landscape window and the background covers any window, and the tabs, the settings and the
+// level-up window work by taps. Pictures of each go to the build folder's screenshots/lobby.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/difficulty/ComplexitySystem.h"
+#include "ai/difficulty/MMRSystem.h"
+#include "data/configs/PlayerConfig.h"
+#include "economy/chests/ChestsHandler.h"
+#include "economy/missions/DailyMissionsHandler.h"
+#include "economy/offers/PremiumShopHandler.h"
+#include "economy/offers/TemporaryOffersHandler.h"
+#include "economy/offers/VipHandler.h"
+#include "economy/timed/DailyBonusHandler.h"
+#include "economy/timed/EnergyRestoring.h"
+#include "economy/timed/FortuneWheelHandler.h"
+#include "engine/automation/UIDriver.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Matrix2D.h"
+#include "engine/ui/UIGraph.h"
+#include "framework/input/FingersGestures.h"
+#include "framework/localization/Localizer.h"
+#include "framework/sound/SoundManagerTemplate.h"
+#include "lobby/hub/LobbyUI.h"
+#include "progress/models/RewardCards.h"
+#include "scenes/lobby/LobbyScene.h"
+#include "tests/economy/EconomyFixture.h"
+
+namespace {
+
+using namespace engine;
+
+template <int W, int H>
+class LobbySceneAt : public economytest::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        world.AddSystem(std::make_shared<EventSystem>());
+        world.AddSystem(renderer);
+        framework::SoundManagerTemplate::Register();
+        if (!framework::Localizer::IsInited()) framework::Localizer::Init();
+        framework::Localizer::Change(framework::Languages::EN);
+        scenes::LobbyScene::Register();
+        P().ModifyByConfigs();
+    }
+    void TearDown() override {
+        economy::ChestsHandler::Stop();
+        economy::EnergyRestoring::Stop();
+        economy::VipHandler::Stop();
+        economy::PremiumShopHandler::Stop();
+        economy::DailyBonusHandler::Stop();
+        economy::FortuneWheelHandler::Stop();
+        economy::DailyMissionsHandler::Stop();
+        economy::TemporaryOffersHandler::Stop();
+        ai::ComplexitySystem::Stop();
+        ai::MMRSystem::Stop();
+        framework::FingersGestures::Stop();
+        progress::RewardCards::SetRewardCardSetUp({});
+        framework::Localizer::Change(framework::Languages::EN);
+        EconomyFixture::TearDown();
+    }
+
+    // The lobby as the game opens it, a second after its start.
+    lobby::LobbyUI& Open() {
+        scenes::LobbyScene::StartServices();
+        world.LoadSceneNow(scenes::LobbyScene::SCENE);
+        RunSeconds(1);
+        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
+        if (!ui) throw std::logic_error("the lobby scene has no LobbyUI");
+        return *ui;
+    }
+
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "lobby";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(renderer->SaveScreenshot(dir / (name + ".png")));
+    }
+
+    // Where an object is drawn in the window, in pixels from the bottom left (after a fresh layout).
+    static Rect DrawnBounds(const GameObject* go) {
+        const UIElement* e = UIGraph::Shared().Find(go);
+        return e ? TransformedBounds(e->world, e->localRect) : Rect{};
+    }
+    // Every drawn graphic under the object, by path, that lies partly outside the window ("" for none).
+    std::string OutsideTheWindow(const GameObject* root) {
+        std::string text;
+        for (const std::string& path : GraphicsOutsideTheWindow(root)) text += (text.empty() ? "" : ", ") + path;
+        return text;
+    }
+    std::vector<std::string> GraphicsOutsideTheWindow(const GameObject* root) {
+        UIGraph::Shared().Build(world);
+        const auto& graph = UIGraph::Shared();
+        const int top = graph.IndexOf(root);
+        std::vector<std::string> out;
+        if (top < 0) return {"the root is not drawn"};
+        constexpr float SLACK = 1;  // rounding of the scale
+        for (int i : graph.drawOrder()) {
+            if (!graph.IsDescendant(i, top)) continue;
+            const UIElement& e = graph.elements()[static_cast<std::size_t>(i)];
+            const Rect r = e.clipped ? e.clip : TransformedBounds(e.world, e.localRect);
+            if (r.width <= 0 || r.height <= 0 || e.alpha <= 0 || e.graphic->color().a <= 0) continue;
+            if (r.x < -SLACK || r.y < -SLACK || r.xMax() > W + SLACK || r.yMax() > H + SLACK)
+                out.push_back(e.rect->gameObject()->Path());
+        }
+        return out;
+    }
+
+    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, W, H, "lobby"});
+};
+
+using LobbyScenePortrait = LobbySceneAt<1080, 1920>;
+using LobbySceneLandscape = LobbySceneAt<1920, 1080>;
+using LobbyScenePhone = LobbySceneAt<540, 960>;
+
+// Every panel, dialog and tab set of the frame holder, through its own getters (a missing one fails there).
+void ExpectEveryReferenceSet(lobby::LobbyUI& ui) {
+    const std::vector<std::pair<const char*, std::function<const void*()>>> panels = {
+        {"NoTapPanel", [&] { return &ui.NoTapPanel(); }},
+        {"TopPanel", [&] { return &ui.TopPanel(); }},
+        {"CardInfo", [&] { return &ui.CardInfo(); }},
+        {"CardSpellInfoAdvanced", [&] { return &ui.CardSpellInfoAdvanced(); }},
+        {"CardsInventory", [&] { return &ui.CardsInventory(); }},
+        {"CollectedCards", [&] { return &ui.CollectedCards(); }},
+        {"MergeCards", [&] { return &ui.MergeCards(); }},
+        {"ButtonBattle", [&] { return &ui.ButtonBattle(); }},
+        {"ChooseCardModal", [&] { return &ui.ChooseCardModal(); }},
+        {"BattleDeckAll", [&] { return &ui.BattleDeckAll(); }},
+        {"SlotsBoxUnlocking", [&] { return &ui.SlotsBoxUnlocking(); }},
+        {"UnlockBoxModal", [&] { return &ui.UnlockBoxModal(); }},
+        {"UnboxingVisualizer", [&] { return &ui.UnboxingVisualizer(); }},
+        {"RewardVisualizer", [&] { return &ui.RewardVisualizer(); }},
+        {"Seasons", [&] { return &ui.Seasons(); }},
+        {"PremiumShop", [&] { return &ui.PremiumShop(); }},
+        {"DailyBonus", [&] { return &ui.DailyBonus(); }},
+        {"DailyMissions", [&] { return &ui.DailyMissions(); }},
+        {"OfferInfoModal", [&] { return &ui.OfferInfoModal(); }},
+        {"NotEnoughResourcesModal", [&] { return &ui.NotEnoughResourcesModal(); }},
+        {"NotEnoughCardsModal", [&] { return &ui.NotEnoughCardsModal(); }},
+        {"PlayerEditModal", [&] { return &ui.PlayerEditModal(); }},
+        {"EditNameModal", [&] { return &ui.EditNameModal(); }},
+        {"EditIcoModal", [&] { return &ui.EditIcoModal(); }},
+        {"SettingsModal", [&] { return &ui.SettingsModal(); }},
+        {"FormOfConfirmPurchaseModal", [&] { return &ui.FormOfConfirmPurchaseModal(); }},
+        {"PlayerStatisticsModal", [&] { return &ui.PlayerStatisticsModal(); }},
+        {"LevelUpModal", [&] { return &ui.LevelUpModal(); }},
+    };
+    for (const auto& [name, get] : panels) EXPECT_NO_THROW(get()) << name;
+    EXPECT_TRUE(ui.CardsTypesCategoriesController().Panel());
+    EXPECT_EQ(ui.MainCategoriesController().CategoriesButtons().Count(), 5);
+    EXPECT_EQ(ui.MainCategoriesController().CategoriesPanels().Views().size(), 5u);
+    EXPECT_EQ(ui.CardsCategoriesController().CategoriesPanels().Views().size(), 2u);
+    EXPECT_EQ(ui.BonusesCategoriesController().CategoriesPanels().Views().size(), 2u);
+    EXPECT_EQ(ui.CardsTypesCategoriesController().CategoriesButtons().Count(), 2);
+    for (const auto& tab : ui.MainCategoriesController().CategoriesButtons().Entries())
+        EXPECT_TRUE(tab.Value()->Button() && tab.Value()->Button()->Marker())
+            << Enum<lobby::MainCategories>::Name(tab.Key()) << " has no button with a marker";
+}
+
+TEST_F(LobbyScenePortrait, BuildsWithEveryPanelAndOpensOnTheBattleTab) {
+    lobby::LobbyUI& ui = Open();
+    ExpectEveryReferenceSet(ui);
+    EXPECT_EQ(ui.MainCategoriesController().Current(), lobby::MainCategories::Battle);
+    UIDriver driver(world, renderer.get());
+    EXPECT_TRUE(driver.IsActiveAndVisible("LobbyUI/Column/Pages/Battle/BtnBattle"))
+        << driver.WhyNotVisible("LobbyUI/Column/Pages/Battle/BtnBattle");
+    EXPECT_EQ(driver.ReadText("LobbyUI/Column/Pages/Battle/Online/Txt").rfind("Online: ", 0), 0u);
+    EXPECT_EQ(OutsideTheWindow(driver.Find("LobbyUI/Column")), "");
+    Shot("portrait-battle");
+
+    // Each tab by a tap: its page shows, the others hide, and only its button is lit.
+    struct Case {
+        lobby::MainCategories tab;
+        const char* page;
+    } cases[] = {{lobby::MainCategories::Seasons, "Seasons"},
+                 {lobby::MainCategories::Cards, "Cards"},
+                 {lobby::MainCategories::Shop, "Shop"},
+                 {lobby::MainCategories::DailyBonus, "DailyBonus"},
+                 {lobby::MainCategories::Battle, "Battle"}};
+    for (const Case& c : cases) {
+        const std::string name = Enum<lobby::MainCategories>::Name(c.tab);
+        SCOPED_TRACE(name);
+        driver.Tap("LobbyUI/Column/Tabs/" + name);
+        driver.WaitFrames(3);
+        EXPECT_EQ(ui.MainCategoriesController().Current(), c.tab);
+        for (const Case& other : cases)
+            EXPECT_EQ(driver.TryFind(std::string("LobbyUI/Column/Pages/") + other.page) != nullptr, other.tab == c.tab)
+                << other.page;
+        EXPECT_TRUE(driver.IsActiveAndVisible("LobbyUI/Column/Tabs/" + name + "/Selected"));
+        EXPECT_EQ(OutsideTheWindow(driver.Find("LobbyUI/Column")), "");
+        Shot("portrait-" + name);
+    }
+}
+
+TEST_F(LobbySceneLandscape, KeepsThePortraitColumnWholeOverABackgroundThatCoversTheWindow) {
+    lobby::LobbyUI& ui = Open();
+    ExpectEveryReferenceSet(ui);
+    UIDriver driver(world, renderer.get());
+    auto* column = driver.Find("LobbyUI/Column");
+    UIGraph::Shared().Build(world);
+    const Rect c = DrawnBounds(column);
+    EXPECT_NEAR(c.height, 1080, 1) << "the column is as tall as the window";
+    EXPECT_NEAR(c.width, 1080 * 1080 / 1920.f, 1) << "at the phone's proportions";
+    EXPECT_NEAR(c.center().x, 1920 / 2.f, 1) << "in the middle";
+    for (const char* tab : {"Battle", "Cards", "Shop"}) {
+        driver.Tap(std::string("LobbyUI/Column/Tabs/") + tab);
+        driver.WaitFrames(3);
+        EXPECT_EQ(OutsideTheWindow(column), "") << tab;
+        Shot(std::string("landscape-") + tab);
+    }
+    // The picture covers the whole window at its own proportions.
+    const Rect b = DrawnBounds(driver.Find("LobbyUI/Background"));
+    EXPECT_LE(b.x, 0);
+    EXPECT_LE(b.y, 0);
+    EXPECT_GE(b.xMax(), 1920);
+    EXPECT_GE(b.yMax(), 1080);
+    EXPECT_NEAR(b.width / b.height, 1080 / 1920.f, 0.01f);
+}
+
+TEST_F(LobbyScenePhone, TheSettingsOpenFromTheTopBarAndTheLanguageIsKept) {
+    Open();
+    UIDriver driver(world, renderer.get());
+    driver.Tap("LobbyUI/Column/TopPanel/Settings");
+    driver.WaitFrames(3);
+    ASSERT_TRUE(driver.IsActiveAndVisible("LobbyUI/Dialogs/SettingsModal/Body"))
+        << driver.WhyNotVisible("LobbyUI/Dialogs/SettingsModal/Body");
+    EXPECT_EQ(driver.ReadText("LobbyUI/Dialogs/SettingsModal/Body/MUSIC/Caption"), "Music");
+    // The language from the list (its fifth option), as the player picks it.
+    driver.Tap("LobbyUI/Dialogs/SettingsModal/Body/LANGUAGE/Languages");
+    driver.WaitFrames(2);
+    Shot("phone-settings-languages");
+    driver.Tap("LobbyUI/Dialogs/SettingsModal/Body/LANGUAGE/Languages/Dropdown List/Item 4: हिन्दी");
+    driver.WaitFrames(3);
+    EXPECT_EQ(framework::Localizer::Current(), framework::Languages::HI);
+    EXPECT_EQ(P().settings.language, framework::Languages::HI);
+    EXPECT_EQ(driver.ReadText("LobbyUI/Dialogs/SettingsModal/Body/MUSIC/Caption"),
+              framework::Localizer::Localize("MUSIC"));
+    EXPECT_EQ(OutsideTheWindow(driver.Find("LobbyUI/Dialogs/SettingsModal/Body")), "");
+    Shot("phone-settings-hindi");
+    driver.Tap("LobbyUI/Dialogs/SettingsModal/Body/Back");
+    driver.WaitFrames(2);
+    EXPECT_FALSE(driver.TryFind("LobbyUI/Dialogs/SettingsModal"));
+}
+
+TEST_F(LobbyScenePortrait, APendingLevelUpShowsItsWindowWithTheNewCards) {
+    auto& player = P().player;
+    int need = 0;
+    for (int l = player.Level() + 1; l <= 5; ++l) need += data::PlayerConfig::Instance().data.GetLevelData(l).needExperience;
+    player.AddExperience(need - player.Experience());
+    ASSERT_EQ(player.Level(), 5);
+    Open();
+    UIDriver driver(world, renderer.get());
+    ASSERT_TRUE(driver.IsActiveAndVisible("LobbyUI/Dialogs/LevelUpModal/Body"))
+        << driver.WhyNotVisible("LobbyUI/Dialogs/LevelUpModal/Body");
+    EXPECT_EQ(driver.ReadText("LobbyUI/Dialogs/LevelUpModal/Body/Title"), "LEVEL UP\n4 → 5");
+    auto* grid = driver.Find("LobbyUI/Dialogs/LevelUpModal/Body/Cards");
+    EXPECT_GT(grid->transform()->childCount(), 0);
+    EXPECT_EQ(OutsideTheWindow(driver.Find("LobbyUI/Dialogs/LevelUpModal/Body")), "");
+    Shot("portrait-levelup");
+    driver.Tap("LobbyUI/Dialogs/LevelUpModal/Body/Continue");
+    driver.WaitFrames(2);
+    EXPECT_FALSE(driver.TryFind("LobbyUI/Dialogs/LevelUpModal"));
+}
+
+}  // namespace
