@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/input/FingersGestures.h"
 #include "framework/localization/Localizer.h"
 #include "framework/services/ManualServerClock.h"
@@ -53,6 +54,7 @@ protected:
     LobbyFixture()
         : serverClock(std::make_shared<framework::ManualServerClock>(framework::DateTime(2026, 3, 2, 10, 0, 0))),
           world(std::make_unique<engine::ManualClock>(FRAME_SECONDS)) {
+        world.AddSystem(std::make_shared<engine::EventSystem>());
         engine::DataFolder::SetOverride(folder.path());
         progress::Progress::Forget();
         framework::ServerClock::Set(serverClock);
@@ -97,9 +99,10 @@ protected:
     // Open loads everything anew from the file.
     void Restart() {
         world.LoadSceneNow(NO_SCENE);
+        // The services first: one that asks for the progress while it goes would make a new one.
+        StopServices();
         engine::Destroy(P().gameObject());
         RunFrames(1);
-        StopServices();
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
         framework::Localizer::Change(framework::Languages::EN);

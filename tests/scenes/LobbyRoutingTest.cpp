@@ -13,7 +13,9 @@
 #include "data/enums/SeasonPoints.h"
 #include "data/enums/SeasonStagePlaces.h"
 #include "economy/chests/ChestsSystem.h"
+#include "economy/offers/VipHandler.h"
 #include "economy/shop/OfferGrants.h"
+#include "economy/timed/DailyBonusHandler.h"
 #include "economy/missions/DailyMissionsHandler.h"
 #include "framework/utils/GameFuncs.h"
 #include "lobby/markers/LobbyMarkerSystem.h"
@@ -72,16 +74,14 @@ protected:
         RewardView().Tap();
         RunFrames(1);
     }
-    // The player taps through the chest's rewards and takes them.
+    // The player taps through the chest's rewards and takes them; the next chest, if any, shows after.
     void TakeUnboxing() {
-        for (int taps = 0; Unboxing().IsShowed() && taps < 50; ++taps) {
-            if (Unboxing().IsTakeShown())
-                Unboxing().ClickTake();
-            else
-                Unboxing().Tap();
+        for (int taps = 0; !Unboxing().IsTakeShown() && taps < 50; ++taps) {
+            Unboxing().Tap();
             RunSeconds(0.1);
         }
-        if (RewardView().IsShowed()) CloseReward();
+        Unboxing().ClickTake();
+        RunFrames(2);
     }
 
     // The shop's widget of the offer, on the shop page.
@@ -97,6 +97,7 @@ protected:
     }
     // A time-limited offer on sale for another hour.
     void OpenTemporaryOffer(int offerId) {
+        P().ModifyByConfigs();
         auto* record = P().premiumShop.offers.FindById(offerId);
         ASSERT_NE(record, nullptr);
         record->isEnable = true;
@@ -138,7 +139,6 @@ TEST_F(LobbyRouting, ADailyBonusOfTwoChestsEntersBothAtOnceAndShowsThemInTurn) {
     for (int i = 0; i < 3 && Unboxing().IsShowed(); ++i) {
         ++views;
         TakeUnboxing();
-        RunFrames(2);
     }
     EXPECT_EQ(views, 2);
     EXPECT_FALSE(Unboxing().IsShowed());
@@ -172,7 +172,6 @@ TEST_F(LobbyRouting, ATimeLimitedOfferShowsItsChestThenEachOtherRewardAfterThePr
     ASSERT_TRUE(Unboxing().IsShowed());
     EXPECT_EQ(Unboxing().GetModel().chestType, data::Chests::Golden);
     TakeUnboxing();
-    RunFrames(2);
     EXPECT_EQ(ShownReward(), RewardOf(EnumValue::Of(GameResources::Crystals), 150));
     CloseReward();
     EXPECT_EQ(ShownReward(), RewardOf(EnumValue::Of(GameResources::Coins), 1500));
@@ -322,18 +321,16 @@ public:
     EnumValue PurchaseVariantDiscount() const override { return PurchaseVariant(); }
 };
 
-TEST_F(LobbyRouting, AnOfferOfAnUnknownPriceKindIsLoggedAndNotGranted) {
+// Its widget refuses it before a price can be asked, so nothing reaches the hub or the progress.
+TEST_F(LobbyRouting, AnOfferOfAnUnknownPriceKindIsRefusedBeforeAnythingIsPaid) {
     OpenOnTheShop();
     OfferOfNoPrice odd;
     odd.id = 61;
-    UI().OfferInfoModal().SetOffer(odd);
-    UI().OfferInfoModal().Show();
     const int coins = P().game.GetResource(GameResources::Coins);
-    UI().OfferInfoModal().OfferObject()->ClickBuy();
+    EXPECT_THROW(UI().OfferInfoModal().SetOffer(odd), std::logic_error);
     RunFrames(2);
-    EXPECT_TRUE(log.Contains("Undefine type: Silver"));
     EXPECT_EQ(P().game.GetResource(GameResources::Coins), coins);
-    log.Clear();
+    EXPECT_FALSE(RewardView().IsShowed());
 }
 
 // ---- seasons
@@ -358,8 +355,9 @@ TEST_F(LobbyRouting, SeasonTakesGrantTheBaseRewardAndSendTheVipOneToTheShopWitho
     EXPECT_TRUE(P().GetById(0)->stages.At(0).basePlace.isTakedReward);
     EXPECT_TRUE(RewardView().IsShowed() || Unboxing().IsShowed()) << "the reward is shown at once";
 
+    economy::VipHandler::SetDateTimeEndVip(framework::Add(serverClock->Now(), framework::TimeSpan::FromDays(7)));
     P().game.ActiveVIP();
-    TakeUnboxing();
+    if (Unboxing().IsShowed()) TakeUnboxing();
     if (RewardView().IsShowed()) CloseReward();
     UI().Seasons().ClickTake(0, data::SeasonStagePlaces::VIP);
     EXPECT_TRUE(P().GetById(0)->stages.At(0).vipPlace.isTakedReward);
@@ -424,9 +422,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LobbyRouting, MarkersFollowWhatWaitsAndGoOutWithTheTakes) {
     P().ModifyByConfigs();
-    P().dailyBonus.isTakedReward = true;
     P().premiumShop.isPurchasedFreeCards = true;
     OpenAndStart();
+    TapMainTab(Main::DailyBonus);
+    UI().DailyBonus().ClickTakeReward(economy::DailyBonusHandler::ActiveDayIndex());
+    ASSERT_TRUE(P().dailyBonus.isTakedReward);
+    if (Unboxing().IsShowed()) TakeUnboxing();
+    if (RewardView().IsShowed()) CloseReward();
     auto missions = economy::DailyMissionsHandler::GetModels().ToVector();
     ASSERT_FALSE(missions.empty());
     missions.front()->Add(missions.front()->Target());
@@ -438,7 +440,7 @@ TEST_F(LobbyRouting, MarkersFollowWhatWaitsAndGoOutWithTheTakes) {
     EXPECT_EQ(markers.IsActive(Markers::PremiumShopCategory), economy::FortuneWheelHandler::IsExistFreeSpin());
     EXPECT_TRUE(MainTabs().CategoriesButtons().Item(Main::DailyBonus)->Button()->Marker()->IsShowed());
 
-    TapMainTab(Main::DailyBonus);
+    Tap(UI().BonusesCategoriesController().CategoriesButtons().Item(lobby::BonusesCategoriesController::Categories::DailyMissions).Get());
     UI().DailyMissions().ClickTakeReward(0);
     EXPECT_TRUE(missions.front()->IsTakedReward());
     EXPECT_FALSE(markers.IsActive(Markers::Bonuses_DailyMissionsCategory)) << "the take refreshes the markers";
