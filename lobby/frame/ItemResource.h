@@ -20,6 +20,8 @@ public:
     // Designer wiring.
     void SetValueText(engine::Text* text) { _txtValue = text; }
     void SetButton(engine::Button* button) { _btn = button; }
+    engine::Text* ValueText() const { return _txtValue.TryGet(); }
+    engine::Button* Button() const { return _btn.TryGet(); }
 
 protected:
     // The "+" raises onClickAdd from now on.

@@ -44,6 +44,9 @@ public:
     void SetPlayerUI(PlayerUI* playerUI) { _playerUI = playerUI; }
     void SetPlayerButton(engine::Button* button) { _btnPlayer = button; }
     void SetSettingsButton(engine::Button* button) { _btnSettings = button; }
+    ItemResource* Resource(data::GameResources resource) const { return _resources.Item(resource).Get(); }
+    framework::AbstractPanel* VipPanel() const { return _pnlVIP.TryGet(); }
+    engine::Button* SettingsButton() const { return _btnSettings.TryGet(); }
 
 protected:
     // Stops hearing the buttons and VIP.

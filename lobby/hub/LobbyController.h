@@ -25,6 +25,11 @@
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
 #include "framework/containers/EnumValue.h"
+#include "lobby/cards/CardInventoryWrapper.h"
+#include "lobby/cards/ItemCardPlaceUI.h"
+#include "lobby/chests/ChestsController.h"
+#include "lobby/hub/LobbyUI.h"
+#include "lobby/markers/LobbyMarkerSystem.h"
 #include "lobby/rewards/RewardVisualizer.h"
 #include "lobby/seasons/SeasonStagePlace.h"
 #include "lobby/tabs/IReadOnlyCategory.h"
@@ -32,6 +37,7 @@
 #include "lobby/tabs/CardsCategoriesController.h"
 #include "lobby/tabs/CardsTypesCategoriesController.h"
 #include "lobby/tabs/BonusesCategoriesController.h"
+#include "lobby/tutorial/LobbySceneTutorial.h"
 #include "progress/MergeSystem.h"
 
 namespace data {
@@ -47,13 +53,6 @@ class SpellDataModel;
 
 namespace lobby {
 
-class LobbyUI;
-class ChestsController;
-class LobbySceneTutorial;
-class LobbyMarkerSystem;
-class ItemCardPlaceUI;
-class CardInventoryWrapper;
-class BattleDeckUI;
 class PremiumShopOfferObject;
 namespace SlotsBoxUnlocking {
 class ItemSlotBoxUnlocking;

@@ -31,6 +31,9 @@ public:
     void SetLevelUpText(engine::Text* text) { _txtLevelUp = text; }
     void SetGridCards(engine::Transform* grid) { _gridCards = grid; }
     void SetContinueButton(framework::CustomButton* button) { _btnContinue = button; }
+    engine::Text* LevelUpText() const { return _txtLevelUp.TryGet(); }
+    engine::Transform* GridCards() const { return _gridCards.TryGet(); }
+    framework::CustomButton* ContinueButton() const { return _btnContinue.TryGet(); }
 
 protected:
     // After the dialog's own set-up, continue hides it.

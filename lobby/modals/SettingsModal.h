@@ -28,6 +28,9 @@ public:
     void SetMusicsSlider(engine::Slider* slider) { _sliderMusics = slider; }
     void SetSFXsSlider(engine::Slider* slider) { _sliderSFXs = slider; }
     void SetLanguagesDropdown(engine::Dropdown* dropdown) { _dropdownLanguages = dropdown; }
+    engine::Slider* MusicsSlider() const { return _sliderMusics.TryGet(); }
+    engine::Slider* SFXsSlider() const { return _sliderSFXs.TryGet(); }
+    engine::Dropdown* LanguagesDropdown() const { return _dropdownLanguages.TryGet(); }
 
 protected:
     // After the dialog's own set-up: one option per language, with its own name and flag, the saved one

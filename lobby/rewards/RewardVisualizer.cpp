@@ -55,6 +55,7 @@ void RewardVisualizer::Awake() {
 }
 
 void RewardVisualizer::SetModel(const Model& model) {
+    _model = model;
     if (auto* caption = _caption.TryGet())
         caption->SetText(model.caption + " +" + std::to_string(model.quantity));
 }

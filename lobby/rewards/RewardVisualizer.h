@@ -4,6 +4,7 @@
 // settle; a tap on the screen then closes the panel, and a tap during the reveal jumps to its end and closes
 // the panel 0.4 s later. Closing raises the panel's hide event, on which the lobby and the chest unboxing
 // show the next reward. The caller shows the panel before ShowReward.
+#include <optional>
 #include <string>
 
 #include "engine/core/Coroutine.h"
@@ -66,6 +67,8 @@ public:
 
     // Shows the model's picture, caption and "+" with the quantity.
     void SetModel(const Model& model);
+    // The reward given last, none before the first.
+    const std::optional<Model>& GetModel() const { return _model; }
     // Plays the reveal of the current model, with its sound: Showing at once, Showed 1.4 s later.
     void ShowReward();
     // Takes the current reveal back (Hided); the panel stays shown for the next one.
@@ -87,6 +90,7 @@ private:
     void StopShowing();
 
     RewardStates _rewardState = RewardStates::Hided;
+    std::optional<Model> _model;
     engine::Ref<engine::Text> _caption;
     engine::Ref<engine::Button> _btnTapZone;
     engine::CoroutineHandle _showing;

@@ -26,6 +26,7 @@ public:
     // The reveal that shows each reward (the lobby's one).
     void Init(RewardVisualizer* rewardVisualizer) { _rewardVisualizer = rewardVisualizer; }
     void SetModel(Model model);
+    const Model& GetModel() const { return _model; }
     // The first step: nothing revealed, every reward counted as left, Take hidden. A chest that gave nothing
     // offers Take at once, so that the view can still be closed.
     void Default();

@@ -56,6 +56,7 @@ PackSequence NotEnoughResourcesModal::Model::GetRange(PackSequence offers, int c
 }
 
 void NotEnoughResourcesModal::SetModel(const Model& model) {
+    _model = model;
     std::vector<const Shop::AbstractPremiumOffer*> offers(model.resourecesOffers.begin(),
                                                           model.resourecesOffers.end());
     ShowOffers("Not enough " + engine::Enum<data::GameResources>::Name(model.gameResource) + ": " +

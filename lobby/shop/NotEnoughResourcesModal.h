@@ -2,6 +2,7 @@
 // The dialog for a resource the player lacks (a card upgrade, a chest unlock, a wheel spin, an offer paid in
 // a resource): how much is missing and up to three resource packs that cover it. Closing it, by any road,
 // destroys its widgets.
+#include <optional>
 #include <vector>
 
 #include "data/economy/PremiumShopConfig.h"
@@ -39,8 +40,13 @@ public:
 
     // Tells what is missing and shows one widget per chosen pack.
     void SetModel(const Model& model);
+    // The shortfall told last, none before the first.
+    const std::optional<Model>& GetModel() const { return _model; }
     // Hides the dialog, then destroys its widgets.
     void Hide() override;
+
+private:
+    std::optional<Model> _model;
 };
 
 }  // namespace lobby

@@ -23,7 +23,11 @@
 #include "lobby/hub/LobbyController.h"
 #include "lobby/hub/LobbyUI.h"
 #include "lobby/tutorial/LobbySceneTutorial.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/localization/Localizer.h"
 #include "progress/AutoProgressSaver.h"
+#include "progress/Progress.h"
+#include "progress/SettingsSoundVolumes.h"
 #include "progress/models/CardsModelFactory.h"
 #include "progress/models/RewardCards.h"
 #include "scenes/cards/CardTemplates.h"
@@ -106,7 +110,7 @@ void BuildLobby() {
     chests->SetPanelChest(battle.flyingChest);
     chests->SetImageChest(battle.flyingChestImage);
     chests->SetMarkerWarning(battle.slotsFullWarning);
-    chests->SetTimes(0.5f, 1.2f);
+    chests->SetTimes(0.5f, 1.5f);
     chests->SetScales(1.2f, 0.45f);
     auto* tutorial = logic->AddComponent<lobby::LobbySceneTutorial>();
     auto* hub = logic->AddComponent<lobby::LobbyController>();
@@ -130,6 +134,10 @@ void LobbyScene::Register() {
 }
 
 void LobbyScene::StartServices() {
+    // The player's sound volumes and language, kept in the saved settings.
+    framework::SoundManager::SetVolumes(std::make_shared<progress::SettingsSoundVolumes>());
+    framework::SoundManager::Instance()->Init();
+    framework::Localizer::Change(progress::Progress::Instance()->settings.language);
     economy::ChestsHandler::Install();
     if (!economy::ChestsHandler::IsRunning()) economy::ChestsHandler::Run();
     if (!economy::EnergyRestoring::IsRunning()) economy::EnergyRestoring::Run();
