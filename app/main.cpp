@@ -34,7 +34,7 @@
 #include "scenes/battle/BattleLevelScenes.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "ai/ComputerOpponent.h"
-#include "framework/services/ManualServerClock.h"
+#include "framework/services/IServerClock.h"
 #include "framework/services/ServerClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
@@ -128,6 +128,12 @@ bool ShowsWindows() {
     return requested && name == requested;
 }
 
+// The device's own clock in UTC, standing in for the server's.
+class DeviceClock final : public framework::IServerClock {
+public:
+    framework::DateTime Now() const override { return framework::DateTime::UtcNow(); }
+};
+
 // Quits the world after a number of frames.
 class FrameLimit : public engine::FrameSystem {
 public:
@@ -199,10 +205,9 @@ int main(int argc, char** argv) {
             progress::Progress::Instance()->ModifyByConfigs();
             ai::ComputerOpponent::RunServices();
             if (options.scene == scenes::LobbyScene::SCENE) {
-                // Nothing sets the server clock before the start-up exists: the lobby's services run on one
-                // that starts at the device's time and stands still.
-                if (!framework::ServerClock::HasSource())
-                    framework::ServerClock::Set(std::make_shared<framework::ManualServerClock>(framework::DateTime::UtcNow()));
+                // Nothing asks the server for its time before the start-up exists: the lobby's services run
+                // on the device's clock (a headless run's game clock is manual, its timers still read this).
+                if (!framework::ServerClock::HasSource()) framework::ServerClock::Set(std::make_shared<DeviceClock>());
                 scenes::LobbyScene::StartServices();
             }
             world.LoadSceneNow(options.scene);

@@ -161,23 +161,6 @@ void LobbyController::OnDisable() {
     _enabledSubscriptions.clear();
 }
 
-void LobbyController::OnDestroy() {
-    // A wheel reward still waiting for the wheel to stop is the player's all the same.
-    if (_pendingWheelReward && progress::Progress::HasInstance()) {
-        const auto [kind, quantity] = *_pendingWheelReward;
-        _pendingWheelReward.reset();
-        try {
-            if (kind.Is<data::Chests>()) {
-                for (int i = 0; i < quantity; ++i) RollChest(kind.As<data::Chests>());
-            } else {
-                Saved().EnrollToProgress(kind, quantity);
-            }
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("The wheel's reward could not be entered: ") + e.what());
-        }
-    }
-}
-
 void LobbyController::Start() {
     battle::Logger::LogSceneLoad(battle::Scenes::Lobby);
     UI().MainCategoriesController().SimulateClick(MainTab::Battle);
@@ -612,13 +595,10 @@ void LobbyController::DailyMissionsHandler_onTakedReward(economy::AbstractDailyM
 void LobbyController::FortuneWheel_onRun() { UI().NoTapPanel().Show(); }
 
 void LobbyController::FortuneWheel_onDrop(const EnumValue& kind, int quantity) {
-    _pendingWheelReward = std::make_pair(kind, quantity);
-    framework::GameFuncs::Instance()->DoActionAfterTime(this, WHEEL_REWARD_DELAY_SECONDS, [this] {
-        if (!_pendingWheelReward) return;
-        const auto [rewardKind, rewardQuantity] = *_pendingWheelReward;
-        _pendingWheelReward.reset();
+    // The reward once the wheel has come to rest; the no-tap panel holds the lobby's buttons meanwhile.
+    framework::GameFuncs::Instance()->DoActionAfterTime(this, WHEEL_REWARD_DELAY_SECONDS, [this, kind, quantity] {
         UI().NoTapPanel().Hide();
-        GetReward(rewardKind, rewardQuantity);
+        GetReward(kind, quantity);
         UI().PremiumShop().FortuneWheel()->UpdateVisual();
     });
 }

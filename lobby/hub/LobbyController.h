@@ -82,7 +82,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     using MainTab = MainCategoriesController::Categories;
@@ -171,8 +170,6 @@ private:
     std::vector<RewardVisualizer::Model> _rewardsToShow;
     int _rewardShown = -1;
     engine::ScopedSubscription _rewardSequenceStep;
-    // A wheel reward waiting for the wheel to stop; entered at once if the lobby goes before that.
-    std::optional<std::pair<framework::EnumValue, int>> _pendingWheelReward;
     // The grant presented last (product id and its grant count): a second relay of it is not presented.
     std::optional<std::pair<int, int>> _presentedGrant;
 };

@@ -333,6 +333,29 @@ TEST_F(LobbyRouting, AnOfferOfAnUnknownPriceKindIsRefusedBeforeAnythingIsPaid) {
     EXPECT_FALSE(RewardView().IsShowed());
 }
 
+// ---- the fortune wheel
+
+TEST_F(LobbyRouting, AWheelRewardComesWhenTheWheelHasStoppedAndNoTapIsTakenMeanwhile) {
+    P().game.SetResource(GameResources::Crystals, 1000);  // a spin, free or not
+    OpenOnTheShop();
+    auto& wheel = *UI().PremiumShop().FortuneWheel();
+    bool dropped = false;
+    subscriptions.emplace_back(wheel.OnDrop().Subscribe([&](const auto&) { dropped = true; }));
+    wheel.ClickRun();
+    RunFrames(1);
+    EXPECT_TRUE(UI().NoTapPanel().IsShowed()) << "the spin blocks the screen";
+    for (int i = 0; i < 900 && !dropped; ++i) RunFrames(1);
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(UI().NoTapPanel().IsShowed());
+    EXPECT_FALSE(RewardView().IsShowed() || Unboxing().IsShowed());
+    RunSeconds(0.7);
+    EXPECT_FALSE(RewardView().IsShowed() || Unboxing().IsShowed()) << "not before 0.8 s";
+    RunSeconds(0.2);
+    EXPECT_FALSE(UI().NoTapPanel().IsShowed());
+    EXPECT_TRUE(RewardView().IsShowed() || Unboxing().IsShowed());
+    EXPECT_EQ(log.CountErrors(), 0);
+}
+
 // ---- seasons
 
 TEST_F(LobbyRouting, SeasonTakesGrantTheBaseRewardAndSendTheVipOneToTheShopWithoutVip) {
