@@ -15,6 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/localization/Localizer.h"
+#include "framework/services/ManualServerClock.h"
+#include "framework/services/ServerClock.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "lobby/hub/LobbyController.h"
 #include "progress/Progress.h"
@@ -29,6 +31,7 @@ public:
         std::filesystem::remove_all(folder);
         engine::DataFolder::SetOverride(folder);
         progress::Progress::Forget();
+        framework::ServerClock::Set(std::make_shared<framework::ManualServerClock>(framework::DateTime(2026, 3, 2, 10, 0, 0)));
         framework::SoundManagerTemplate::Register();
         if (!framework::Localizer::IsInited()) framework::Localizer::Init();
         scenes::LobbyScene::Register();
@@ -39,10 +42,12 @@ public:
         scenes::LobbyScene::StartServices();
     }
     ~LobbyBench() {
+        scenes::LobbyScene::StopServices();
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
         engine::DataFolder::SetOverride({});
         std::filesystem::remove_all(folder);
+        framework::ServerClock::Reset();
     }
 
     // Loads the lobby and runs frames until its start has ended; false when it never ends.

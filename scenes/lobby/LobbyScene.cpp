@@ -155,4 +155,17 @@ void LobbyScene::StartServices() {
     economy::OfferGrants::Install();
 }
 
+void LobbyScene::StopServices() {
+    economy::ChestsHandler::Stop();
+    economy::EnergyRestoring::Stop();
+    economy::VipHandler::Stop();
+    economy::PremiumShopHandler::Stop();
+    economy::DailyBonusHandler::Stop();
+    framework::FingersGestures::Stop();
+    economy::TemporaryOffersHandler::Stop();
+    economy::FortuneWheelHandler::Stop();
+    progress::AutoProgressSaver::Stop();
+    economy::DailyMissionsHandler::Stop();
+}
+
 }  // namespace scenes

@@ -13,13 +13,7 @@
 #include "ai/difficulty/MMRSystem.h"
 #include "battle/level/BattleServices.h"
 #include "battle/level/Logger.h"
-#include "economy/chests/ChestsHandler.h"
 #include "economy/missions/DailyMissionsHandler.h"
-#include "economy/offers/PremiumShopHandler.h"
-#include "economy/offers/TemporaryOffersHandler.h"
-#include "economy/offers/VipHandler.h"
-#include "economy/timed/DailyBonusHandler.h"
-#include "economy/timed/EnergyRestoring.h"
 #include "economy/timed/FortuneWheelHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -29,7 +23,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/input/FingersGestures.h"
 #include "framework/localization/Localizer.h"
 #include "framework/services/ManualServerClock.h"
 #include "framework/services/ServerClock.h"
@@ -38,7 +31,6 @@
 #include "lobby/hub/LobbyController.h"
 #include "lobby/hub/LobbyUI.h"
 #include "lobby/tutorial/LobbySceneTutorial.h"
-#include "progress/AutoProgressSaver.h"
 #include "progress/Progress.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -108,16 +100,10 @@ protected:
         framework::Localizer::Change(framework::Languages::EN);
     }
 
+    // The lobby's services stopped, and those that keep state for a run forgotten.
     static void StopServices() {
-        economy::ChestsHandler::Stop();
-        economy::EnergyRestoring::Stop();
-        economy::VipHandler::Stop();
-        economy::PremiumShopHandler::Stop();
-        economy::DailyBonusHandler::Stop();
-        framework::FingersGestures::Stop();
-        economy::TemporaryOffersHandler::Stop();
+        scenes::LobbyScene::StopServices();
         economy::FortuneWheelHandler::Reset();
-        progress::AutoProgressSaver::Stop();
         economy::DailyMissionsHandler::Reset();
         ai::ComplexitySystem::Stop();
         ai::MMRSystem::Stop();

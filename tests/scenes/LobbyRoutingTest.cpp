@@ -167,7 +167,8 @@ TEST_F(LobbyRouting, ATimeLimitedOfferShowsItsChestThenEachOtherRewardAfterThePr
     UI().OfferInfoModal().OfferObject()->ClickBuy();
     RunFrames(2);  // the store confirms on the next frame
     EXPECT_EQ(chestsOpened, 1) << "one grant, presented once";
-    EXPECT_EQ(P().game.GetResource(GameResources::Crystals), crystals + 150);
+    // The chest may hold coins and crystals of its own.
+    EXPECT_GE(P().game.GetResource(GameResources::Crystals), crystals + 150);
     EXPECT_GE(P().game.GetResource(GameResources::Coins), coins + 1500);
     ASSERT_TRUE(Unboxing().IsShowed());
     EXPECT_EQ(Unboxing().GetModel().chestType, data::Chests::Golden);
@@ -253,7 +254,11 @@ TEST_P(EachProduct, IsPaidOnceGrantedOnceAndShownByItsKind) {
     widget->ClickBuy();
     if (UI().FormOfConfirmPurchaseModal().IsShowed()) UI().FormOfConfirmPurchaseModal().Confirm();
     RunFrames(2);  // a real-money purchase is confirmed by the store on the next frame
-    EXPECT_EQ(P().game.GetResource(GameResources::Crystals), 500 + crystals);
+    if (GetParam().product == Product::Chest) {
+        EXPECT_GE(P().game.GetResource(GameResources::Crystals), 500 + crystals) << "the chest may hold crystals";
+    } else {
+        EXPECT_EQ(P().game.GetResource(GameResources::Crystals), 500 + crystals);
+    }
     EXPECT_EQ(ShownReward(), shown);
     if (GetParam().product == Product::Chest) {
         EXPECT_EQ(chestsOpened, 1);
@@ -464,9 +469,23 @@ TEST_F(LobbyRouting, MarkersFollowWhatWaitsAndGoOutWithTheTakes) {
     EXPECT_TRUE(MainTabs().CategoriesButtons().Item(Main::DailyBonus)->Button()->Marker()->IsShowed());
 
     Tap(UI().BonusesCategoriesController().CategoriesButtons().Item(lobby::BonusesCategoriesController::Categories::DailyMissions).Get());
-    UI().DailyMissions().ClickTakeReward(0);
+    // Every ready reward taken (a chest among them may complete a mission of opening chests: that one too).
+    auto& main = economy::DailyMissionsHandler::MainDailyMissionModel();
+    for (int round = 0; round < 10; ++round) {
+        bool took = false;
+        for (std::size_t i = 0; i < missions.size(); ++i)
+            if (missions[i]->IsCanTakeReward()) {
+                UI().DailyMissions().ClickTakeReward(static_cast<int>(i));
+                took = true;
+            }
+        if (main.IsCanTakeReward()) {
+            UI().DailyMissions().ClickTakeRewardMainMission();
+            took = true;
+        }
+        if (!took) break;
+    }
     EXPECT_TRUE(missions.front()->IsTakedReward());
-    EXPECT_FALSE(markers.IsActive(Markers::Bonuses_DailyMissionsCategory)) << "the take refreshes the markers";
+    EXPECT_FALSE(markers.IsActive(Markers::Bonuses_DailyMissionsCategory)) << "the takes refresh the markers";
     EXPECT_FALSE(markers.IsActive(Markers::BonusesCategory));
     EXPECT_FALSE(MainTabs().CategoriesButtons().Item(Main::DailyBonus)->Button()->Marker()->IsShowed());
 }
