@@ -93,6 +93,12 @@ progress::Progress& Saved() { return *progress::Progress::Instance(); }
 
 void PlaySFX(SFXs sfx) { framework::SoundManager::Instance()->PlayOneShotSFX(sfx); }
 
+// The saved deck of a row of the deck page: the heroes' or the spell cards'.
+progress::BattleDeck& DeckRow(progress::Progress& saved, bool isSpellRow) {
+    if (isSpellRow) return saved.battleDeckSpellsCard;
+    return saved.battleDeck;
+}
+
 // Clicks the inventory's first tile, when it has one.
 bool ClickFirstTile(CardsInventoryUI& inventory) {
     const auto tiles = inventory.Items();
@@ -369,8 +375,7 @@ void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpel
     auto& saved = Saved();
     ChooseCardModalUI& modal = UI().ChooseCardModal();
     std::shared_ptr<CardsInventorAbstractModel> candidates;
-    progress::BattleDeck& deck =
-        isSpellRow ? static_cast<progress::BattleDeck&>(saved.battleDeckSpellsCard) : saved.battleDeck;
+    progress::BattleDeck& deck = DeckRow(saved, isSpellRow);
     if (isSpellRow)
         candidates = std::make_shared<SpellCardsInventorBattleDeckModel>(saved.spellsCards, deck);
     else
@@ -385,8 +390,7 @@ void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpel
             auto& progress = Saved();
             ItemCardPlaceUI* target = _tItemPlace.TryGet();
             if (!target) return;
-            progress::BattleDeck& row =
-                isSpellRow ? static_cast<progress::BattleDeck&>(progress.battleDeckSpellsCard) : progress.battleDeck;
+            progress::BattleDeck& row = DeckRow(progress, isSpellRow);
             if (target->index < 0 || target->index >= static_cast<int>(row._cardPlaces.size()))
                 throw std::out_of_range("No deck place " + std::to_string(target->index));
             row._cardPlaces.At(static_cast<std::size_t>(target->index)).Place(instanceId);
