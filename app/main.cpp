@@ -27,7 +27,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ToolkitDemo.h"
 #include "framework/localization/Localizer.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "progress/Progress.h"
@@ -55,7 +54,6 @@ struct Options {
 
 // Every scene the game can open, the start-up's stand-in included.
 void RegisterScenes() {
-    app::ToolkitDemo::Register();
     scenes::BattleLevelScenes::Register();
     scenes::LobbyScene::Register();
 }
@@ -194,9 +192,8 @@ int main(int argc, char** argv) {
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 
-        if (options.scene.empty()) {
-            world.LoadSceneNow(app::ToolkitDemo::SCENE);
-        } else {
+        if (options.scene.empty()) options.scene = scenes::LobbyScene::SCENE;
+        {
             // What a battle needs of the start-up: the sounds, the texts, the saved progress brought up to the
             // data sets (a first run gets the default deck), and the difficulty and rating services, which
             // hear the battle's end before the battle scene does.

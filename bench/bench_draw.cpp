@@ -1,5 +1,5 @@
-// Cost of a whole headless frame with drawing (software renderer) of the toolkit scene the game opens
-// (app/ToolkitDemo): layout, pointer events, the draw list and the pixels, at two phone sizes.
+// Cost of a whole headless frame with drawing (software renderer) of the toolkit scene of the tests
+// (tests/engine/ui/ToolkitDemo): layout, pointer events, the draw list and the pixels, at two phone sizes.
 // "Still" pauses game time (nothing moves, as on a menu waiting for a tap); "Animated" lets the scene's
 // radial timer and spinning badge change every frame (near the end of the draw list); "Redrawn" also
 // changes the backdrop, the first graphic, every frame, so that the whole list is drawn each time.
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ToolkitDemo.h"
+#include "tests/engine/ui/ToolkitDemo.h"
 #include "bench/BattleScene.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -35,8 +35,8 @@ struct DrawScene {
         renderer = std::make_shared<Renderer>(RendererOptions{true, width, height, "bench"});
         world.AddSystem(std::make_shared<EventSystem>());
         world.AddSystem(renderer);
-        app::ToolkitDemo::Register();
-        world.LoadSceneNow(app::ToolkitDemo::SCENE);
+        engine::testing::ToolkitDemo::Register();
+        world.LoadSceneNow(engine::testing::ToolkitDemo::SCENE);
         world.RunFrames(3);  // fonts, layouts and textures are made on the first frames
     }
     ~DrawScene() { UIGraph::Shared().Clear(); }

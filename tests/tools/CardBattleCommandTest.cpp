@@ -72,14 +72,14 @@ TEST_F(CardBattleCommandTest, AnUnknownSceneIsRefusedWithTheNamesOfTheScenes) {
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.status, 2) << run.errors;
     EXPECT_NE(run.errors.find("unknown scene Arena"), std::string::npos) << run.errors;
-    for (const char* name : {"BattleLevelAI", "BattleLevelTutorial", "BattleLevelTwoAI", "Lobby", "ToolkitDemo"})
+    for (const char* name : {"BattleLevelAI", "BattleLevelTutorial", "BattleLevelTwoAI", "Lobby"})
         EXPECT_NE(run.errors.find(name), std::string::npos) << name << " is not named\n" << run.errors;
 }
 
 // Each battle a player can be sent to, and the lobby with its services, opens by its name on the saved
 // progress of a first run (the default deck), plays its opening and first turns headless and draws them.
 TEST_F(CardBattleCommandTest, EveryBattleSceneOpensByItsNameOnTheSavedProgress) {
-    for (const char* scene : {"BattleLevelAI", "BattleLevelTutorial", "Lobby", "ToolkitDemo"}) {
+    for (const char* scene : {"BattleLevelAI", "BattleLevelTutorial", "Lobby"}) {
         SCOPED_TRACE(scene);
         const auto shot = data.path() / (std::string(scene) + ".png");
         const auto run = testing_tools::RunProgram(

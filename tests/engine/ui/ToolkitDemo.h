@@ -1,10 +1,10 @@
 #pragma once
 // A small built-in scene that shows the UI toolkit (texts in three scripts, a button, a toggle, a
-// slider, a dropdown, a text field, a clipped scroll list, a radial fill and a spinning badge). The game
-// opens it until its start-up scene exists.
+// slider, a dropdown, a text field, a clipped scroll list, a radial fill and a spinning badge): the drawing
+// benchmark draws it and a test keeps it building.
 #include <string>
 
-namespace app {
+namespace engine::testing {
 
 class ToolkitDemo {
 public:
@@ -13,4 +13,4 @@ public:
     static void Register();
 };
 
-}  // namespace app
+}  // namespace engine::testing

@@ -1,4 +1,4 @@
-#include "app/ToolkitDemo.h"
+#include "tests/engine/ui/ToolkitDemo.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-namespace app {
+namespace engine::testing {
 using namespace engine;
 
 namespace {
@@ -168,4 +168,4 @@ void Build() {
 
 void ToolkitDemo::Register() { World::RegisterScene(SCENE, Build); }
 
-}  // namespace app
+}  // namespace engine::testing
