@@ -6,12 +6,13 @@
 //   --size WxH         the window's (or surface's) first size in pixels, portrait by default (540x960)
 //   --frames N         quit after N frames
 //   --screenshot PATH  save a PNG of the last frame before quitting
-//   --scene NAME       open that scene instead, on the saved progress: BattleLevelAI (the battle against
-//                      the computer), BattleLevelTutorial (the first battle), BattleLevelTwoAI (the computer
-//                      playing itself for the balance statistics, written to the log), Lobby (with the
-//                      background services running), ToolkitDemo
+//   --scene NAME       open that scene instead of the splash, on the saved progress, with what the splash
+//                      brings up (without waiting for the network): Lobby, FindingOpponent, BattleLevelAI (the
+//                      battle against the computer), BattleLevelTutorial (the first battle), BattleLevelTwoAI
+//                      (the computer playing itself for the balance statistics, written to the log), Splash
 //
-// Until the start-up scene exists the game opens a built-in scene that shows the UI toolkit.
+// The game opens the splash, which waits for the network and the server's time, brings up the saved
+// progress and the background services, and opens the lobby (a new player's first battle before it).
 //
 // One game runs per data folder: a second one on the same folder says so and exits with status 3. Without
 // a display (and without --headless) the game says that one is needed and exits with status 1, instead of
@@ -27,14 +28,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/localization/Localizer.h"
-#include "framework/sound/SoundManagerTemplate.h"
-#include "progress/Progress.h"
-#include "scenes/battle/BattleLevelScenes.h"
-#include "scenes/lobby/LobbyScene.h"
-#include "ai/ComputerOpponent.h"
+#include "app/flow/SceneLoader.h"
+#include "app/startup/BackgroundServices.h"
+#include "app/startup/Splash.h"
 #include "framework/services/IServerClock.h"
 #include "framework/services/ServerClock.h"
+#include "framework/sound/SoundManagerTemplate.h"
+#include "scenes/battle/BattleLevelScenes.h"
+#include "scenes/lobby/LobbyScene.h"
+#include "scenes/startup/SplashScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/DataFolder.h"
@@ -52,8 +54,10 @@ struct Options {
     std::string scene;
 };
 
-// Every scene the game can open, the start-up's stand-in included.
+// Every scene the game can open, and the templates the start-up uses.
 void RegisterScenes() {
+    framework::SoundManagerTemplate::Register();
+    scenes::SplashScene::Register();
     scenes::BattleLevelScenes::Register();
     scenes::LobbyScene::Register();
 }
@@ -92,7 +96,7 @@ Options Parse(int argc, char** argv) {
             o.screenshot = value();
         else if (arg == "--scene") {
             o.scene = value();
-            if (!engine::SceneRegistry::Has(o.scene))
+            if (!engine::SceneRegistry::Has(o.scene) || !app::SceneLoader::FindByName(o.scene))
                 throw std::invalid_argument("unknown scene " + o.scene + " (the scenes: " + SceneNames() + ")");
         }
         else if (arg == "--size") {
@@ -192,22 +196,17 @@ int main(int argc, char** argv) {
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
 
-        if (options.scene.empty()) options.scene = scenes::LobbyScene::SCENE;
-        {
-            // What a battle needs of the start-up: the sounds, the texts, the saved progress brought up to the
-            // data sets (a first run gets the default deck), and the difficulty and rating services, which
-            // hear the battle's end before the battle scene does.
-            framework::SoundManagerTemplate::Register();
-            if (!framework::Localizer::IsInited()) framework::Localizer::Init();
-            progress::Progress::Instance()->ModifyByConfigs();
-            ai::ComputerOpponent::RunServices();
-            if (options.scene == scenes::LobbyScene::SCENE) {
-                // Nothing asks the server for its time before the start-up exists: the lobby's services run
-                // on the device's clock (a headless run's game clock is manual, its timers still read this).
-                if (!framework::ServerClock::HasSource()) framework::ServerClock::Set(std::make_shared<DeviceClock>());
-                scenes::LobbyScene::StartServices();
-            }
-            world.LoadSceneNow(options.scene);
+        if (options.scene.empty() || options.scene == scenes::SplashScene::SCENE) {
+            // The game's own road: the splash brings everything up and opens the lobby or the first battle.
+            world.LoadSceneNow(scenes::SplashScene::SCENE);
+        } else {
+            // A scene opened by its name gets what the splash would have brought up, without waiting for the
+            // network: the saved progress, the texts, the sounds and the background services, on the device's
+            // clock when no time source was asked.
+            app::Splash::BaseWithoutPauses();
+            if (!framework::ServerClock::HasSource()) framework::ServerClock::Set(std::make_shared<DeviceClock>());
+            app::BackgroundServices::RunAll();
+            app::SceneLoader::LoadScene(*app::SceneLoader::FindByName(options.scene));
         }
         world.Run();
         if (!options.screenshot.empty()) {

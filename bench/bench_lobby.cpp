@@ -21,6 +21,7 @@
 #include "lobby/hub/LobbyController.h"
 #include "progress/Progress.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "tests/scenes/LobbyServices.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ public:
         renderer = std::make_shared<engine::Renderer>(engine::RendererOptions{true, width, height, "bench"});
         world.AddSystem(renderer);
         progress::Progress::Instance()->ModifyByConfigs();
-        scenes::LobbyScene::StartServices();
+        scenetest::StartLobbyServices();
     }
     ~LobbyBench() {
-        scenes::LobbyScene::StopServices();
+        scenetest::StopLobbyServices();
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
         engine::DataFolder::SetOverride({});

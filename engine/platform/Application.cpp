@@ -67,6 +67,7 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
         {"it", SystemLanguage::Italian},  {"pt", SystemLanguage::Portuguese},
         {"tr", SystemLanguage::Turkish},  {"zh", SystemLanguage::Chinese},
         {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
+        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},
     };
     const auto code = CodeOf(locale);
     for (auto& [c, language] : codes)

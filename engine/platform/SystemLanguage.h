@@ -20,8 +20,10 @@ enum class SystemLanguage {
     Chinese,
     Japanese,
     Korean,
+    Belarusian,
+    Bulgarian,
 };
 ENGINE_ENUM(SystemLanguage, "SystemLanguage", Unknown, English, Ukrainian, Polish, German, Hindi, Russian,
-            French, Spanish, Italian, Portuguese, Turkish, Chinese, Japanese, Korean)
+            French, Spanish, Italian, Portuguese, Turkish, Chinese, Japanese, Korean, Belarusian, Bulgarian)
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     void SetFillAmount(float fillAmount);
     float FillAmount() const { return _imgFillSmooth->fillAmount(); }
     void SetFillAmountColor(engine::Color color) { _imgFillSmooth->SetColor(color); }
+    // The value the bar eases towards (the last one set).
+    float TargetFillAmount() const { return _targetFillAmount; }
     bool IsAnimating() const { return _isAnim; }
 
     void Update() override;

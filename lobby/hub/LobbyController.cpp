@@ -127,8 +127,6 @@ IReadOnlyCategory<CardsTypesCategoriesController::Categories>& LobbyController::
 // ---- lifecycle
 
 void LobbyController::Awake() {
-    // The battle's result panel asks whether a won chest finds a free slot.
-    battle::BattleServices::isExistFreeSlots = [] { return ChestsController::IsExistFreeSlots(); };
     Own(progress::MergeSystem::OnCompletedMerge().Subscribe(
         [this](progress::Card& card) { MergeSystem_OnCompletedMerge(card); }));
     Own(progress::MergeSystem::OnPlaced().Subscribe(

@@ -31,7 +31,6 @@
 #include "progress/models/CardsModelFactory.h"
 #include "progress/models/RewardCards.h"
 #include "scenes/cards/CardTemplates.h"
-#include "scenes/lobby/LanguageSettingSaver.h"
 #include "scenes/lobby/LobbyBuild.h"
 #include "scenes/lobby/LobbyKit.h"
 #include "scenes/lobby/LobbyScreenFit.h"
@@ -105,7 +104,6 @@ void BuildLobby() {
 
     // The hub and what it leads, after the screens they call.
     auto* logic = GameObject::Create("Lobby");
-    logic->AddComponent<LanguageSettingSaver>();
     auto* chests = logic->AddComponent<lobby::ChestsController>();
     chests->SetPanelChest(battle.flyingChest);
     chests->SetImageChest(battle.flyingChestImage);
@@ -131,41 +129,6 @@ void LobbyScene::Register() {
         dynamic_cast<battle::AbstractCard&>(card).Init(progress::CardsModelFactory::Create(cardType, 1), nullptr, {});
     });
     World::RegisterScene(SCENE, BuildLobby);
-}
-
-void LobbyScene::StartServices() {
-    // The player's sound volumes and language, kept in the saved settings.
-    framework::SoundManager::SetVolumes(std::make_shared<progress::SettingsSoundVolumes>());
-    framework::SoundManager::Instance()->Init();
-    framework::Localizer::Change(progress::Progress::Instance()->settings.language);
-    economy::ChestsHandler::Install();
-    if (!economy::ChestsHandler::IsRunning()) economy::ChestsHandler::Run();
-    if (!economy::EnergyRestoring::IsRunning()) economy::EnergyRestoring::Run();
-    if (!economy::VipHandler::IsRunning()) economy::VipHandler::Run();
-    if (!economy::PremiumShopHandler::IsRunning()) economy::PremiumShopHandler::Run();
-    if (!economy::DailyBonusHandler::IsRunning()) economy::DailyBonusHandler::Run();
-    if (!economy::FortuneWheelHandler::IsRunning()) economy::FortuneWheelHandler::Run();
-    if (economy::DailyMissionsHandler::IsRunning()) economy::DailyMissionsHandler::Stop();
-    economy::DailyMissionsHandler::Run();
-    ai::ComputerOpponent::RunServices();
-    if (!framework::FingersGestures::IsRunning()) framework::FingersGestures::Run();
-    if (economy::TemporaryOffersHandler::IsRunning()) economy::TemporaryOffersHandler::Stop();
-    economy::TemporaryOffersHandler::Run();
-    if (!progress::AutoProgressSaver::IsRunning()) progress::AutoProgressSaver::Run();
-    economy::OfferGrants::Install();
-}
-
-void LobbyScene::StopServices() {
-    economy::ChestsHandler::Stop();
-    economy::EnergyRestoring::Stop();
-    economy::VipHandler::Stop();
-    economy::PremiumShopHandler::Stop();
-    economy::DailyBonusHandler::Stop();
-    framework::FingersGestures::Stop();
-    economy::TemporaryOffersHandler::Stop();
-    economy::FortuneWheelHandler::Stop();
-    progress::AutoProgressSaver::Stop();
-    economy::DailyMissionsHandler::Stop();
 }
 
 }  // namespace scenes

@@ -12,11 +12,6 @@ public:
     LobbyScene() = delete;
     // Registers the scene and the templates it uses.
     static void Register();
-    // Brings up the background services, the shop's grants and the chest slots' unlock rule in the start-up's
-    // order, as the start-up will once it exists; the lobby scene itself starts none. Running ones keep running.
-    static void StartServices();
-    // Stops them again, in the order of the game's quit (the difficulty and the rating keep running).
-    static void StopServices();
 };
 
 }  // namespace scenes

@@ -11,6 +11,8 @@
 
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
+#include "app/services/AppReviewsHandler.h"
+#include "app/startup/Splash.h"
 #include "battle/level/BattleServices.h"
 #include "battle/level/Logger.h"
 #include "economy/missions/DailyMissionsHandler.h"
@@ -33,6 +35,7 @@
 #include "lobby/tutorial/LobbySceneTutorial.h"
 #include "progress/Progress.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "tests/scenes/LobbyServices.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace scenetest {
@@ -55,18 +58,20 @@ protected:
         engine::Audio::SetBackend(std::move(backend));
         framework::SoundManager::SetVolumes(nullptr);
         framework::SoundManagerTemplate::Register();
-        if (!framework::Localizer::IsInited()) framework::Localizer::Init();
+        // The texts as the start-up brings them up, with the hook that keeps the chosen language saved.
+        framework::Localizer::Reset();
+        app::Splash::InitLocalizer();
         framework::Localizer::Change(framework::Languages::EN);
         scenes::LobbyScene::Register();
         engine::World::RegisterScene(NO_SCENE, [] {});
         battle::Logger::ResetForTests();
-        battle::BattleServices::loadScene = [this](const std::string& scene) { loadedScenes.push_back(scene); };
     }
     ~LobbyFixture() override {
         StopServices();
         battle::BattleServices::Reset();
         battle::Logger::ResetForTests();
         framework::SoundManager::SetVolumes(nullptr);
+        app::Splash::ResetForTests();
         framework::Localizer::Change(framework::Languages::EN);
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
@@ -80,7 +85,8 @@ protected:
     // on the first frame.
     void Open() {
         P().ModifyByConfigs();
-        scenes::LobbyScene::StartServices();
+        StartLobbyServices();
+        battle::BattleServices::loadScene = [this](const std::string& scene) { loadedScenes.push_back(scene); };
         world.LoadSceneNow(scenes::LobbyScene::SCENE);
     }
     void OpenAndStart() {
@@ -97,12 +103,16 @@ protected:
         RunFrames(1);
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
-        framework::Localizer::Change(framework::Languages::EN);
+        // A fresh run's texts start in English until the saved language is selected.
+        app::Splash::ResetForTests();
+        framework::Localizer::Reset();
+        app::Splash::InitLocalizer();
     }
 
     // The lobby's services stopped, and those that keep state for a run forgotten.
     static void StopServices() {
-        scenes::LobbyScene::StopServices();
+        StopLobbyServices();
+        app::AppReviewsHandler::Stop();
         economy::FortuneWheelHandler::Reset();
         economy::DailyMissionsHandler::Reset();
         ai::ComplexitySystem::Stop();

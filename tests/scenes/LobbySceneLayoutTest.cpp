@@ -35,7 +35,9 @@
 #include "framework/sound/SoundManagerTemplate.h"
 #include "lobby/hub/LobbyUI.h"
 #include "progress/models/RewardCards.h"
+#include "app/startup/Splash.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "tests/scenes/LobbyServices.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace {
@@ -50,7 +52,9 @@ protected:
         world.AddSystem(std::make_shared<EventSystem>());
         world.AddSystem(renderer);
         framework::SoundManagerTemplate::Register();
-        if (!framework::Localizer::IsInited()) framework::Localizer::Init();
+        // The texts as the start-up brings them up, with the hook that keeps the chosen language saved.
+        framework::Localizer::Reset();
+        app::Splash::InitLocalizer();
         framework::Localizer::Change(framework::Languages::EN);
         scenes::LobbyScene::Register();
         P().ModifyByConfigs();
@@ -68,13 +72,14 @@ protected:
         ai::MMRSystem::Stop();
         framework::FingersGestures::Stop();
         progress::RewardCards::SetRewardCardSetUp({});
+        app::Splash::ResetForTests();
         framework::Localizer::Change(framework::Languages::EN);
         EconomyFixture::TearDown();
     }
 
     // The lobby as the game opens it, a second after its start.
     lobby::LobbyUI& Open() {
-        scenes::LobbyScene::StartServices();
+        scenetest::StartLobbyServices();
         world.LoadSceneNow(scenes::LobbyScene::SCENE);
         RunSeconds(1);
         auto* ui = world.FindObjectOfType<lobby::LobbyUI>();

@@ -48,6 +48,7 @@ const GROUPS = {
   Flags: {},
   Seasons: {},
   Lobby: { fill: IVORY },
+  Flow: { fill: IVORY },
 };
 
 // Disc colours by kind of effect.
@@ -192,6 +193,17 @@ const ICONS = [
   ['Lobby/Merge', 'game-icons', 'anvil-impact'],             // no anvil among the colour emoji
   ['Lobby/Deck', 'game-icons', 'poker-hand'],                // a fan of cards; the emoji have none
   ['Lobby/Upgrade', 'fluent-emoji-flat', 'up-arrow'],
+
+  // The start-up and the waiting scenes: the emblem, the dialogs of a missing connection and of a failed
+  // step, the search for an opponent, and the request to rate the game.
+  ['Flow/Emblem', 'fluent-emoji-flat', 'dragon'],
+  ['Flow/NoConnection', 'fluent-emoji-flat', 'satellite-antenna'],
+  ['Flow/Warning', 'fluent-emoji-flat', 'warning'],
+  ['Flow/Retry', 'fluent-emoji-flat', 'counterclockwise-arrows-button'],
+  ['Flow/Hourglass', 'fluent-emoji-flat', 'hourglass-not-done'],
+  ['Flow/Search', 'fluent-emoji-flat', 'magnifying-glass-tilted-left'],
+  ['Flow/Swords', 'game-icons', 'crossed-swords'],
+  ['Flow/Star', 'fluent-emoji-flat', 'star-struck'],
 ];
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,36 @@
+#include "app/startup/StartUpWiring.h"
+
+#include <string>
+
+#include "app/flow/SceneLoader.h"
+#include "battle/level/BattleServices.h"
+#include "economy/chests/ChestsHandler.h"
+#include "economy/shop/OfferGrants.h"
+#include "framework/utils/CustomDebug.h"
+#include "lobby/chests/ChestsController.h"
+
+namespace app {
+
+namespace {
+// The battle and the lobby name the scene they switch to; every switch still goes through the loader.
+void LoadByName(const std::string& name, void (*load)(SceneLoader::Scenes)) {
+    if (const auto scene = SceneLoader::FindByName(name)) {
+        load(*scene);
+        return;
+    }
+    framework::CustomDebug::LogError("No scene named " + name + " to switch to");
+}
+}  // namespace
+
+void StartUpWiring::Install() {
+    using battle::BattleServices;
+    BattleServices::loadScene = [](const std::string& name) { LoadByName(name, &SceneLoader::LoadScene); };
+    BattleServices::loadSceneWithPreloader = [](const std::string& name) {
+        LoadByName(name, &SceneLoader::LoadSceneWithPreloader);
+    };
+    BattleServices::isExistFreeSlots = [] { return lobby::ChestsController::IsExistFreeSlots(); };
+    economy::ChestsHandler::Install();
+    economy::OfferGrants::Install();
+}
+
+}  // namespace app

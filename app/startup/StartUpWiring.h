@@ -1,0 +1,14 @@
+#pragma once
+// What the layers below the start-up leave for it to plug in once per run: the battle's service slots
+// (scene switches by name, with and without the preloader, and the free chest slot query), the saved chest
+// slots' unlock rule and the shop catalogue's grants. Installing again changes nothing.
+namespace app {
+
+class StartUpWiring {
+public:
+    StartUpWiring() = delete;
+
+    static void Install();
+};
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The services the lobby runs on, brought up as the start-up brings them up, without the network: the
+// start-up's plugs, the saved sound volumes and language, and the background services in their order.
+#include <memory>
+
+#include "app/startup/BackgroundServices.h"
+#include "app/startup/StartUpWiring.h"
+#include "framework/localization/Localizer.h"
+#include "framework/sound/SoundManager.h"
+#include "progress/Progress.h"
+#include "progress/SettingsSoundVolumes.h"
+
+namespace scenetest {
+
+inline void StartLobbyServices() {
+    app::StartUpWiring::Install();
+    framework::SoundManager::SetVolumes(std::make_shared<progress::SettingsSoundVolumes>());
+    framework::SoundManager::Instance()->Init();
+    framework::Localizer::Change(progress::Progress::Instance()->settings.language);
+    app::BackgroundServices::RunAll();
+}
+
+inline void StopLobbyServices() { app::BackgroundServices::StopAll(); }
+
+}  // namespace scenetest
