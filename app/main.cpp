@@ -33,9 +33,7 @@
 #include "app/startup/Splash.h"
 #include "framework/services/IServerClock.h"
 #include "framework/services/ServerClock.h"
-#include "framework/sound/SoundManagerTemplate.h"
-#include "scenes/battle/BattleLevelScenes.h"
-#include "scenes/lobby/LobbyScene.h"
+#include "scenes/GameScenes.h"
 #include "scenes/startup/SplashScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
@@ -53,14 +51,6 @@ struct Options {
     std::string screenshot;
     std::string scene;
 };
-
-// Every scene the game can open, and the templates the start-up uses.
-void RegisterScenes() {
-    framework::SoundManagerTemplate::Register();
-    scenes::SplashScene::Register();
-    scenes::BattleLevelScenes::Register();
-    scenes::LobbyScene::Register();
-}
 
 std::string SceneNames() {
     std::string names;
@@ -151,7 +141,7 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
-    RegisterScenes();
+    scenes::GameScenes::Register();
     try {
         for (int i = 1; i < argc; ++i)
             if (std::string(argv[i]) == "--help") return Usage(), 0;

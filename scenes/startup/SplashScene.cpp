@@ -83,6 +83,7 @@ void BuildSplash() {
     auto* dialogs = Stretch("Dialogs", root);
     // No connection: the start-up tries again every second by itself, so the dialog only shows it waits.
     const WordlessDialog offline = MakeDialog("NoInternetModal", dialogs, "NoConnection");
+    Icon("Lost", offline.body, {0.5f, 1}, {120, -70}, {100, 100}, "Sprites/Icons/Lobby/Close");
     auto* hourglass = Node("Hourglass", offline.body, {0.5f, 0}, {0, 120}, {130, 130});
     Icon("Ico", hourglass, {0.5f, 0.5f}, {0, 0}, {130, 130}, ICONS + "Hourglass");
     hourglass->AddComponent<framework::RotatorUI>()->rotateDirection = {0, 0, -2};

@@ -26,6 +26,7 @@
 #include "progress/Progress.h"
 #include "progress/models/CardsModelFactory.h"
 #include "scenes/battle/BattleLevelScenes.h"
+#include "tests/scenes/BattleByHand.h"
 #include "tests/scenes/SceneBattleFixture.h"
 
 namespace {
@@ -50,63 +51,19 @@ protected:
             return deck;
         };
     }
-    // Where a card on the board is on the screen.
-    static Vector2 OnScreen(battle::AbstractCard* card) {
-        const Vector3 p = Camera::main()->WorldToScreenPoint(card->transform()->position());
-        return {p.x, p.y};
-    }
     void Shot(const std::string& name) {
         const auto dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "battle";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(renderer->SaveScreenshot(dir / (name + ".png")));
     }
 
-    // Turn after turn: place what the elixir pays for, attack the last enemy card with every card that may
-    // still cast, end the turn; until the battle is over. Answers how many attacks were cast.
-    // With `turns`, only that many of the player's turns are played; the picture, when asked for, is taken
-    // after the attacks of the second turn.
-    int PlayByHand(UIDriver& driver, battle::LevelController& levelRef, bool shots, const std::string& shot = "attacks",
+    // The player's turns played by hand (BattleByHand.h); the picture, when asked for, is taken after the
+    // attacks of the second turn.
+    int PlayByHand(UIDriver& driver, battle::LevelController& level, bool shots, const std::string& shot = "attacks",
                    int turns = 60) {
-        auto* level = &levelRef;
-        auto& area = level->BattleCardsManager();
-        auto isPlayersTurn = [&] {
-            return level->PlayersTurnsController().CurrentTurn() == battle::Teams::Team_1 &&
-                   level->GetLevelTeamData(battle::Teams::Team_1).TurnHandler().IsActiveTurn();
-        };
-        int attacks = 0;
-        for (int turn = 0; turn < turns && !level->IsEndGame(); ++turn) {
-            if (!driver.WaitUntil([&] { return isPlayersTurn() || level->IsEndGame(); }, 40)) break;
-            if (level->IsEndGame()) break;
-            auto& hand = level->GetLevelTeamData(battle::Teams::Team_1).PlacedCardsInHand();
-            const auto handCards = hand.GetCards();
-            std::vector<Ref<battle::AbstractCard>> inHand(handCards.begin(), handCards.end());
-            for (const auto& ref : inHand) {
-                battle::AbstractCard* card = ref.TryGet();
-                if (card && area.IsCanAddCard(card) &&
-                    level->GetElixir(battle::Teams::Team_1).Current() >= static_cast<float>(card->ElixirCost()))
-                    driver.Drag(OnScreen(card), driver.ScreenPointOf("Board/PlayerHalf"));  // hand cards share a name
-            }
-            // Frames run during each drag, and a card may die meanwhile: the cards are held by weak reference.
-            const auto onArea = area.GetCards();
-            std::vector<Ref<battle::AbstractCard>> cards(onArea.begin(), onArea.end());
-            for (const auto& ref : cards) {
-                battle::AbstractCard* mine = ref.TryGet();
-                if (!mine || mine->CurrentTeam() != battle::Teams::Team_1 || !level->IsCanUseCardSpell(mine)) continue;
-                battle::AbstractCard* target = nullptr;
-                for (auto* c : area.GetCards())
-                    if (c->CurrentTeam() == battle::Teams::Team_2 && c->Status() == battle::CardAliveStates::Alive) target = c;
-                if (!target || level->IsEndGame()) break;
-                const std::string button = mine->gameObject()->Path() + "/Spells/Active/ActiveToTargetSpellButton";
-                if (!driver.TryFind(button)) continue;
-                driver.Drag(button, target->gameObject()->Path());
-                driver.WaitFrames(2);
-                if (battle::AbstractCard* still = ref.TryGet()) attacks += level->IsCanUseCardSpell(still) ? 0 : 1;
-            }
+        return scenetest::PlayByHand(driver, level, turns, [&](int turn) {
             if (shots && turn == 1) Shot(shot);
-            if (isPlayersTurn()) driver.Tap("LevelUI/Turns/EndTurn");
-            driver.WaitFrames(2);
-        }
-        return attacks;
+        });
     }
 
     // The battle in a window of this shape, a few turns in: the board's picture covers all the camera shows

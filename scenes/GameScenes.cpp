@@ -1,0 +1,17 @@
+#include "scenes/GameScenes.h"
+
+#include "framework/sound/SoundManagerTemplate.h"
+#include "scenes/battle/BattleLevelScenes.h"
+#include "scenes/lobby/LobbyScene.h"
+#include "scenes/startup/SplashScene.h"
+
+namespace scenes {
+
+void GameScenes::Register() {
+    framework::SoundManagerTemplate::Register();
+    SplashScene::Register();
+    BattleLevelScenes::Register();
+    LobbyScene::Register();
+}
+
+}  // namespace scenes

@@ -1,0 +1,131 @@
+// The game's main road, played headless through the screen against the local game services: the launch to
+// the lobby, a new player's first battle, a battle from the lobby and back, and the starts and searches
+// without a network or a server clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/flow/SceneLoader.h"
+#include "battle/level/LevelController.h"
+#include "economy/chests/ChestsHandler.h"
+#include "economy/timed/DailyBonusHandler.h"
+#include "engine/platform/SettingsStore.h"
+#include "framework/services/ServerTime.h"
+#include "lobby/hub/LobbyController.h"
+#include "lobby/hub/LobbyUI.h"
+#include "progress/AutoProgressSaver.h"
+#include "tests/e2e/GameFixture.h"
+#include "tests/scenes/BattleByHand.h"
+
+namespace {
+
+using app::SceneLoader;
+using Scenes = SceneLoader::Scenes;
+
+class GameRoad : public e2e::GameFixture {
+protected:
+    // The background services the start-up leaves running.
+    static bool ServicesRun() {
+        return economy::ChestsHandler::IsRunning() && economy::DailyBonusHandler::IsRunning() &&
+               progress::AutoProgressSaver::IsRunning();
+    }
+    lobby::LobbyUI& Lobby() {
+        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
+        if (!ui) throw std::logic_error("no lobby on the screen");
+        return *ui;
+    }
+    // Launches a returning player's game and waits for the lobby's start.
+    void LaunchToTheLobby() {
+        SaveAReturningPlayer();
+        Launch();
+        ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+        driver.WaitSeconds(1);
+    }
+    void TapBattle() { driver.Tap(Lobby().ButtonBattle().gameObject()->Path()); }
+};
+
+TEST_F(GameRoad, AReturningPlayerLaunchesIntoTheLobbyWithTheServicesRunning) {
+    StartServices();
+    SaveAReturningPlayer();
+    Launch();
+    ASSERT_EQ(ActiveScene(), "Splash");
+    driver.WaitSeconds(1);
+    EXPECT_TRUE(driver.IsActiveAndVisible("SplashUI/Column/ProgressBar")) << driver.WhyNotVisible("SplashUI/Column/ProgressBar");
+    EXPECT_EQ(driver.ReadText("SplashUI/Column/Version"), "v0.29");
+    Shot("splash");
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    EXPECT_EQ(SceneLoader::Current(), Scenes::Lobby);
+    EXPECT_TRUE(framework::ServerTime::IsConneted());
+    EXPECT_TRUE(ServicesRun());
+    EXPECT_EQ(Count("No Internet"), 0);
+}
+
+TEST_F(GameRoad, ANewPlayerGoesToTheFirstBattleThroughThePreloader) {
+    StartServices();
+    Launch();
+    ASSERT_TRUE(WaitForScene("Preloader", 30)) << "still in " << ActiveScene();
+    EXPECT_EQ(SceneLoader::PreloaderTargetSceneLoad(), Scenes::BattleTutorial);
+    driver.WaitSeconds(3.5);
+    EXPECT_EQ(ActiveScene(), "Preloader") << "the preloader waits 4 s";
+    ASSERT_TRUE(WaitForScene("BattleLevelTutorial", 2)) << "still in " << ActiveScene();
+    EXPECT_EQ(SceneLoader::Current(), Scenes::BattleTutorial);
+    EXPECT_TRUE(ServicesRun());
+}
+
+// The battle button, the search, a battle played by hand to its result and back to the lobby through the
+// preloader; the whole progress is saved at every switch.
+TEST_F(GameRoad, ABattleFromTheLobbyAndBackSavesTheProgressAtEverySwitch) {
+    StartServices();
+    LaunchToTheLobby();
+    std::vector<Scenes> switches;
+    std::vector<std::string> savedPlayer;
+    const std::string playerKey = progress::Progress::Instance()->Prefix() + "player";
+    // Heard after the start-up's save hook, which subscribed first.
+    auto probe = SceneLoader::OnSceneLoading().Subscribe([&](Scenes scene) {
+        switches.push_back(scene);
+        EXPECT_FALSE(engine::SettingsStore::Default().HasUnflushedChanges()) << "not saved before the switch";
+        savedPlayer.push_back(engine::SettingsStore::Default().GetString(playerKey));
+    });
+    const int playedBefore = progress::Progress::Instance()->player.statistics.DefaultBattleLevel().Played();
+
+    TapBattle();
+    ASSERT_TRUE(WaitForScene("FindingOpponent", 2)) << "still in " << ActiveScene();
+    ASSERT_TRUE(WaitForScene("BattleLevelAI", 6)) << "still in " << ActiveScene();
+    auto* level = world.FindObjectOfType<battle::LevelController>();
+    ASSERT_TRUE(level);
+    scenetest::PlayByHand(driver, *level, 80);
+    ASSERT_TRUE(level->IsEndGame());
+    ASSERT_TRUE(driver.WaitForVisible("LevelUI/Result/Body/OK", 10)) << driver.WhyNotVisible("LevelUI/Result/Body/OK");
+    driver.WaitSeconds(1);
+    driver.Tap("LevelUI/Result/Body/OK");
+    ASSERT_TRUE(WaitForScene("Preloader", 2)) << "still in " << ActiveScene();
+    ASSERT_TRUE(WaitForScene("Lobby", 6)) << "still in " << ActiveScene();
+    driver.WaitSeconds(1);
+
+    EXPECT_EQ(switches, (std::vector<Scenes>{Scenes::FindingOpponent, Scenes::BattleAI, Scenes::Preloader, Scenes::Lobby}));
+    EXPECT_EQ(progress::Progress::Instance()->player.statistics.DefaultBattleLevel().Played(), playedBefore + 1);
+    ASSERT_EQ(savedPlayer.size(), 4u);
+    EXPECT_NE(savedPlayer[2], savedPlayer[1]) << "the battle's result was saved on the way out of the battle";
+    EXPECT_TRUE(ServicesRun());
+}
+
+TEST_F(GameRoad, AnOfflineStartWaitsWithTheDialogAndGoesOnWhenTheNetworkReturns) {
+    auto& server = StartServices();
+    SaveAReturningPlayer();
+    PointAt(Nowhere());
+    Launch();
+    driver.WaitSeconds(4);
+    EXPECT_EQ(ActiveScene(), "Splash");
+    EXPECT_TRUE(driver.IsActiveAndVisible("SplashUI/Dialogs/NoInternetModal/Body"))
+        << driver.WhyNotVisible("SplashUI/Dialogs/NoInternetModal/Body");
+    EXPECT_GE(Count("No Internet"), 2) << "tried again every second";
+    EXPECT_FALSE(economy::ChestsHandler::IsRunning()) << "no service before the network";
+    Shot("splash-offline");
+
+    PointAt(server.Base());
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    EXPECT_TRUE(ServicesRun());
+}
+
+}  // namespace
