@@ -1,10 +1,11 @@
 // cardbattle: the game.
 //
-//   cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene NAME]
+//   cardbattle [--headless] [--size WxH] [--frames N] [--until-scene NAME] [--screenshot PATH] [--scene NAME]
 //
 //   --headless         draw off-screen (no display needed), on the manual clock
 //   --size WxH         the window's (or surface's) first size in pixels, portrait by default (540x960)
 //   --frames N         quit after N frames
+//   --until-scene NAME quit after the first frame drawn in that scene (start-up timings, scripts)
 //   --screenshot PATH  save a PNG of the last frame before quitting
 //   --scene NAME       open that scene instead of the splash, on the saved progress, with what the splash
 //                      brings up (without waiting for the network): Lobby, FindingOpponent, BattleLevelAI (the
@@ -48,6 +49,7 @@ struct Options {
     bool headless = false;
     int width = 540, height = 960;
     int frames = -1;
+    std::string untilScene;
     std::string screenshot;
     std::string scene;
 };
@@ -59,7 +61,8 @@ std::string SceneNames() {
 }
 
 void Usage() {
-    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--screenshot PATH] [--scene NAME]\n"
+    std::cerr << "usage: cardbattle [--headless] [--size WxH] [--frames N] [--until-scene NAME] [--screenshot PATH] "
+                 "[--scene NAME]\n"
               << "scenes: " << SceneNames() << "\n";
 }
 
@@ -82,6 +85,11 @@ Options Parse(int argc, char** argv) {
             o.headless = true;
         else if (arg == "--frames")
             o.frames = Number(value(), 1, 10'000'000, "frame count");
+        else if (arg == "--until-scene") {
+            o.untilScene = value();
+            if (!engine::SceneRegistry::Has(o.untilScene))
+                throw std::invalid_argument("unknown scene " + o.untilScene + " (the scenes: " + SceneNames() + ")");
+        }
         else if (arg == "--screenshot")
             o.screenshot = value();
         else if (arg == "--scene") {
@@ -137,6 +145,21 @@ public:
 private:
     int _left;
 };
+
+// Quits the world at the end of the first frame drawn in a scene.
+class SceneLimit : public engine::FrameSystem {
+public:
+    explicit SceneLimit(std::string scene) : _scene(std::move(scene)) {}
+    // After the renderer's: the frame was drawn with the scene's objects, its start run.
+    void Render() override { _drawn = engine::World::Current().activeScene().name == _scene; }
+    void EndFrame() override {
+        if (_drawn) engine::World::Current().Quit();
+    }
+
+private:
+    std::string _scene;
+    bool _drawn = false;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +208,7 @@ int main(int argc, char** argv) {
         }
         world.AddSystem(renderer);
         if (options.frames > 0) world.AddSystem(std::make_shared<FrameLimit>(options.frames));
+        if (!options.untilScene.empty()) world.AddSystem(std::make_shared<SceneLimit>(options.untilScene));
 
         if (options.scene.empty() || options.scene == scenes::SplashScene::SCENE) {
             // The game's own road: the splash brings everything up and opens the lobby or the first battle.
