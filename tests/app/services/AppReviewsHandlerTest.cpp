@@ -4,18 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/flow/SceneLoader.h"
 #include "app/services/AppReviewsHandler.h"
 #include "battle/level/LevelController.h"
-#include "engine/core/SceneRegistry.h"
 #include "engine/platform/IAppRatingDialog.h"
 #include "engine/platform/PlatformServices.h"
+#include "tests/app/SceneStandIns.h"
 #include "tests/scenes/SceneBattleFixture.h"
 
 namespace apptest {
@@ -37,28 +35,6 @@ public:
 
 private:
     std::vector<std::string>& _shown;
-};
-
-// Empty scenes under the names of the lobby and the preloader for the test's life; the scenes registered
-// before come back afterwards.
-class SceneStandIns {
-public:
-    explicit SceneStandIns(std::vector<std::string> names) {
-        for (auto& name : names) {
-            const engine::SceneBuilder* builder = engine::SceneRegistry::Find(name);
-            _saved.push_back({name, builder ? std::optional<engine::SceneBuilder>(*builder) : std::nullopt});
-            engine::SceneRegistry::Register(name, [] {});
-        }
-    }
-    ~SceneStandIns() {
-        for (auto& [name, builder] : _saved)
-            if (builder) engine::SceneRegistry::Register(name, *builder);
-    }
-    SceneStandIns(const SceneStandIns&) = delete;
-    SceneStandIns& operator=(const SceneStandIns&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<engine::SceneBuilder>>> _saved;
 };
 
 class ReviewPrompt : public scenetest::SceneBattleFixture {
