@@ -62,8 +62,8 @@ protected:
         return count;
     }
     std::string TextOf(const std::string& path) {
-        auto* go = driver.TryFind(path);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        engine::GameObject* go = driver.TryFind(path);
+        engine::Text* text = go ? go->GetComponent<engine::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
     // Where an object is drawn in the window, in pixels from the bottom left (after a fresh layout).
