@@ -9,8 +9,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,11 +35,33 @@ std::string CannotListen(const std::string& host, int port, int error) {
     return error ? text + ": " + std::strerror(error) : text;
 }
 
+// Hangs up on the connection a request came on, before any answer: the library offers no way to close a
+// connection unanswered, so the socket is found among the process's own by the request's two ends.
+void HangUp(const httplib::Request& req) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in peer{}, local{};
+        socklen_t peerSize = sizeof peer, localSize = sizeof local;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 || peer.sin_family != AF_INET ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0)
+            continue;
+        if (ntohs(peer.sin_port) == req.remote_port && ntohs(local.sin_port) == req.local_port) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
 std::size_t SizeParam(const httplib::Request& req) {
     const auto n = std::stoull(req.matches[1].str());
     return static_cast<std::size_t>(std::min<unsigned long long>(n, MAX_TEST_BODY));
 }
 }  // namespace
+
+bool GameServicesOptions::Misbehaves(const std::string& path) const {
+    return only.empty() || std::find(only.begin(), only.end(), path) != only.end();
+}
 
 struct GameServicesServer::Impl {
     httplib::Server server;
@@ -59,8 +84,14 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
     svr.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
 
     const bool redirect = opts.status >= 300 && opts.status < 400;
-    svr.set_pre_routing_handler([opts, redirect](const httplib::Request&, httplib::Response& res) {
+    svr.set_pre_routing_handler([opts, redirect](const httplib::Request& req, httplib::Response& res) {
+        if (!opts.Misbehaves(req.path)) return httplib::Server::HandlerResponse::Unhandled;
         if (opts.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(opts.slowMs));
+        if (opts.drop) {
+            // Only with a list of paths: a server that drops every connection never reads a request.
+            HangUp(req);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (opts.status > 0 && !redirect) {
             res.status = opts.status;
             res.set_content("Server error " + std::to_string(opts.status), "text/plain");
@@ -75,8 +106,9 @@ GameServicesServer::GameServicesServer(GameServicesOptions options)
     if (redirect) {
         // A 3xx answer back to the same address that still carries the ordinary body: a client that takes
         // whatever a redirect's body says reads a valid time, and one that follows loops until its limit.
-        svr.set_post_routing_handler([status = opts.status](const httplib::Request& req, httplib::Response& res) {
-            res.status = status;
+        svr.set_post_routing_handler([opts](const httplib::Request& req, httplib::Response& res) {
+            if (!opts.Misbehaves(req.path)) return;
+            res.status = opts.status;
             res.set_header("Location", req.path);
         });
     }
@@ -134,8 +166,10 @@ GameServicesServer::~GameServicesServer() {
     if (_dropSocket >= 0) ::close(_dropSocket);
 }
 
+bool GameServicesServer::DropsEverything() const { return _options.drop && _options.only.empty(); }
+
 int GameServicesServer::Bind() {
-    if (_options.drop) {
+    if (DropsEverything()) {
         _dropSocket = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         ::setsockopt(_dropSocket, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -164,7 +198,7 @@ int GameServicesServer::Bind() {
 }
 
 void GameServicesServer::Run() {
-    if (_options.drop) {
+    if (DropsEverything()) {
         RunDropping();
     } else {
         _impl->server.listen_after_bind();

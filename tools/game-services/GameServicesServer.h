@@ -1,10 +1,12 @@
 #pragma once
 // The game's online services, served locally on loopback: two time sources, a reachability page and the
 // remote offer-flags document, with switches that make every answer misbehave so that tests can see how the
-// game copes with a slow, broken, failing or vanishing server.
+// game copes with a slow, broken, failing or vanishing server. The misbehaviour can be kept to some paths
+// (the time sources fail while the probe answers); every other path then answers as usual.
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tools {
 
@@ -16,6 +18,10 @@ struct GameServicesOptions {
     int status = 0;        // answer every request with this HTTP status (e.g. 500); a 3xx status is a
                            // redirect back to the same path that still carries the ordinary body
     bool drop = false;     // accept connections and close them without an answer (silent ones after 1 s)
+    std::vector<std::string> only;  // the paths that misbehave; empty for every path
+
+    // Whether a request for `path` gets the misbehaviour.
+    bool Misbehaves(const std::string& path) const;
 };
 
 class GameServicesServer {
@@ -37,6 +43,7 @@ public:
 
 private:
     struct Impl;
+    bool DropsEverything() const;
     void RunDropping();
 
     GameServicesOptions _options;

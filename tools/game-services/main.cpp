@@ -1,11 +1,14 @@
 // game-services: the local stand-in for the game's online services.
 //
-//   game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] [--drop]
+//   game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] [--drop] [--only PATHS]
 //
 // Listens on 127.0.0.1 only. The first line on standard output is the port it listens on (useful with
 // --port 0, which picks a free one). A port in use is an error (exit status 1): the port is never shared.
 // --status CODE answers every request with that status; a 3xx one is a redirect back to the same path that
-// still carries the ordinary body. --drop hangs up on every connection without an answer.
+// still carries the ordinary body. --drop hangs up on every connection without an answer. --only keeps the
+// misbehaviour of --slow, --garbage, --status and --drop to the paths of a comma-separated list (for example
+// --only /time/minutes,/dlc/timer/time.php: the time sources fail while the probe answers); every other path
+// answers as usual.
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +17,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "tools/game-services/GameServicesServer.h"
@@ -21,7 +25,23 @@
 namespace {
 void Usage() {
     std::cerr << "usage: game-services [--port N] [--assets DIR] [--slow MS] [--garbage] [--status CODE] "
-                 "[--drop]\n";
+                 "[--drop] [--only PATH[,PATH...]]\n"
+                 "  --only  misbehave (--slow, --garbage, --status, --drop) on these paths only, e.g.\n"
+                 "          --only /time/minutes,/dlc/timer/time.php\n";
+}
+
+// A comma-separated list of paths, each beginning with '/'.
+std::vector<std::string> Paths(const std::string& text) {
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const std::string path = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (path.empty() || path.front() != '/') throw std::invalid_argument("bad path list: " + text);
+        paths.push_back(path);
+        if (comma == std::string::npos) return paths;
+        start = comma + 1;
+    }
 }
 
 int Number(const char* text, int min, int max, const char* what) {
@@ -54,6 +74,8 @@ int main(int argc, char** argv) {
                 options.garbage = true;
             else if (arg == "--drop")
                 options.drop = true;
+            else if (arg == "--only")
+                options.only = Paths(value());
             else if (arg == "--assets")
                 engine::Resources::SetRoot(value());
             else if (arg == "--help")

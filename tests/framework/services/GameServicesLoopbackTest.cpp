@@ -192,5 +192,9 @@ TEST_F(GameServicesLoopback, TheSettingsEndpointsReachTheGameServices) {
     auto init = ServerTime::TryInitAsync();
     ASSERT_TRUE(RunUntilDone(init));
     EXPECT_TRUE(init.Result());
+    auto offers = framework::WebClient::GetAsync(framework::GameServicesEndpoints::OfferFlags());
+    ASSERT_TRUE(RunUntilDone(offers));
+    EXPECT_TRUE(offers.Result().IsSuccess());
+    EXPECT_NE(offers.Result().response.find("\"offers\""), std::string::npos) << offers.Result().response;
     framework::GameServicesEndpoints::Reset();
 }
