@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManagerTemplate.h"
 #include "scenes/battle/BattleLevelScenes.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "scenes/services/AppRatingMessageTemplate.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void GameScenes::Register() {
     SplashScene::Register();
     BattleLevelScenes::Register();
     LobbyScene::Register();
+    AppRatingMessageTemplate::Register();
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/flow/SceneLoader.h"
+#include "app/services/AppRatingMessage.h"
 #include "battle/level/BattleServices.h"
 #include "economy/chests/ChestsHandler.h"
 #include "economy/shop/OfferGrants.h"
@@ -31,6 +32,7 @@ void StartUpWiring::Install() {
     BattleServices::isExistFreeSlots = [] { return lobby::ChestsController::IsExistFreeSlots(); };
     economy::ChestsHandler::Install();
     economy::OfferGrants::Install();
+    AppRatingMessage::Install();
 }
 
 }  // namespace app

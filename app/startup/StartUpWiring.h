@@ -1,7 +1,8 @@
 #pragma once
 // What the layers below the start-up leave for it to plug in once per run: the battle's service slots
 // (scene switches by name, with and without the preloader, and the free chest slot query), the saved chest
-// slots' unlock rule and the shop catalogue's grants. Installing again changes nothing.
+// slots' unlock rule, the shop catalogue's grants and the game's own rate-the-game message. Installing again
+// changes nothing.
 namespace app {
 
 class StartUpWiring {

@@ -21,6 +21,7 @@
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
 #include "app/flow/SceneLoader.h"
+#include "app/services/AppRatingMessage.h"
 #include "app/services/AppReviewsHandler.h"
 #include "app/services/ServerData.h"
 #include "app/startup/BackgroundServices.h"
@@ -87,7 +88,8 @@ protected:
         app::Splash::ResetForTests();
         app::SceneLoader::ResetForTests();
         app::ServerData::Stop();
-        app::AppReviewsHandler::Stop();
+        app::AppReviewsHandler::ResetForTests();
+        app::AppRatingMessage::ResetForTests();
         economy::FortuneWheelHandler::Reset();
         economy::DailyMissionsHandler::Reset();
         ai::ComplexitySystem::Stop();

@@ -11,6 +11,7 @@
 
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
+#include "app/services/AppRatingMessage.h"
 #include "app/services/AppReviewsHandler.h"
 #include "app/startup/Splash.h"
 #include "battle/level/BattleServices.h"
@@ -112,7 +113,8 @@ protected:
     // The lobby's services stopped, and those that keep state for a run forgotten.
     static void StopServices() {
         StopLobbyServices();
-        app::AppReviewsHandler::Stop();
+        app::AppReviewsHandler::ResetForTests();
+        app::AppRatingMessage::ResetForTests();
         economy::FortuneWheelHandler::Reset();
         economy::DailyMissionsHandler::Reset();
         ai::ComplexitySystem::Stop();

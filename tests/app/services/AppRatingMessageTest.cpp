@@ -40,7 +40,7 @@ protected:
         AppRatingMessage::ResetForTests();
         AppRatingMessage::Install();
         P().ModifyByConfigs();
-        scenes::LobbyScene::StartServices();
+        scenetest::StartLobbyServices();
     }
     ~RatingMessageAt() override {
         AppRatingMessage::ResetForTests();
