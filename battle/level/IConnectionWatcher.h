@@ -15,7 +15,7 @@ public:
     // Throws when already running.
     virtual void Run() = 0;
     virtual void Stop() = 0;
-    // Set by Run; stays set after Stop.
+    // Set by Run, cleared by Stop.
     virtual bool IsRunning() const = 0;
     virtual engine::EventView<> OnNoInternetConection() = 0;
 };
@@ -29,7 +29,7 @@ public:
         if (_isRunning) throw std::logic_error("WaiterToDisconectInternetConectionChecker IsRunning == true");
         _isRunning = true;
     }
-    void Stop() override {}
+    void Stop() override { _isRunning = false; }
     bool IsRunning() const override { return _isRunning; }
     engine::EventView<> OnNoInternetConection() override { return engine::EventView<>(onNoInternetConection); }
     int MillisecondsToCheck() const { return _millisecondsToCheck; }
