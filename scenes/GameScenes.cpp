@@ -2,6 +2,7 @@
 
 #include "framework/sound/SoundManagerTemplate.h"
 #include "scenes/battle/BattleLevelScenes.h"
+#include "scenes/flow/WaitingScenes.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/services/AppRatingMessageTemplate.h"
 #include "scenes/startup/SplashScene.h"
@@ -11,6 +12,7 @@ namespace scenes {
 void GameScenes::Register() {
     framework::SoundManagerTemplate::Register();
     SplashScene::Register();
+    WaitingScenes::Register();
     BattleLevelScenes::Register();
     LobbyScene::Register();
     AppRatingMessageTemplate::Register();

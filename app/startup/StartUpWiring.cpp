@@ -1,8 +1,10 @@
 #include "app/startup/StartUpWiring.h"
 
+#include <memory>
 #include <string>
 
 #include "app/flow/SceneLoader.h"
+#include "app/flow/WaiterToDisconectInternetConectionChecker.h"
 #include "app/services/AppRatingMessage.h"
 #include "battle/level/BattleServices.h"
 #include "economy/chests/ChestsHandler.h"
@@ -28,6 +30,9 @@ void StartUpWiring::Install() {
     BattleServices::loadScene = [](const std::string& name) { LoadByName(name, &SceneLoader::LoadScene); };
     BattleServices::loadSceneWithPreloader = [](const std::string& name) {
         LoadByName(name, &SceneLoader::LoadSceneWithPreloader);
+    };
+    BattleServices::makeConnectionWatcher = [](int millisecondsToCheck) -> std::unique_ptr<battle::IConnectionWatcher> {
+        return std::make_unique<WaiterToDisconectInternetConectionChecker>(millisecondsToCheck);
     };
     BattleServices::isExistFreeSlots = [] { return lobby::ChestsController::IsExistFreeSlots(); };
     economy::ChestsHandler::Install();

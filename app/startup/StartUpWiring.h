@@ -1,8 +1,8 @@
 #pragma once
 // What the layers below the start-up leave for it to plug in once per run: the battle's service slots
-// (scene switches by name, with and without the preloader, and the free chest slot query), the saved chest
-// slots' unlock rule, the shop catalogue's grants and the game's own rate-the-game message. Installing again
-// changes nothing.
+// (scene switches by name, with and without the preloader, the connection watcher and the free chest slot
+// query), the saved chest slots' unlock rule, the shop catalogue's grants and the game's own rate-the-game
+// message. Installing again changes nothing.
 namespace app {
 
 class StartUpWiring {

@@ -41,6 +41,14 @@ protected:
         Launch();
         ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
         driver.WaitSeconds(1);
+        CloseTheOffer();
+    }
+    // The lobby offers a pack on its first load of a run; the player closes it.
+    void CloseTheOffer() {
+        const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
+        if (!driver.IsActiveAndVisible(back)) return;
+        driver.Tap(back);
+        driver.WaitSeconds(1);
     }
     void TapBattle() { driver.Tap(Lobby().ButtonBattle().gameObject()->Path()); }
 };
