@@ -74,7 +74,9 @@ TEST_F(GameRoad, ANewPlayerGoesToTheFirstBattleThroughThePreloader) {
     Launch();
     ASSERT_TRUE(WaitForScene("Preloader", 30)) << "still in " << ActiveScene();
     EXPECT_EQ(SceneLoader::PreloaderTargetSceneLoad(), Scenes::BattleTutorial);
-    driver.WaitSeconds(3.5);
+    driver.WaitSeconds(1);
+    Shot("preloader");
+    driver.WaitSeconds(2.5);
     EXPECT_EQ(ActiveScene(), "Preloader") << "the preloader waits 4 s";
     ASSERT_TRUE(WaitForScene("BattleLevelTutorial", 2)) << "still in " << ActiveScene();
     EXPECT_EQ(SceneLoader::Current(), Scenes::BattleTutorial);
@@ -99,7 +101,9 @@ TEST_F(GameRoad, ABattleFromTheLobbyAndBackSavesTheProgressAtEverySwitch) {
 
     TapBattle();
     ASSERT_TRUE(WaitForScene("FindingOpponent", 2)) << "still in " << ActiveScene();
-    ASSERT_TRUE(WaitForScene("BattleLevelAI", 6)) << "still in " << ActiveScene();
+    driver.WaitSeconds(1.5);
+    Shot("finding-opponent");
+    ASSERT_TRUE(WaitForScene("BattleLevelAI", 4)) << "still in " << ActiveScene();
     auto* level = world.FindObjectOfType<battle::LevelController>();
     ASSERT_TRUE(level);
     scenetest::PlayByHand(driver, *level, 80);
@@ -134,6 +138,60 @@ TEST_F(GameRoad, AnOfflineStartWaitsWithTheDialogAndGoesOnWhenTheNetworkReturns)
     PointAt(server.Base());
     ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
     EXPECT_TRUE(ServicesRun());
+}
+
+// The first time source down, the second answering: the clock is set from the second, no dialog.
+TEST_F(GameRoad, ADeadFirstTimeSourceIsSteppedOver) {
+    StartServices({"--status", "500", "--only", "/time/minutes"});
+    SaveAReturningPlayer();
+    Launch();
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    EXPECT_EQ(Count("Cant Init Server Time"), 0);
+    EXPECT_TRUE(framework::ServerTime::IsConneted());
+}
+
+// Both down: the game never goes on without a clock.
+
+TEST_F(GameRoad, WithBothTimeSourcesDeadTheSplashWaitsWithTheDialogUntilOneReturns) {
+    StartServices({"--status", "500", "--only", "/time/minutes,/dlc/timer/time.php"});
+    SaveAReturningPlayer();
+    Launch();
+    driver.WaitSeconds(4);
+    EXPECT_EQ(ActiveScene(), "Splash");
+    EXPECT_FALSE(framework::ServerTime::IsConneted());
+    EXPECT_GE(Count("Cant Init Server Time"), 2) << "tried again every second";
+    EXPECT_EQ(Count("No Internet"), 0) << "the probe answers";
+    EXPECT_TRUE(driver.IsActiveAndVisible("SplashUI/Dialogs/NoInternetModal/Body"))
+        << driver.WhyNotVisible("SplashUI/Dialogs/NoInternetModal/Body");
+    EXPECT_FALSE(economy::ChestsHandler::IsRunning()) << "no timer before the clock";
+
+    StartServices();  // the sources answer again
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    EXPECT_TRUE(framework::ServerTime::IsConneted());
+    EXPECT_TRUE(ServicesRun());
+}
+
+// The connection goes during the search: the dialog, and the lobby 2 s later, once; no battle.
+TEST_F(GameRoad, TheConnectionLostDuringTheSearchLeadsBackToTheLobbyOnce) {
+    StartServices();
+    LaunchToTheLobby();
+    std::vector<Scenes> switches;
+    auto probe = SceneLoader::OnSceneLoading().Subscribe([&](Scenes scene) { switches.push_back(scene); });
+    TapBattle();
+    ASSERT_TRUE(WaitForScene("FindingOpponent", 2)) << "still in " << ActiveScene();
+    driver.WaitFrames(2);
+    const engine::Vector2 cancel = driver.ScreenPointOf("FindingOpponentUI/Column/BtnCancel");
+    PointAt(Nowhere());
+    ASSERT_TRUE(driver.WaitForVisible("FindingOpponentUI/ModalNoInternet/Body", 4))
+        << driver.WhyNotVisible("FindingOpponentUI/ModalNoInternet/Body");
+    Shot("finding-opponent-lost");
+    EXPECT_EQ(Count("OnNoInternetConection"), 1);
+    // Cancel is behind the dialog's shade; the player taps where it is.
+    driver.Tap(cancel);
+    ASSERT_TRUE(WaitForScene("Lobby", 3)) << "still in " << ActiveScene();
+    driver.WaitSeconds(6);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(switches, (std::vector<Scenes>{Scenes::FindingOpponent, Scenes::Lobby}));
 }
 
 }  // namespace
