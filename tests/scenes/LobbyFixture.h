@@ -110,14 +110,7 @@ protected:
     }
 
     // The lobby's services stopped, and those that keep state for a run forgotten.
-    static void StopServices() {
-        StopLobbyServices();
-        app::AppReviewsHandler::Stop();
-        economy::FortuneWheelHandler::Reset();
-        economy::DailyMissionsHandler::Reset();
-        ai::ComplexitySystem::Stop();
-        ai::MMRSystem::Stop();
-    }
+    static void StopServices() { StopAndForgetServices(); }
 
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) world.RunFrame();
