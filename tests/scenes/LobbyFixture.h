@@ -11,8 +11,6 @@
 
 #include "ai/difficulty/ComplexitySystem.h"
 #include "ai/difficulty/MMRSystem.h"
-#include "app/services/AppRatingMessage.h"
-#include "app/services/AppReviewsHandler.h"
 #include "app/startup/Splash.h"
 #include "battle/level/BattleServices.h"
 #include "battle/level/Logger.h"
@@ -111,15 +109,7 @@ protected:
     }
 
     // The lobby's services stopped, and those that keep state for a run forgotten.
-    static void StopServices() {
-        StopLobbyServices();
-        app::AppReviewsHandler::ResetForTests();
-        app::AppRatingMessage::ResetForTests();
-        economy::FortuneWheelHandler::Reset();
-        economy::DailyMissionsHandler::Reset();
-        ai::ComplexitySystem::Stop();
-        ai::MMRSystem::Stop();
-    }
+    static void StopServices() { StopAndForgetServices(); }
 
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) world.RunFrame();

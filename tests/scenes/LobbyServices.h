@@ -3,8 +3,14 @@
 // start-up's plugs, the saved sound volumes and language, and the background services in their order.
 #include <memory>
 
+#include "ai/difficulty/ComplexitySystem.h"
+#include "ai/difficulty/MMRSystem.h"
+#include "app/services/AppRatingMessage.h"
+#include "app/services/AppReviewsHandler.h"
 #include "app/startup/BackgroundServices.h"
 #include "app/startup/StartUpWiring.h"
+#include "economy/missions/DailyMissionsHandler.h"
+#include "economy/timed/FortuneWheelHandler.h"
 #include "framework/localization/Localizer.h"
 #include "framework/sound/SoundManager.h"
 #include "progress/Progress.h"
@@ -21,5 +27,17 @@ inline void StartLobbyServices() {
 }
 
 inline void StopLobbyServices() { app::BackgroundServices::StopAll(); }
+
+// Every service stopped, also those the quit leaves running, and those that keep state for a run forgotten:
+// the next test starts as a fresh run.
+inline void StopAndForgetServices() {
+    StopLobbyServices();
+    app::AppReviewsHandler::ResetForTests();
+    app::AppRatingMessage::ResetForTests();
+    economy::FortuneWheelHandler::Reset();
+    economy::DailyMissionsHandler::Reset();
+    ai::ComplexitySystem::Stop();
+    ai::MMRSystem::Stop();
+}
 
 }  // namespace scenetest
