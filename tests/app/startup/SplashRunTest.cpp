@@ -197,9 +197,10 @@ TEST_F(SplashRun, QuittingStopsElevenServicesAndLeavesTheDifficultyTheRatingAndT
         << "the missions no longer do";
 }
 
-TEST_F(SplashRun, TheEndOfABattleReachesTheMissionsThenTheDifficultyThenTheRating) {
+TEST_F(SplashRun, TheEndOfABattleReachesTheMissionsThenTheDifficultyThenTheRatingThenTheReviewPrompt) {
     ConnectServerTime();
-    // A saved day of one mission, the battles played.
+    // A saved day of one mission, the battles played; enough of them for the review prompt after a win.
+    P().player.statistics.defaultBattleLevel.wins = 21;
     auto& day = P().dailyMissions;
     day.missions.clear();
     day.missions.push_back({2, false, 0});
@@ -213,8 +214,14 @@ TEST_F(SplashRun, TheEndOfABattleReachesTheMissionsThenTheDifficultyThenTheRatin
     ASSERT_NE(level, nullptr);
 
     std::vector<std::string> heard;
-    auto hear = [&heard](const char* who) {
-        if (std::find(heard.begin(), heard.end(), who) == heard.end()) heard.push_back(who);
+    // The review prompt's news is its wait for the next lobby: one more listener of the loaded scenes.
+    const std::size_t sceneListeners = app::SceneLoader::OnSceneLoaded().Count();
+    auto hear = [&heard, sceneListeners](const char* who) {
+        auto add = [&heard](const char* name) {
+            if (std::find(heard.begin(), heard.end(), name) == heard.end()) heard.push_back(name);
+        };
+        if (app::SceneLoader::OnSceneLoaded().Count() > sceneListeners) add("review prompt");
+        add(who);
     };
     std::vector<engine::ScopedSubscription> listening;
     for (const auto& model : economy::DailyMissionsHandler::GetModels())
@@ -225,7 +232,7 @@ TEST_F(SplashRun, TheEndOfABattleReachesTheMissionsThenTheDifficultyThenTheRatin
 
     level->Victory();
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"missions", "difficulty", "rating", "a later listener"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"missions", "difficulty", "rating", "review prompt", "a later listener"}));
 }
 
 }  // namespace
