@@ -127,11 +127,10 @@ TEST_F(GameRoad, AnOfflineStartWaitsWithTheDialogAndGoesOnWhenTheNetworkReturns)
     SaveAReturningPlayer();
     PointAt(Nowhere());
     Launch();
-    driver.WaitSeconds(4);
+    EXPECT_TRUE(driver.WaitUntil([&] { return Count("No Internet") >= 2; }, 30)) << "tried again";
     EXPECT_EQ(ActiveScene(), "Splash");
     EXPECT_TRUE(driver.IsActiveAndVisible("SplashUI/Dialogs/NoInternetModal/Body"))
         << driver.WhyNotVisible("SplashUI/Dialogs/NoInternetModal/Body");
-    EXPECT_GE(Count("No Internet"), 2) << "tried again every second";
     EXPECT_FALSE(economy::ChestsHandler::IsRunning()) << "no service before the network";
     Shot("splash-offline");
 
@@ -156,10 +155,10 @@ TEST_F(GameRoad, WithBothTimeSourcesDeadTheSplashWaitsWithTheDialogUntilOneRetur
     StartServices({"--status", "500", "--only", "/time/minutes,/dlc/timer/time.php"});
     SaveAReturningPlayer();
     Launch();
-    driver.WaitSeconds(4);
+    // Each try waits a second after the sources' answers, whose time depends on the machine.
+    EXPECT_TRUE(driver.WaitUntil([&] { return Count("Cant Init Server Time") >= 2; }, 30)) << "tried again";
     EXPECT_EQ(ActiveScene(), "Splash");
     EXPECT_FALSE(framework::ServerTime::IsConneted());
-    EXPECT_GE(Count("Cant Init Server Time"), 2) << "tried again every second";
     EXPECT_EQ(Count("No Internet"), 0) << "the probe answers";
     EXPECT_TRUE(driver.IsActiveAndVisible("SplashUI/Dialogs/NoInternetModal/Body"))
         << driver.WhyNotVisible("SplashUI/Dialogs/NoInternetModal/Body");
