@@ -1,6 +1,7 @@
 #include "ai/balance/LevelBalanceHandler.h"
 
 #include "ai/balance/DeveloperProfile.h"
+#include "battle/level/BattleServices.h"
 #include "engine/core/Engine.h"
 
 namespace ai {
@@ -10,7 +11,7 @@ void LevelBalanceHandler::Awake() {
     DeveloperProfile::Enter(PROFILE_ID);
     battle::LevelController& level = *_levelController;
     Own(level.OnStarting().Subscribe([] {}));
-    Own(battle::LevelController::OnFinishBattle().Subscribe([](data::Teams) { engine::World::Current().LoadScene(BATTLE_SCENE); }));
+    Own(battle::LevelController::OnFinishBattle().Subscribe([](data::Teams) { battle::BattleServices::loadScene(BATTLE_SCENE); }));
     level.SetNeedShowStarting(false);
 }
 

@@ -7,6 +7,7 @@
 #include "ai/deck/AbstractCardsSelectionSystem.h"
 #include "ai/models/HardAIModel.h"
 #include "ai/systems/AISystemFast.h"
+#include "battle/level/BattleServices.h"
 #include "battle/level/LevelGetters.h"
 #include "battle/level/LevelPlayer.h"
 #include "battle/table/BattleCardsManager.h"
@@ -242,6 +243,6 @@ std::string TwoAIBattleLevel::StatisticsText() {
     return text;
 }
 
-void TwoAIBattleLevel::Reload() { engine::World::Current().LoadScene(SCENE); }
+void TwoAIBattleLevel::Reload() { battle::BattleServices::loadScene(SCENE); }
 
 }  // namespace ai

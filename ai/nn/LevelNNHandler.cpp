@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ai/balance/DeveloperProfile.h"
+#include "battle/level/BattleServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -17,7 +18,7 @@ void LevelNNHandler::Awake() {
     battle::LevelController& level = *_levelController;
     Own(level.OnStarting().Subscribe([] {}));
     Own(level.PlayersTurnsController().OnEndTurn().Subscribe([this](data::Teams) {
-        if (++_turns > MAX_TURNS) engine::World::Current().LoadScene(BATTLE_SCENE);
+        if (++_turns > MAX_TURNS) battle::BattleServices::loadScene(BATTLE_SCENE);
     }));
     Own(battle::LevelController::OnFinishBattle().Subscribe([this](data::Teams winner) { OnFinishBattle(winner); }));
     level.SetNeedShowStarting(false);
@@ -33,7 +34,7 @@ void LevelNNHandler::OnFinishBattle(data::Teams winner) {
         }
     }
     // The next battle starts whatever became of the save.
-    engine::World::Current().LoadScene(BATTLE_SCENE);
+    battle::BattleServices::loadScene(BATTLE_SCENE);
 }
 
 }  // namespace ai

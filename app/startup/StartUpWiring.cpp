@@ -25,12 +25,17 @@ void LoadByName(const std::string& name, void (*load)(SceneLoader::Scenes)) {
 }
 }  // namespace
 
-void StartUpWiring::Install() {
+void StartUpWiring::PlugSceneSwitches() {
     using battle::BattleServices;
     BattleServices::loadScene = [](const std::string& name) { LoadByName(name, &SceneLoader::LoadScene); };
     BattleServices::loadSceneWithPreloader = [](const std::string& name) {
         LoadByName(name, &SceneLoader::LoadSceneWithPreloader);
     };
+}
+
+void StartUpWiring::Install() {
+    using battle::BattleServices;
+    PlugSceneSwitches();
     BattleServices::makeConnectionWatcher = [](int millisecondsToCheck) -> std::unique_ptr<battle::IConnectionWatcher> {
         return std::make_unique<WaiterToDisconectInternetConectionChecker>(millisecondsToCheck);
     };

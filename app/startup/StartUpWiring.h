@@ -10,6 +10,8 @@ public:
     StartUpWiring() = delete;
 
     static void Install();
+    // Only the battle's scene switches by name, through the scene loader (tests of scenes that switch).
+    static void PlugSceneSwitches();
 };
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <memory>
 
+#include "app/flow/SceneLoader.h"
+#include "app/startup/StartUpWiring.h"
 #include "battle/cards/AbstractCard.h"
 #include "battle/level/BattleServices.h"
 #include "battle/level/LevelController.h"
@@ -34,9 +36,13 @@ protected:
         framework::SoundManagerTemplate::Register();
         if (!framework::Localizer::IsInited()) framework::Localizer::Init();  // as start-up does
         scenes::BattleLevelScenes::Register();
+        // The battle's scene switches go through the game's scene loader, as the start-up plugs them.
+        app::SceneLoader::ResetForTests();
+        app::StartUpWiring::PlugSceneSwitches();
     }
     ~SceneBattleFixture() override {
         battle::BattleServices::Reset();
+        app::SceneLoader::ResetForTests();
         progress::Progress::Forget();
         engine::SettingsStore::CloseDefault();
         engine::DataFolder::SetOverride({});
