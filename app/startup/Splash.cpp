@@ -8,7 +8,6 @@
 #include "app/services/ServerData.h"
 #include "app/startup/BackgroundServices.h"
 #include "app/startup/StartUpWiring.h"
-#include "engine/core/CancellationToken.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "framework/localization/Localizer.h"
@@ -138,11 +137,10 @@ engine::Task<> Splash::LoaderAsync() {
         bool skipped = false;
         for (;;) {
             std::string failure;
+            // A splash that goes never comes back here, so a cancellation met inside a step is its failure too.
             try {
                 co_await StartTask(_actionsAsyncs[static_cast<std::size_t>(i)]());
                 break;
-            } catch (const engine::OperationCanceledException&) {
-                throw;
             } catch (const std::exception& e) {
                 failure = e.what();
             }
