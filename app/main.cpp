@@ -190,7 +190,6 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<engine::RealClock>();
         engine::World world(std::move(clock));
-        world.SetTargetFrameRate(60);
         world.AddSystem(std::make_shared<engine::EventSystem>());
         std::shared_ptr<engine::Renderer> renderer;
         if (options.headless) {
