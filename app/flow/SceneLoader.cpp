@@ -31,9 +31,7 @@ void SceneLoader::ReloadCurrentScene() { LoadScene(s_current); }
 std::string SceneLoader::GetSceneName(Scenes scene) { return battle::GetSceneName(scene); }
 
 std::optional<SceneLoader::Scenes> SceneLoader::FindByName(std::string_view name) {
-    for (const auto& [scene, count] : battle::Logger::ScenesLoads())
-        if (GetSceneName(scene) == name) return scene;
-    return std::nullopt;
+    return battle::FindSceneByName(name);
 }
 
 void SceneLoader::ResetForTests() {

@@ -23,6 +23,12 @@ const std::map<Scenes, std::string>& SceneNames() {
 
 std::string GetSceneName(Scenes scene) { return SceneNames().at(scene); }
 
+std::optional<Scenes> FindSceneByName(std::string_view name) {
+    for (const auto& [scene, sceneName] : SceneNames())
+        if (sceneName == name) return scene;
+    return std::nullopt;
+}
+
 std::map<Scenes, int>& Logger::Counts() {
     static std::map<Scenes, int> counts = [] {
         std::map<Scenes, int> zero;

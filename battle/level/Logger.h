@@ -3,7 +3,9 @@
 // since the game started (the lobby offers a large offer on its first load of a run and every twentieth).
 // The counts live for the whole run and are never saved.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace battle {
 
@@ -22,6 +24,8 @@ enum class Scenes {
 
 // The name the engine loads the scene by ("BattleLevelTutorial" for BattleTutorial).
 std::string GetSceneName(Scenes scene);
+// The scene the engine loads by that name; none for a name of no scene of the table.
+std::optional<Scenes> FindSceneByName(std::string_view name);
 
 class Logger {
 public:
