@@ -18,18 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "ai/difficulty/ComplexitySystem.h"
-#include "ai/difficulty/MMRSystem.h"
 #include "app/flow/SceneLoader.h"
-#include "app/services/AppRatingMessage.h"
-#include "app/services/AppReviewsHandler.h"
-#include "app/services/ServerData.h"
-#include "app/startup/BackgroundServices.h"
-#include "app/startup/Splash.h"
-#include "battle/level/BattleServices.h"
-#include "battle/level/Logger.h"
-#include "economy/missions/DailyMissionsHandler.h"
-#include "economy/timed/FortuneWheelHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/automation/UIDriver.h"
@@ -39,16 +28,12 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/localization/Localizer.h"
 #include "framework/services/GameServicesEndpoints.h"
-#include "framework/services/InternetConectionChecker.h"
-#include "framework/services/ServerClock.h"
-#include "framework/services/ServerTime.h"
-#include "framework/sound/SoundManager.h"
 #include "progress/Progress.h"
 #include "scenes/GameScenes.h"
 #include "tests/engine/platform/GameServicesProcess.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/scenes/LobbyServices.h"
 
 namespace e2e {
 
@@ -64,7 +49,7 @@ protected:
 
     GameFixture() : world(std::make_unique<engine::ManualClock>(FRAME_SECONDS)) {
         engine::DataFolder::SetOverride(folder.path());
-        ResetStatics();
+        scenetest::ForgetTheRun();
         engine::Audio::SetBackend(std::make_unique<engine::SilentAudioBackend>());
         world.AddSystem(std::make_shared<engine::EventSystem>());
         world.AddSystem(renderer);
@@ -72,9 +57,7 @@ protected:
         scenes::GameScenes::Register();
     }
     ~GameFixture() override {
-        // The game quits: the hidden events object goes with the world, the quit hook stops the services.
-        app::BackgroundServices::StopAll();
-        ResetStatics();
+        scenetest::ForgetTheRun();
         engine::DataFolder::SetOverride({});
     }
 
@@ -83,28 +66,6 @@ protected:
             GTEST_SKIP() << "the game-services binary is not built";
     }
 
-    // Everything a run of the game keeps in static state, as a fresh process has it.
-    static void ResetStatics() {
-        app::Splash::ResetForTests();
-        app::SceneLoader::ResetForTests();
-        app::ServerData::Stop();
-        app::AppReviewsHandler::ResetForTests();
-        app::AppRatingMessage::ResetForTests();
-        economy::FortuneWheelHandler::Reset();
-        economy::DailyMissionsHandler::Reset();
-        ai::ComplexitySystem::Stop();
-        ai::MMRSystem::Stop();
-        battle::BattleServices::Reset();
-        battle::Logger::ResetForTests();
-        framework::SoundManager::SetVolumes(nullptr);
-        framework::Localizer::Reset();
-        framework::ServerTime::Reset();
-        framework::ServerClock::Reset();
-        framework::InternetConectionChecker::SetURL({});
-        framework::GameServicesEndpoints::Reset();
-        progress::Progress::Forget();
-        engine::SettingsStore::CloseDefault();
-    }
 
     // The local game services with these switches; the game is pointed at them.
     engine::testing::GameServicesProcess& StartServices(std::vector<std::string> options = {}) {

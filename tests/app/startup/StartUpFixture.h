@@ -162,22 +162,10 @@ protected:
     ~StartUpFixture() override {
         _launch.Remove();
         _switches.Remove();
-        scenetest::StopAndForgetServices();
-        app::Splash::ResetForTests();
-        app::SceneLoader::ResetForTests();
-        framework::Localizer::Reset();
-        framework::ServerTime::Reset();
-        framework::GameServicesEndpoints::Reset();
-        framework::InternetConectionChecker::SetURL({});
-        battle::BattleServices::Reset();
-        battle::Logger::ResetForTests();
-        framework::SoundManager::SetVolumes(nullptr);
+        scenetest::ForgetTheRun();
         framework::SoundManagerTemplate::Register();
         engine::Random::ResetSource();
-        progress::Progress::Forget();
-        engine::SettingsStore::CloseDefault();
         engine::DataFolder::SetOverride({});
-        framework::ServerClock::Reset();
         SetLocale(_savedLocale);
     }
 
