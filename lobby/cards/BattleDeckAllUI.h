@@ -1,14 +1,12 @@
 #pragma once
 // The battle deck page of the cards tab: the row of hero places and the row of spell card places. A tap on a
-// place tells the page's hero or spell click with the place and its row's model. For now the page writes how
-// many places of each row are filled into its caption; the rows show their cards.
+// place tells the page's hero or spell click with the place and its row's model.
 #include <optional>
 #include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/Panel.h"
 #include "lobby/cards/BattleDeckUI.h"
 
@@ -30,17 +28,16 @@ public:
     };
 
     // A place of the hero row, or of the spell row, was tapped.
-    engine::EventView<ItemCardPlaceUI*, const BattleDeckUI::Model&> OnClickBattleDeckCard() {
-        return engine::EventView<ItemCardPlaceUI*, const BattleDeckUI::Model&>(onClickBattleDeckCard);
+    engine::EventView<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&> OnClickBattleDeckCard() {
+        return engine::EventView<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&>(onClickBattleDeckCard);
     }
-    engine::EventView<ItemCardPlaceUI*, const BattleDeckUI::Model&> OnClickBattleDeckSpellCard() {
-        return engine::EventView<ItemCardPlaceUI*, const BattleDeckUI::Model&>(onClickBattleDeckSpellCard);
+    engine::EventView<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&> OnClickBattleDeckSpellCard() {
+        return engine::EventView<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&>(onClickBattleDeckSpellCard);
     }
 
     // Designer wiring.
     void SetBattleDeckCards(BattleDeckUI* row) { _battleDeckCards = row; }
     void SetBattleDeckSpellsCards(BattleDeckUI* row) { _battleDeckSpellsCards = row; }
-    void SetCaption(engine::Text* caption) { _caption = caption; }
     BattleDeckUI* BattleDeckCards() const { return _battleDeckCards.TryGet(); }
     BattleDeckUI* BattleDeckSpellsCards() const { return _battleDeckSpellsCards.TryGet(); }
 
@@ -51,12 +48,11 @@ public:
     void UpdateVisual();
 
 private:
-    engine::Event<ItemCardPlaceUI*, const BattleDeckUI::Model&> onClickBattleDeckCard;
-    engine::Event<ItemCardPlaceUI*, const BattleDeckUI::Model&> onClickBattleDeckSpellCard;
+    engine::Event<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&> onClickBattleDeckCard;
+    engine::Event<ItemCardPlaceBattleDeckUI*, const BattleDeckUI::Model&> onClickBattleDeckSpellCard;
 
     engine::Ref<BattleDeckUI> _battleDeckCards;
     engine::Ref<BattleDeckUI> _battleDeckSpellsCards;
-    engine::Ref<engine::Text> _caption;
     std::optional<Model> _model;
     engine::ScopedSubscription _cardsClicks;
     engine::ScopedSubscription _spellsCardsClicks;

@@ -1,6 +1,5 @@
 #include "lobby/cards/BattleDeckUI.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace lobby {
@@ -10,24 +9,31 @@ void BattleDeckUI::SetModel(Model model) {
     _placeClicks.clear();
     _placesForCard.DestroyAll();
     for (int i = 0; i < _model->BattleDeck().Capacity(); ++i) {
-        ItemCardPlaceUI* place = _placesForCard.CreateNewItem();
-        place->index = i;
+        ItemCardPlaceBattleDeckUI* place = _placesForCard.CreateNewItem();
+        place->Init(i, _model->BattleDeck(), _model->FuncCreateCardModel());
+        if (auto* remove = place->BtnRemove())
+            _placeClicks.emplace_back(remove->OnClick().Subscribe([this, place] { Remove(place); }));
         _placeClicks.emplace_back(place->OnClick().Subscribe([this, place] { onClick.Invoke(place, *_model); }));
     }
 }
 
 void BattleDeckUI::UpdateVisual() {
     if (!_model) return;
-    const auto& savedPlaces = _model->BattleDeck().CardPlaces();
-    const auto places = _placesForCard.Items();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (!places[i]) continue;
-        const progress::PlaceCard* saved = i < savedPlaces.size() ? &savedPlaces.At(i) : nullptr;
-        if (saved && saved->IsBusy())
-            places[i]->PlaceCard(_model->FuncCreateCardModel()(saved->progressCardId));
-        else
-            places[i]->Clear();
+    const int busy = static_cast<int>(_model->BattleDeck().GetBusyPlaces().size());
+    for (ItemCardPlaceBattleDeckUI* place : _placesForCard.Items()) {
+        if (!place) continue;
+        place->UpdateVisual();
+        if (auto* remove = place->BtnRemove())
+            remove->gameObject()->SetActive(_model->MinCapacity() < busy && place->IsPlaced());
     }
+}
+
+void BattleDeckUI::Remove(ItemCardPlaceBattleDeckUI* place) {
+    auto& places = _model->BattleDeck()._cardPlaces;
+    if (place->index >= 0 && place->index < static_cast<int>(places.size()))
+        places.At(static_cast<std::size_t>(place->index)).Clear();
+    place->Clear();
+    UpdateVisual();
 }
 
 }  // namespace lobby

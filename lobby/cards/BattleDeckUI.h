@@ -1,9 +1,10 @@
 #pragma once
 // One row of the battle deck page: a place widget per place of a saved deck (four heroes or two spell
 // cards), each showing the card its saved place holds. A tap on a place tells the row's click with the place
-// and the row's model; the lobby opens the choice of a card for it.
+// and the row's model; the lobby opens the choice of a card for it. A filled place offers its remove button
+// while the row holds more cards than the model's MinCapacity; removing empties the saved place.
 //
-// The saved deck is the truth: the row draws from it on every UpdateVisual and never writes it.
+// The saved deck is the truth: the row draws from it on every UpdateVisual.
 #include <functional>
 #include <optional>
 #include <utility>
@@ -14,7 +15,7 @@
 #include "framework/ui/IerarchyItems.h"
 #include "framework/ui/Panel.h"
 #include "lobby/cards/CardModelPtr.h"
-#include "lobby/cards/ItemCardPlaceUI.h"
+#include "lobby/cards/ItemCardPlaceBattleDeckUI.h"
 #include "progress/sections/BattleDeck.h"
 
 namespace lobby {
@@ -41,27 +42,30 @@ public:
     };
 
     // A place of the row was tapped.
-    engine::EventView<ItemCardPlaceUI*, const Model&> OnClick() {
-        return engine::EventView<ItemCardPlaceUI*, const Model&>(onClick);
+    engine::EventView<ItemCardPlaceBattleDeckUI*, const Model&> OnClick() {
+        return engine::EventView<ItemCardPlaceBattleDeckUI*, const Model&>(onClick);
     }
 
     // Designer wiring: the place template and the place-holder the places go under.
-    framework::IerarchyItems<ItemCardPlaceUI>& PlacesForCard() { return _placesForCard; }
+    framework::IerarchyItems<ItemCardPlaceBattleDeckUI>& PlacesForCard() { return _placesForCard; }
 
     // Builds the row: one place per place of the deck's capacity, indexed in order, their taps relayed.
     void SetModel(Model model);
     const std::optional<Model>& GetModel() const { return _model; }
-    // Every place shows the card its saved place holds, or none. Nothing without a model.
+    // Every place shows the card its saved place holds, or none, and its remove button while the row holds
+    // more than MinCapacity cards. Nothing without a model.
     void UpdateVisual();
     // The place widgets in place order.
-    std::vector<ItemCardPlaceUI*> Items() const { return _placesForCard.Items(); }
+    std::vector<ItemCardPlaceBattleDeckUI*> Items() const { return _placesForCard.Items(); }
 
 private:
-    engine::Event<ItemCardPlaceUI*, const Model&> onClick;
+    void Remove(ItemCardPlaceBattleDeckUI* place);
 
-    framework::IerarchyItems<ItemCardPlaceUI> _placesForCard;
+    engine::Event<ItemCardPlaceBattleDeckUI*, const Model&> onClick;
+
+    framework::IerarchyItems<ItemCardPlaceBattleDeckUI> _placesForCard;
     std::optional<Model> _model;
-    std::vector<engine::ScopedSubscription> _placeClicks;  // of the current places
+    std::vector<engine::ScopedSubscription> _placeClicks;  // of the current places and their remove buttons
 };
 
 }  // namespace lobby

@@ -1,9 +1,5 @@
 #include "lobby/cards/CardsInventoryUI.h"
 
-#include <string>
-
-#include "lobby/cards/CardsCaptions.h"
-
 namespace lobby {
 
 void CardsInventoryUI::UpdateVisual() {
@@ -18,7 +14,6 @@ void CardsInventoryUI::UpdateVisual() {
             _model->OnUpdateVisual(*tile);
         }
     }
-    WriteCaption(_caption, "Cards: " + std::to_string(_cards.Count()));
 }
 
 void CardsInventoryUI::SetUnSelectAllItems() {

@@ -1,7 +1,7 @@
 #pragma once
 // A grid of the player's cards, one tile per card that its inventory model lists, in the model's order. The
 // grid only builds tiles, relays their clicks and clears the selection; the lobby gives it a model before
-// every rebuild and selects tiles itself. For now it writes the number of its tiles into its caption.
+// every rebuild and selects tiles itself.
 //
 // Every rebuild destroys the old tiles (at the end of the frame) and makes new ones: a tile taken before a
 // rebuild is found again by its card's instance id.
@@ -13,7 +13,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/IerarchyItems.h"
 #include "lobby/cards/CardInventoryWrapper.h"
 #include "lobby/cards/CardsInventorAbstractModel.h"
@@ -25,9 +24,8 @@ public:
     // A tile of the grid was clicked.
     engine::EventView<CardInventoryWrapper*> OnClick() { return engine::EventView<CardInventoryWrapper*>(onClick); }
 
-    // Designer wiring: the tile template and the place-holder the tiles go under, and the caption.
+    // Designer wiring: the tile template and the place-holder the tiles go under.
     framework::IerarchyItems<CardInventoryWrapper>& Cards() { return _cards; }
-    void SetCaption(engine::Text* caption) { _caption = caption; }
 
     // Stores the model; nothing is rebuilt.
     void SetModel(std::shared_ptr<CardsInventorAbstractModel> model) { _model = std::move(model); }
@@ -47,7 +45,6 @@ private:
     engine::Event<CardInventoryWrapper*> onClick;
 
     framework::IerarchyItems<CardInventoryWrapper> _cards;
-    engine::Ref<engine::Text> _caption;
     std::shared_ptr<CardsInventorAbstractModel> _model;
     std::vector<engine::ScopedSubscription> _tileClicks;  // of the current tiles
 };

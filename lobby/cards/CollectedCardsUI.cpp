@@ -4,7 +4,6 @@
 
 #include "data/cards/HeroesCardsConfig.h"
 #include "data/cards/SpellCardsConfig.h"
-#include "lobby/cards/CardsCaptions.h"
 #include "progress/Progress.h"
 
 namespace lobby {
@@ -13,7 +12,7 @@ void CollectedCardsUI::UpdateVisual() {
     const int owned = progress::Progress::Instance()->AllCardsCollected();
     const int catalogue =
         data::HeroesCardsConfig::Instance().AllCards().Count() + data::SpellCardsConfig::Instance().AllCards().Count();
-    WriteCaption(_txtCollected, std::to_string(owned) + "/" + std::to_string(catalogue));
+    _txtCollected->SetText(std::to_string(owned) + "/" + std::to_string(catalogue));
 }
 
 }  // namespace lobby

@@ -10,7 +10,7 @@ namespace lobby {
 class CollectedCardsUI : public framework::Panel {
 public:
     // Designer wiring.
-    void SetCaption(engine::Text* caption) { _txtCollected = caption; }
+    void SetTextCollected(engine::Text* text) { _txtCollected = text; }
 
     void UpdateVisual();
 

@@ -1,15 +1,13 @@
 #include "lobby/cards/MergeCardsUI.h"
 
 #include <cstddef>
-#include <string>
-
-#include "lobby/cards/CardsCaptions.h"
 
 namespace lobby {
 
 using States = framework::CustomButton::States;
 
 void MergeCardsUI::Awake() {
+    if (auto* back = _btnBack.TryGet()) Own(back->OnClick().Subscribe([this] { Hide(); }));
     for (int i = 0; i < static_cast<int>(_itemsPlaces.size()); ++i) {
         ItemCardPlaceUI* place = _itemsPlaces[static_cast<std::size_t>(i)].Get();
         Own(place->OnClick().Subscribe([this, place, i] {
@@ -25,27 +23,30 @@ ItemCardPlaceUI* MergeCardsUI::ItemPlace(int placeIndex) const {
 
 void MergeCardsUI::PlaceCardTo(const CardModelPtr& cardModel, int placeIndex) {
     ItemPlace(placeIndex)->PlaceCard(cardModel);
-    WriteSummary();
+}
+
+void MergeCardsUI::SetPricesModel(const PricesVisualizerUI::AbstractModel* pricesModel) {
+    _pricesModel = pricesModel;
+    _pricesVisualizerUI->SetModel(pricesModel);
 }
 
 void MergeCardsUI::UpdateVisual() {
+    _pricesVisualizerUI->UpdateVisual();
+    const int filled = FilledPlaces();
     const bool enough = _pricesModel && _pricesModel->IsEnought();
-    _btnMerge->SetState(FilledPlaces() == MERGE_PLACES && enough ? States::Active : States::DeActive);
-    WriteSummary();
+    _btnMerge->SetState(filled == MERGE_PLACES && enough ? States::Active : States::DeActive);
+    _pnlNeedCardsToUpgrade->SwitchTo(filled != MERGE_PLACES);
+    _pnlNotEnoghResources->SwitchTo(filled == MERGE_PLACES && !enough);
 }
 
 void MergeCardsUI::Clear(int placeIndex) {
     ItemPlace(placeIndex)->Clear();
+    _pnlNeedCardsToUpgrade->Show();
     _btnMerge->SetState(States::DeActive);
-    WriteSummary();
 }
 
 void MergeCardsUI::Clear() {
     for (int i = 0; i < static_cast<int>(_itemsPlaces.size()); ++i) Clear(i);
-}
-
-void MergeCardsUI::ClickMerge() {
-    if (auto* button = _btnMerge->Button()) button->Press();
 }
 
 int MergeCardsUI::FilledPlaces() const {
@@ -53,14 +54,6 @@ int MergeCardsUI::FilledPlaces() const {
     for (const auto& place : _itemsPlaces)
         if (place->IsPlaced()) ++filled;
     return filled;
-}
-
-void MergeCardsUI::WriteSummary() {
-    const int filled = FilledPlaces();
-    const bool enough = _pricesModel && _pricesModel->IsEnought();
-    std::string text = "Merge: " + std::to_string(filled) + " of " + std::to_string(MERGE_PLACES) + " cards";
-    if (filled == MERGE_PLACES && !enough) text += ", not enough resources";
-    WriteCaption(_caption, text);
 }
 
 }  // namespace lobby

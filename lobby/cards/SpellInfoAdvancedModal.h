@@ -1,28 +1,33 @@
 #pragma once
-// The dialog of one spell at large: its caption, whether it is cast on a target or works by itself, its
-// description and numbers. For now it writes the spell's caption and kind into its caption; the full look
-// comes later. The back button and the shade close it.
+// The dialog of one spell at large: the spell's panel drawn larger, and a view of how the spell acts (cast
+// on a target, or working by itself). The back button and the shade close it.
 #include <optional>
 
+#include "data/spells/SpellEnums.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/BaseModal.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/ViewsManager.h"
+#include "lobby/cards/SpellInfoMiniUI.h"
 #include "progress/models/SpellDataModel.h"
 
 namespace lobby {
 
 class SpellInfoAdvancedModal : public framework::BaseModal {
 public:
-    // Designer wiring.
-    void SetCaption(engine::Text* caption) { _caption = caption; }
+    // Designer wiring: the large spell panel and one view per action kind.
+    void SetSpellInfoMiniUI(SpellInfoMiniUI* panel) { _spellInfoMiniUI = panel; }
+    framework::ViewsManager<data::SpellActions, framework::Panel>& SpellAction() { return _spellAction; }
+    SpellInfoMiniUI* SpellInfoMini() const { return _spellInfoMiniUI.TryGet(); }
 
-    // Shows the spell at once.
+    // Switches the action view to the spell's kind, then draws the large panel.
     void SetModel(const progress::SpellDataModel& spellDataModel);
     // The spell shown, or none before the first SetModel.
     const progress::SpellDataModel* Model() const { return _model ? &*_model : nullptr; }
 
 private:
-    engine::Ref<engine::Text> _caption;
+    engine::Ref<SpellInfoMiniUI> _spellInfoMiniUI;
+    framework::ViewsManager<data::SpellActions, framework::Panel> _spellAction;
     std::optional<progress::SpellDataModel> _model;
 };
 

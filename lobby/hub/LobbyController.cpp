@@ -36,7 +36,8 @@
 #include "lobby/cards/ChooseCardModalUI.h"
 #include "lobby/cards/CollectedCardsUI.h"
 #include "lobby/cards/HeroCardsInventorBaseModel.h"
-#include "lobby/cards/ItemCardPlaceUI.h"
+#include "lobby/cards/ItemCardPlaceBattleDeckUI.h"
+#include "lobby/cards/PricesVisualizerUI.h"
 #include "lobby/cards/MergeCardsActionModel.h"
 #include "lobby/cards/MergeCardsUI.h"
 #include "lobby/cards/SpellCardsInventorBaseModel.h"
@@ -216,9 +217,9 @@ void LobbyController::Init() {
     Own(ui.CardsInventory().OnClick().Subscribe([this](CardInventoryWrapper* tile) { OnClickItemCardsInventory(*tile); }));
     Own(ui.ButtonBattle().OnClick().Subscribe([this] { OnClickBattle(); }));
     Own(ui.BattleDeckAll().OnClickBattleDeckCard().Subscribe(
-        [this](ItemCardPlaceUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, false); }));
+        [this](ItemCardPlaceBattleDeckUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, false); }));
     Own(ui.BattleDeckAll().OnClickBattleDeckSpellCard().Subscribe(
-        [this](ItemCardPlaceUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, true); }));
+        [this](ItemCardPlaceBattleDeckUI* place, const BattleDeckUI::Model&) { OnClickBattleDeckPlace(*place, true); }));
     auto& saved = Saved();
     ui.BattleDeckAll().SetModel(BattleDeckAllUI::Model(
         BattleDeckUI::Model(HERO_ROW_MIN_CAPACITY, saved.battleDeck,
@@ -369,7 +370,7 @@ void LobbyController::CardInfo_OnClickSpellInfo(const progress::SpellDataModel& 
     modal.SetModel(spell);
 }
 
-void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpellRow) {
+void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceBattleDeckUI& place, bool isSpellRow) {
     auto& saved = Saved();
     ChooseCardModalUI& modal = UI().ChooseCardModal();
     std::shared_ptr<CardsInventorAbstractModel> candidates;
@@ -386,7 +387,7 @@ void LobbyController::OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpel
             const int instanceId = chosen->CardModel()->InstanceId();
             // The deck is looked up anew: a progress loaded meanwhile has other sections.
             auto& progress = Saved();
-            ItemCardPlaceUI* target = _tItemPlace.TryGet();
+            ItemCardPlaceBattleDeckUI* target = _tItemPlace.TryGet();
             if (!target) return;
             progress::BattleDeck& row = DeckRow(progress, isSpellRow);
             if (target->index < 0 || target->index >= static_cast<int>(row._cardPlaces.size()))
@@ -428,7 +429,7 @@ void LobbyController::OnMergeCardChosen(int instanceId) {
 void LobbyController::MergeSystem_OnPlaced(progress::Card& card, int index) {
     MergeCardsUI& merge = UI().MergeCards();
     merge.PlaceCardTo(progress::CardsModelFactory::CreateProgressHeroCard(card.Id()), index);
-    merge.SetPricesModel(_mergeSystem.PricesModel());
+    merge.SetPricesModel(dynamic_cast<const PricesVisualizerUI::AbstractModel*>(_mergeSystem.PricesModel()));
     merge.UpdateVisual();
 }
 

@@ -26,7 +26,7 @@
 #include "engine/core/Ref.h"
 #include "framework/containers/EnumValue.h"
 #include "lobby/cards/CardInventoryWrapper.h"
-#include "lobby/cards/ItemCardPlaceUI.h"
+#include "lobby/cards/ItemCardPlaceBattleDeckUI.h"
 #include "lobby/chests/ChestsController.h"
 #include "lobby/hub/LobbyUI.h"
 #include "lobby/markers/LobbyMarkerSystem.h"
@@ -107,7 +107,7 @@ private:
     void OnClickItemCardsInventory(CardInventoryWrapper& wrapper);
     void OnClickUpgrade(progress::AbstractCardModel& card);
     void CardInfo_OnClickSpellInfo(const progress::SpellDataModel& spell);
-    void OnClickBattleDeckPlace(ItemCardPlaceUI& place, bool isSpellRow);
+    void OnClickBattleDeckPlace(ItemCardPlaceBattleDeckUI& place, bool isSpellRow);
     void OnClickMergePlace();
     void OnMergeCardChosen(int instanceId);
     void MergeSystem_OnPlaced(progress::Card& card, int index);
@@ -160,7 +160,7 @@ private:
     engine::Ref<LobbySceneTutorial> _lobbySceneTutorial;
     progress::MergeSystem _mergeSystem;
     std::unique_ptr<LobbyMarkerSystem> _markerSystem;
-    engine::Ref<ItemCardPlaceUI> _tItemPlace;
+    engine::Ref<ItemCardPlaceBattleDeckUI> _tItemPlace;
     engine::Ref<CardInventoryWrapper> _lastSelectCardInventoryWrapper;
 
     // The subscriptions that follow the hub's enabled state, and the grant of mission rewards it puts in
