@@ -110,13 +110,20 @@ UIDriver::Visibility UIDriver::CheckBuilt(GameObject* go) const {
 
 std::string UIDriver::WhyNotVisible(std::string_view path) const { return Check(TryFind(path)).reason; }
 
-Vector2 UIDriver::ScreenPointOf(std::string_view path) const {
-    auto v = Check(Find(path));
-    if (!v.reason.empty()) throw AutomationError("'" + std::string(path) + "' cannot be seen: " + v.reason);
+Vector2 UIDriver::ScreenPointOf(std::string_view path) const { return ScreenPointOf(Find(path)); }
+
+Vector2 UIDriver::ScreenPointOf(GameObject* go) const {
+    auto v = Check(go);
+    if (!v.reason.empty())
+        throw AutomationError("'" + (go ? go->Path() : std::string("none")) + "' cannot be seen: " + v.reason);
     return v.point;
 }
 
+std::string UIDriver::WhyNotVisible(GameObject* go) const { return Check(go).reason; }
+
 void UIDriver::Tap(std::string_view path) { Tap(ScreenPointOf(path)); }
+
+void UIDriver::Tap(GameObject* go) { Tap(ScreenPointOf(go)); }
 
 void UIDriver::Tap(Vector2 p) {
     Input::QueueTouch(0, TouchPhase::Began, p);

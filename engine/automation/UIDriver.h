@@ -33,6 +33,8 @@ public:
 
     void Tap(std::string_view path);
     void Tap(Vector2 screen);
+    // Taps the object itself: for one of several objects of the same name (the tiles of a list).
+    void Tap(GameObject* go);
     // Press at the start, move in `steps` frames, release at the end.
     void Drag(std::string_view fromPath, std::string_view toPath, int steps = 10);
     void Drag(Vector2 from, Vector2 to, int steps = 10);
@@ -55,6 +57,8 @@ public:
     std::string WhyNotVisible(std::string_view path) const;
     // The centre of the object's visible part on the screen.
     Vector2 ScreenPointOf(std::string_view path) const;
+    Vector2 ScreenPointOf(GameObject* go) const;
+    std::string WhyNotVisible(GameObject* go) const;
 
     // The active UI tree: {"screen":[w,h],"objects":[{"name","path","rect":[x,y,w,h],"components":[...],
     // "text"?,"interactable"?,"visible","children":[...]}]}; rect is in screen pixels, origin bottom-left.
