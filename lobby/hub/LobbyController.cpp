@@ -227,7 +227,7 @@ void LobbyController::Init() {
         BattleDeckUI::Model(SPELL_ROW_MIN_CAPACITY, saved.battleDeckSpellsCard,
                             [](int id) -> CardModelPtr { return progress::CardsModelFactory::CreateProgressSpellCard(id); })));
     Own(ui.MergeCards().OnClickItem().Subscribe([this](ItemCardPlaceUI*) { OnClickMergePlace(); }));
-    Own(ui.MergeCards().ButtonMerge()->OnClick().Subscribe([this] { _mergeSystem.Merge(); }));
+    Own(ui.MergeCards().ButtonMerge()->OnClick().Subscribe([this] { OnClickButtonMerge(); }));
     Own(ui.UnlockBoxModal().OnNoEnoughResources().Subscribe(
         [this](GameResources resource, int missing) { OnNoEnoughResources(resource, missing); }));
     Own(ui.SlotsBoxUnlocking().OnClickOpen().Subscribe(
@@ -424,6 +424,15 @@ void LobbyController::OnMergeCardChosen(int instanceId) {
     if (!card) throw std::runtime_error("Undefined card in progress by Id " + std::to_string(instanceId));
     _mergeSystem.Place(*card, UI().MergeCards().LastClickedIndex());
     UI().ChooseCardModal().Hide();
+}
+
+void LobbyController::OnClickButtonMerge() {
+    // The bench refuses a merge it cannot make; the lobby goes on.
+    try {
+        _mergeSystem.Merge();
+    } catch (const std::exception& e) {
+        framework::CustomDebug::LogError(e.what());
+    }
 }
 
 void LobbyController::MergeSystem_OnPlaced(progress::Card& card, int index) {

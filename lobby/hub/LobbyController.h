@@ -110,6 +110,7 @@ private:
     void OnClickBattleDeckPlace(ItemCardPlaceBattleDeckUI& place, bool isSpellRow);
     void OnClickMergePlace();
     void OnMergeCardChosen(int instanceId);
+    void OnClickButtonMerge();
     void MergeSystem_OnPlaced(progress::Card& card, int index);
     void MergeSystem_OnRemoveFromMerge(progress::Card* card, int index);
     void MergeSystem_OnCompletedMerge(progress::Card& card);

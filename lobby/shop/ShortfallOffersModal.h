@@ -29,6 +29,7 @@ public:
 
     // Designer wiring: the caption and the widget list.
     void SetCaption(engine::Text* text) { _caption = text; }
+    engine::Text* Caption() const { return _caption.TryGet(); }
     Widgets& Offers() { return _offers; }
 
     // Destroys every offer widget.
