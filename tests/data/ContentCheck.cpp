@@ -502,7 +502,8 @@ private:
             const auto& spell = c.Spells()[i];
             const std::string path = "SpellsConfig._spells[" + std::to_string(i) + "]";
             if (!ids.insert(spell.id).second) _problems.Add(path + ".id: " + Num(spell.id) + " given twice");
-            CheckKey(path + ".caption", spell.caption);
+            // The spell's name is shown as written, like a card's; its description is a text key.
+            if (spell.caption.empty()) _problems.Add(path + ".caption: no caption");
             CheckKey(path + ".description", spell.description);
             const std::string sound = "Sounds/SFXs/" + engine::Enum<framework::SFXs>::Name(spell.useSpellSFX);
             if (!engine::Resources::Find(sound, {".wav", ".ogg"}))

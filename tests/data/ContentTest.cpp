@@ -283,6 +283,9 @@ TEST(Content, EachRuleBrokenInACopyOfTheContentIsReportedOnItsOwn) {
          Edit("RanksConfig", [&](json& d) { entry(d["_ranks"], "Rank2")["_minMMR"] = "high"; }),
          {"DataSets/RanksConfig: _ranks._keyValuePairs[2]._value._minMMR: expected an integer, found a "
           "string"}},
+        {"a spell without a name",
+         Edit("SpellsConfig", [](json& d) { d["_spells"][3]["caption"] = ""; }),
+         {"SpellsConfig._spells[3].caption: no caption"}},
         {"a caption key without a text",
          Edit("SeasonsConfig", [](json& d) { d["_seasons"][0]["_caption"] = "SEASON_NOWHERE"; }),
          {"SeasonsConfig._seasons[0]._caption: no text for the key 'SEASON_NOWHERE' in Localize"}},

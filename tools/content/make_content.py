@@ -330,27 +330,27 @@ def seasons_config():
     return {"tokenIco": "Sprites/Icons/Seasons/Token", "_seasons": seasons}
 
 
-# id, icon name, caption key, use sound
+# id, icon name, caption (shown as written), use sound
 SPELLS = [
-    (1, "Attack", "SpellAttack"),
-    (2, "BurningBlast", "SpellFire"),
-    (3, "FrostBite", "SpellIce"),
-    (4, "HealthSteal", "HealtSteal"),
-    (5, "HealthRestore", "SpellPositiveEffect_1"),
-    (6, "Silence", "Silence"),
-    (8, "BladeBack", "SpellPositiveEffect_2"),
-    (9, "CuirassShield", "SpellPositiveEffect_3"),
-    (12, "FuryDamage", "SpellPositiveEffect_4"),
-    (13, "ManaRestore", "SpellPositiveEffect_5"),
-    (16, "ManaStealToDamage", "HealtSteal"),
-    (18, "MadnessLife", "SpellPositiveEffect_1"),
-    (19, "LifeAura", "SpellPositiveEffect_2"),
-    (20, "ManaLeak", "Silence"),
-    (38, "ElixirRestore", "SpellPositiveEffect_5"),
-    (39, "DamageIncrease", "SpellPositiveEffect_4"),
-    (40, "DamageDecrease", "SpellIce"),
-    (41, "ShieldAura", "SpellPositiveEffect_3"),
-    (42, "CriticalDamage", "SpellAttack"),
+    (1, "Attack", "Attack", "SpellAttack"),
+    (2, "BurningBlast", "Burning Blast", "SpellFire"),
+    (3, "FrostBite", "Frost Bite", "SpellIce"),
+    (4, "HealthSteal", "Health Steal", "HealtSteal"),
+    (5, "HealthRestore", "Health Restore", "SpellPositiveEffect_1"),
+    (6, "Silence", "Silence", "Silence"),
+    (8, "BladeBack", "Blade Back", "SpellPositiveEffect_2"),
+    (9, "CuirassShield", "Cuirass Shield", "SpellPositiveEffect_3"),
+    (12, "FuryDamage", "Fury", "SpellPositiveEffect_4"),
+    (13, "ManaRestore", "Mana Restore", "SpellPositiveEffect_5"),
+    (16, "ManaStealToDamage", "Mana Steal", "HealtSteal"),
+    (18, "MadnessLife", "Mad Life", "SpellPositiveEffect_1"),
+    (19, "LifeAura", "Life Aura", "SpellPositiveEffect_2"),
+    (20, "ManaLeak", "Mana Leak", "Silence"),
+    (38, "ElixirRestore", "Elixir Restore", "SpellPositiveEffect_5"),
+    (39, "DamageIncrease", "Damage Increase", "SpellPositiveEffect_4"),
+    (40, "DamageDecrease", "Damage Decrease", "SpellIce"),
+    (41, "ShieldAura", "Shield Aura", "SpellPositiveEffect_3"),
+    (42, "CriticalDamage", "Critical Strike", "SpellAttack"),
 ]
 
 
@@ -364,9 +364,9 @@ def spell_key(name):
 
 
 def spells_config():
-    return {"_spells": [{"id": sid, "caption": "SPELL_" + spell_key(name),
+    return {"_spells": [{"id": sid, "caption": caption,
                          "description": "SPELL_" + spell_key(name) + "_DESCRIPTION", "useSpellSFX": sfx,
-                         "ico": "Sprites/Icons/Spells/" + name} for sid, name, sfx in SPELLS]}
+                         "ico": "Sprites/Icons/Spells/" + name} for sid, name, caption, sfx in SPELLS]}
 
 
 def users_icons_config():
