@@ -1,11 +1,13 @@
-// The card grid: its rebuild from a model, the relay of tile clicks, the selection, the lookup of a tile by
-// its card, and the end of old tiles at the end of the rebuild's frame; and the collection's counter.
+// The card grid: its rebuild from a model, each tile's card object and the relay of its tap, the selection
+// with its outline, the lookup of a tile by its card, and the end of old tiles at the end of the rebuild's
+// frame; and the collection's counter.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
 #include "lobby/cards/HeroCardsInventorBaseModel.h"
 #include "tests/lobby/cards/CardScreensFixture.h"
 
@@ -38,17 +40,23 @@ protected:
     engine::ScopedSubscription sub;
 };
 
-TEST_F(CardsInventory, EachTileShowsItsCardAndRelaysItsClickAndARebuildSelectsNothing) {
+TEST_F(CardsInventory, EachTileShowsItsCardObjectAndRelaysItsTapAndARebuildSelectsNothing) {
     const int grodah = Hero(Cards::Grodah, 1).Id();
     const int aldero = Hero(Cards::Aldero, 2).Id();
     Rebuild();
     const auto tiles = inventory->Items();
     ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(CaptionOf(inventory), "Cards: 2");
-    EXPECT_EQ(CaptionOf(tiles[0]), "Aldero, tier 2");
+    ASSERT_NE(tiles[0]->Card(), nullptr);
+    EXPECT_EQ(tiles[0]->Card()->Model()->InstanceId(), aldero);
+    EXPECT_EQ(tiles[0]->Card()->transform()->parent(), tiles[0]->gameObject()->FindChild("Card")->transform());
+    EXPECT_EQ(CardCaption(tiles[0]->Card()), "Aldero");
+    EXPECT_EQ(TextOf(tiles[0]->Card(), "Tier"), "LVL 2");
 
-    tiles[1]->SimulateClick();
-    EXPECT_EQ(clicked, std::vector<CardInventoryWrapper*>{tiles[1]});
+    // A tap on the card object is the tile's click; so is the lobby's own click.
+    engine::PointerEventData tap;
+    tiles[1]->Card()->OnPointerUp(tap);
+    tiles[0]->SimulateClick();
+    EXPECT_EQ(clicked, (std::vector<CardInventoryWrapper*>{tiles[1], tiles[0]}));
 
     EXPECT_EQ(inventory->FindItemByInstanceId(grodah), tiles[1]);
     EXPECT_EQ(inventory->FindItemByInstanceId(aldero), tiles[0]);
@@ -56,8 +64,13 @@ TEST_F(CardsInventory, EachTileShowsItsCardAndRelaysItsClickAndARebuildSelectsNo
 
     tiles[0]->ViewSelectedStates().SwitchTo(Selected::Selected);
     tiles[1]->ViewSelectedStates().SwitchTo(Selected::Selected);
+    EXPECT_TRUE(tiles[0]->ViewSelectedStates().Outline()->IsShowed());
+    EXPECT_TRUE(tiles[0]->ViewSelectedStates().Views()[Selected::Selected]->IsShowed());
     inventory->SetUnSelectAllItems();
     EXPECT_EQ(Selection(), std::vector<Selected>(2, Selected::UnSelected));
+    EXPECT_FALSE(tiles[0]->ViewSelectedStates().Outline()->IsShowed());
+    EXPECT_FALSE(tiles[0]->ViewSelectedStates().Views()[Selected::Selected]->IsShowed());
+    EXPECT_TRUE(tiles[0]->ViewSelectedStates().Views()[Selected::UnSelected]->IsShowed());
 
     inventory->Items()[0]->ViewSelectedStates().SwitchTo(Selected::Selected);
     Rebuild();
@@ -82,7 +95,8 @@ TEST_F(CardsInventory, ATileTakenBeforeARebuildStillExistsInThatFrameAndIsGoneAf
     EXPECT_FALSE(before) << "destroyed at the end of the rebuild's frame";
     EXPECT_EQ(before.TryGet(), nullptr);
     EXPECT_EQ(inventory->Items(), std::vector<CardInventoryWrapper*>{fresh});
-    fresh->SimulateClick();
+    engine::PointerEventData tap;
+    fresh->Card()->OnPointerUp(tap);
     EXPECT_EQ(clicked, std::vector<CardInventoryWrapper*>{fresh});
 }
 
@@ -94,7 +108,6 @@ TEST_F(CardsInventory, WithoutCardsOrWithoutAModelTheGridIsEmpty) {
     inventory->SetModel(nullptr);
     inventory->UpdateVisual();
     EXPECT_TRUE(inventory->Items().empty());
-    EXPECT_EQ(CaptionOf(inventory), "Cards: 0");
 }
 
 TEST_F(CardsInventory, TheCounterTellsTheOwnedCardsAgainstTheCatalogue) {
@@ -103,7 +116,7 @@ TEST_F(CardsInventory, TheCounterTellsTheOwnedCardsAgainstTheCatalogue) {
     Spell(data::SpellsCards::BattleCry);
     auto* counter = MakeCollectedCards();
     counter->UpdateVisual();
-    EXPECT_EQ(CaptionOf(counter), "7/19");
+    EXPECT_EQ(TextOf(counter, "Collected"), "7/19");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
         return [this](CardInventoryWrapper* tile) { chosen.push_back(tile->CardModel()->InstanceId()); };
     }
     CardInventoryWrapper* Tile(int id) { return modal->CardsInventory()->FindItemByInstanceId(id); }
-    std::string ButtonText() { return CaptionOf(modal->ButtonChoose()); }
+    std::string ButtonText() { return CardScreensFixture::ButtonText(modal->ButtonChoose()); }
 
     ChooseCardModalUI* modal = nullptr;
     int aldero = -1, grodah = -1;
@@ -55,7 +55,9 @@ TEST_F(ChooseCardModal, HighlightingATileShowsItsCardSelectsItAloneAndSetsTheBut
     OpenForDeck();
     EXPECT_EQ(modal->CurrentCardInventoryWrapper(), Tile(grodah));
     EXPECT_EQ(modal->CardInfo()->Model()->CardModel()->InstanceId(), grodah);
-    EXPECT_EQ(CaptionOf(modal->CardInfo()), "Grodah, tier 1: 0/2 cards, upgrade for 10 Coins");
+    EXPECT_EQ(modal->CardInfo()->Caption()->text(), "Grodah");
+    EXPECT_EQ(CardCaption(modal->CardInfo()->PreviewCard()), "Grodah");
+    EXPECT_EQ(modal->CardInfo()->TextCardsToUpgrade()->text(), "0/2");
     EXPECT_EQ(modal->ButtonChoose()->CurrentState(), States::Active);
     EXPECT_EQ(ButtonText(), CHOOSE_TEXT);
 
@@ -64,7 +66,10 @@ TEST_F(ChooseCardModal, HighlightingATileShowsItsCardSelectsItAloneAndSetsTheBut
     EXPECT_EQ(ButtonText(), IN_DECK_TEXT);
     EXPECT_EQ(Tile(aldero)->ViewSelectedStates().Current(), Selected::Selected);
     EXPECT_EQ(Tile(grodah)->ViewSelectedStates().Current(), Selected::UnSelected);
+    EXPECT_TRUE(Tile(aldero)->ViewSelectedStates().Outline()->IsShowed());
+    EXPECT_FALSE(Tile(grodah)->ViewSelectedStates().Outline()->IsShowed());
     EXPECT_EQ(Tile(aldero)->ViewUsedStates().Current(), CardInventoryWrapperUsedStates::UsedStates::Used);
+    EXPECT_EQ(modal->CardInfo()->Caption()->text(), "Aldero");
 }
 
 TEST_F(ChooseCardModal, TheMergeBenchsTextsAreShownAsTheyAre) {
@@ -76,7 +81,7 @@ TEST_F(ChooseCardModal, TheMergeBenchsTextsAreShownAsTheyAre) {
     ASSERT_EQ(modal->CardsInventory()->Items().size(), 1u) << "only the bench's own card matches it";
     Tile(grodah)->SimulateClick();
     EXPECT_EQ(modal->ButtonChoose()->CurrentState(), States::DeActive);
-    EXPECT_EQ(ButtonText(), MergeCardsActionModel::TEXT_IN_USE);
+    EXPECT_EQ(ButtonText(), "CARD IS IN MERGE DECK");
 
     bench.Clear();
     modal->CardsInventory()->UpdateVisual();
