@@ -440,7 +440,8 @@ private:
         for (auto r : engine::Enum<data::Rarity>::Values()) {
             const std::string name = engine::Enum<data::Rarity>::Name(r);
             try {
-                CheckKey("RarityConfig._rarities[" + name + "].caption", c.Get(r).caption);
+                // Shown as written on the card info, beside the card's own caption.
+                if (c.Get(r).caption.empty()) _problems.Add("RarityConfig._rarities[" + name + "].caption: no caption");
             } catch (const std::out_of_range&) {
             }
         }

@@ -260,8 +260,13 @@ RARITY_COLORS = {"Common": "9EA4AB", "UnCommon": "4CBF59", "Rare": "3385F2", "Ep
                  "Legendary": "FF9A1A", "Mythic": "E6333A", "Exotic": "26D9D4"}
 
 
+# Shown as written on the card info, as the cards' own captions are.
+RARITY_CAPTIONS = {"Common": "Common", "UnCommon": "Uncommon", "Rare": "Rare", "Epic": "Epic",
+                   "Legendary": "Legendary", "Mythic": "Mythic", "Exotic": "Exotic"}
+
+
 def rarity_config():
-    return {"_rarities": enum_map((r, {"caption": "RARITY_" + r.upper(), "color": color(RARITY_COLORS[r])})
+    return {"_rarities": enum_map((r, {"caption": RARITY_CAPTIONS[r], "color": color(RARITY_COLORS[r])})
                                   for r in RARITIES)}
 
 
