@@ -57,6 +57,7 @@ constexpr float TILE_SCALE = 0.75f;
 constexpr Vector2 TILE_SIZE{176, 276};
 constexpr Vector2 PLACE_SIZE{232, 380};
 constexpr Vector2 SPELL_PLACE_SIZE{232, 316};
+constexpr float DECK_FOOTER = 62;  // under a deck place's card: its remove button
 // A spell panel: the icon, the caption over three lines of description, and a column of number chips at
 // the right (a spell has up to three numbers).
 constexpr Vector2 SPELL_STAT_SIZE{270, 31};
@@ -124,12 +125,13 @@ lobby::ItemCardPlaceUI::Parts PlaceParts(GameObject* go, Vector2 size) {
     return parts;
 }
 
-// A place of a deck row, with its remove button over the upper right corner.
+// A place of a deck row, with its remove button in a footer under the card.
 GameObject* DeckPlace(GameObject* parent, Vector2 size) {
     auto* go = GameObject::CreateWith<RectTransform>("CardPlace", parent);
     auto* place = go->AddComponent<lobby::ItemCardPlaceBattleDeckUI>();
-    place->Configure(PlaceParts(go, size));
-    auto* remove = IconButton("Remove", go, {1, 1}, {14, 14}, 70, RED, ICONS + "Close");
+    place->Configure(PlaceParts(go, {size.x, size.y + DECK_FOOTER}));
+    auto* remove = MakeButton("Remove", go, {0.5f, 0}, {0, 10}, {150, DECK_FOOTER - 8}, {0.34f, 0.1f, 0.13f, 1});
+    Icon("Ico", remove->gameObject(), {0.5f, 0.5f}, {0, 2}, {40, 40}, ICONS + "Close");
     place->SetButtonRemove(remove);
     return go;
 }
@@ -374,12 +376,12 @@ void RowTitle(GameObject* plate, const std::string& name, float y, const std::st
 framework::Panel* BattleDeck(GameObject* parent) {
     auto* page = Stretch("BattleDeck", parent);
     RT(page)->Stretch(0, 0, 0, 130);
-    auto* plate = TitledPlate("Deck", page, {0.5f, 1}, {0, 0}, {1040, 1000}, "BATTLE DECK", ICONS + "Deck");
+    auto* plate = TitledPlate("Deck", page, {0.5f, 1}, {0, 0}, {1040, 1130}, "BATTLE DECK", ICONS + "Deck");
     auto* deck = page->AddComponent<lobby::BattleDeckAllUI>();
     RowTitle(plate, "HeroesTitle", -120, "HEROES", "Sprites/Icons/Heroes/Aldero");
-    deck->SetBattleDeckCards(DeckRow(plate, "Heroes", -186, PLACE_SIZE.y + 16, CARD_PLACE));
-    RowTitle(plate, "SpellsTitle", -596, "SPELLS", "Sprites/Icons/SpellCards/FireBall");
-    deck->SetBattleDeckSpellsCards(DeckRow(plate, "Spells", -662, SPELL_PLACE_SIZE.y + 16, SPELL_CARD_PLACE));
+    deck->SetBattleDeckCards(DeckRow(plate, "Heroes", -186, PLACE_SIZE.y + DECK_FOOTER + 16, CARD_PLACE));
+    RowTitle(plate, "SpellsTitle", -660, "SPELLS", "Sprites/Icons/SpellCards/FireBall");
+    deck->SetBattleDeckSpellsCards(DeckRow(plate, "Spells", -726, SPELL_PLACE_SIZE.y + DECK_FOOTER + 16, SPELL_CARD_PLACE));
     return deck;
 }
 

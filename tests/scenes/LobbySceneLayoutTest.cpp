@@ -176,6 +176,8 @@ protected:
             cards.Add(hero, 3);
         cards.FindBy(Cards::Regutis)->tier = 15;  // the last of its tiers
         lobby::LobbyUI& ui = Open();
+        // A third hero in the deck: its places offer their remove buttons.
+        P().battleDeck.GetFreePlaces().at(0)->Place(cards.FindBy(Cards::Vulunis)->Id());
         UIDriver driver(world, renderer.get());
         const std::string column = "LobbyUI/Column", pages = column + "/Pages/", dialogs = "LobbyUI/Dialogs/";
         auto expectWhole = [&](const std::string& path, const std::string& picture) {
@@ -216,6 +218,8 @@ protected:
 
         driver.Tap(pages + "Cards/CardsCategories/BattleDeck");
         driver.WaitFrames(3);
+        EXPECT_TRUE(driver.IsActiveAndVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove"))
+            << driver.WhyNotVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove");
         expectWhole(column, "battle-deck");
 
         driver.Tap(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace");
