@@ -1,5 +1,5 @@
-// The lobby's dialogs: each a BaseModal over a shade that spans the window, its body a titled plate in the
-// middle of the column with a close button; and the two full-screen reward views.
+// The lobby's dialogs other than the card screens': each a BaseModal over a shade that spans the window, its
+// body a titled plate in the middle of the column with a close button; and the two full-screen reward views.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -7,10 +7,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "lobby/cards/CardInfoUI.h"
-#include "lobby/cards/CardsInventoryUI.h"
-#include "lobby/cards/ChooseCardModalUI.h"
-#include "lobby/cards/SpellInfoAdvancedModal.h"
 #include "lobby/chests/UnlockBoxModal.h"
 #include "lobby/modals/LevelUpModal.h"
 #include "lobby/modals/SettingsModal.h"
@@ -35,30 +31,6 @@ using namespace lobbykit;
 namespace {
 
 const std::string ICONS = "Sprites/Icons/Lobby/";
-
-template <class TModal>
-struct Dialog {
-    TModal* modal = nullptr;
-    GameObject* body = nullptr;
-};
-
-// The dialog's object spans the window: the shade first (a press on it closes the dialog), the body over it.
-// The shade is a sibling of the body, so that a press on the body never reaches it.
-template <class TModal>
-Dialog<TModal> MakeDialog(const std::string& name, GameObject* layer, Vector2 size, const std::string& titleKey,
-                          const std::string& icon = {}) {
-    auto* root = Stretch(name, layer);
-    auto* shadeGo = Stretch("Shade", root);
-    shadeGo->AddComponent<Image>()->SetColor(SHADE);
-    auto* shade = shadeGo->AddComponent<Button>();
-    const std::string sprite = icon.empty() || icon.find('/') != std::string::npos ? icon : ICONS + icon;
-    auto* body = TitledPlate("Body", root, {0.5f, 0.5f}, {0, 0}, size, titleKey, sprite);
-    auto* back = IconButton("Back", body, {1, 1}, {-14, -14}, 86, RED, ICONS + "Close");
-    auto* modal = root->template AddComponent<TModal>();
-    modal->SetShadeButton(shade);
-    modal->SetBackButton(back);
-    return {modal, body};
-}
 
 Text* Caption(GameObject* body, float top, float height, int fontSize = BODY) {
     auto* text = LabelAt("Caption", body, {0.5f, 1}, {0, -top}, {0, height}, fontSize, IVORY);
@@ -266,33 +238,23 @@ void Profile(GameObject* layer, lobby::LobbyUI& ui) {
     ui.SetPlayerStatisticsModal(stats.modal);
 }
 
-// ---- cards
-
-void CardDialogs(GameObject* layer, lobby::LobbyUI& ui) {
-    auto spell = MakeDialog<lobby::SpellInfoAdvancedModal>("SpellInfoAdvancedModal", layer, {880, 640}, "SPELLS",
-                                                           "Sprites/Icons/SpellCards/FireBall");
-    spell.modal->SetCaption(Caption(spell.body, 140, 420));
-    spell.modal->Hide();
-    ui.SetCardSpellInfoAdvanced(spell.modal);
-
-    auto choose = MakeDialog<lobby::ChooseCardModalUI>("ChooseCardModal", layer, {1040, 1500}, "CHOOSE CARD", "Deck");
-    choose.modal->SetCardInfo(BuildCardInfo(choose.body, {0.5f, 1}, {0, -112}, {1000, 300}));
-    choose.modal->SetCardsInventory(BuildInventory(choose.body, {0.5f, 1}, {0, -430}, {1000, 820}, 4));
-    // The choose button's text comes from what choosing means (the action model), not from the text table.
-    auto* button = MakeButton("BtnChoose", choose.body, {0.5f, 0}, {0, 40}, {560, 124}, GREEN);
-    Icon("Ico", button->gameObject(), {0, 0.5f}, {22, 2}, {84, 84}, ICONS + "Deck");
-    auto* chooseText = Label(button->gameObject(), BODY, Color::White(), TextAnchor::MiddleCenter);
-    RT(chooseText->gameObject())->Stretch(116, 8, 16, 8);
-    button->SetCaption(chooseText);
-    choose.modal->SetButtonChoose(button);
-    choose.modal->Hide();
-    ui.SetChooseCardModal(choose.modal);
-}
-
 }  // namespace
 
+DialogFrame MakeDialogFrame(const std::string& name, GameObject* layer, Vector2 size, const std::string& titleKey,
+                            const std::string& icon) {
+    DialogFrame frame;
+    frame.root = Stretch(name, layer);
+    auto* shadeGo = Stretch("Shade", frame.root);
+    shadeGo->AddComponent<Image>()->SetColor(SHADE);
+    frame.shade = shadeGo->AddComponent<Button>();
+    const std::string sprite = icon.empty() || icon.find('/') != std::string::npos ? icon : ICONS + icon;
+    frame.body = TitledPlate("Body", frame.root, {0.5f, 0.5f}, {0, 0}, size, titleKey, sprite);
+    frame.back = IconButton("Back", frame.body, {1, 1}, {-14, -14}, 86, RED, ICONS + "Close");
+    return frame;
+}
+
 void BuildDialogs(GameObject* layer, lobby::LobbyUI& ui) {
-    CardDialogs(layer, ui);
+    BuildCardDialogs(layer, ui);
     UnlockBox(layer, ui);
     ShopDialogs(layer, ui);
     Profile(layer, ui);

@@ -1,30 +1,20 @@
-// The pages of the lobby's main tabs other than Battle: seasons, cards (with the battle deck), shop (with the
-// fortune wheel) and bonuses, with their sub-tab strips; and the templates of their lists.
+// The pages of the lobby's main tabs other than Battle and Cards: seasons, shop (with the fortune wheel) and
+// bonuses, with their sub-tab strips; the offer template; and the sub-tab strips every page uses.
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/StateCategoryButton.h"
-#include "lobby/cards/BattleDeckAllUI.h"
-#include "lobby/cards/BattleDeckUI.h"
-#include "lobby/cards/CardInfoUI.h"
-#include "lobby/cards/CardInventoryWrapper.h"
-#include "lobby/cards/CardsInventoryUI.h"
-#include "lobby/cards/CollectedCardsUI.h"
-#include "lobby/cards/ItemCardPlaceUI.h"
-#include "lobby/cards/MergeCardsUI.h"
 #include "lobby/daily/DailyBonusUI.h"
 #include "lobby/daily/DailyMissionsUI.h"
 #include "lobby/seasons/SeasonsUI.h"
 #include "lobby/shop/FortuneWheel.h"
 #include "lobby/shop/PremiumShopOfferObject.h"
 #include "lobby/shop/PremiumShopUI.h"
-#include "scenes/lobby/CardTileLook.h"
 #include "scenes/lobby/LobbyBuild.h"
 #include "scenes/lobby/LobbyKit.h"
 
@@ -36,6 +26,39 @@ using namespace lobbykit;
 namespace {
 
 const std::string ICONS = "Sprites/Icons/Lobby/";
+
+// The caption of a stand-in page: a wrapped summary of what it holds.
+Text* Summary(GameObject* plate, float top, float bottom, int fontSize = BODY) {
+    auto* go = Stretch("Caption", plate);
+    RT(go)->Stretch(36, bottom, 36, top);
+    return Styled(go, fontSize);
+}
+
+GameObject* BuildOffer(GameObject* parent) {
+    auto* go = GameObject::CreateWith<RectTransform>("Offer", parent);
+    RT(go)->SetSizeDelta({326, 330});
+    Dress(go, PANEL, PANEL_RIM, 22);
+    auto* widget = go->AddComponent<lobby::PremiumShopOfferObject>();
+    auto* caption = LabelAt("Caption", go, {0.5f, 1}, {0, -16}, {0, 200}, 28, IVORY);
+    RT(caption->gameObject())->SetAnchors({0, 1}, {1, 1});
+    RT(caption->gameObject())->SetSizeDelta({-36, 200});
+    widget->SetCaption(caption);
+    auto* buy = MakeButton("Buy", go, {0, 0}, {18, 18}, {196, 90}, GREEN);
+    Icon("Ico", buy->gameObject(), {0.5f, 0.5f}, {0, 2}, {64, 64}, ICONS + "TabShop");
+    widget->SetButtonBuy(buy);
+    auto* info = MakeButton("Info", go, {1, 0}, {-18, 18}, {90, 90}, BLUE);
+    Label(info->gameObject(), HEADING, Color::White())->SetText("?");
+    widget->SetButtonInfo(info);
+    widget->Show();
+    return go;
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    RegisterCardTemplates();
+    World::RegisterTemplate(OFFER, BuildOffer);
+}
 
 // One button of a sub-tab strip: gold while its tab is shown, dim otherwise.
 framework::StateCategoryButton* StripButton(GameObject* strip, const std::string& name, float x, float width,
@@ -62,80 +85,6 @@ GameObject* Strip(const std::string& name, GameObject* parent, float y) {
     return strip;
 }
 
-// The caption of a stand-in page: a wrapped summary of what it holds.
-Text* Summary(GameObject* plate, float top, float bottom, int fontSize = BODY) {
-    auto* go = Stretch("Caption", plate);
-    RT(go)->Stretch(36, bottom, 36, top);
-    return Styled(go, fontSize);
-}
-
-GameObject* BuildCardTile(GameObject* parent) {
-    auto* go = GameObject::CreateWith<RectTransform>("CardTile", parent);
-    RT(go)->SetSizeDelta({236, 170});
-    auto* group = go->AddComponent<CanvasGroup>();
-    auto* hit = go->AddComponent<Image>();
-    hit->SetColor(Color::Clear());
-    auto* outlineGo = Stretch("Selected", go, -8);
-    Rounded("Outline", outlineGo, GOLD, 24);
-    auto* outline = PanelOf(outlineGo, false);
-    auto* rarity = Rounded("Rarity", go, Color::White(), 20);
-    Rounded("Face", go, PANEL, 16, 6);
-    auto* caption = Label(go, 26, IVORY, TextAnchor::MiddleCenter, 14);
-    auto* tile = go->AddComponent<lobby::CardInventoryWrapper>();
-    tile->SetCaption(caption);
-    auto* button = go->AddComponent<Button>();
-    Ref<lobby::CardInventoryWrapper> target(tile);
-    tile->Own(button->OnClick().Subscribe([target] {
-        if (auto* t = target.TryGet()) t->SimulateClick();
-    }));
-    auto* look = go->AddComponent<CardTileLook>();
-    look->Configure(tile, rarity, outline, group);
-    return go;
-}
-
-GameObject* CardPlace(GameObject* parent, const std::string& name, Vector2 size) {
-    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RT(go)->SetSizeDelta(size);
-    Dress(go, WELL, PANEL_RIM, 20);
-    auto* caption = Label(go, 26, IVORY, TextAnchor::MiddleCenter, 12);
-    auto* place = go->AddComponent<lobby::ItemCardPlaceUI>();
-    place->SetCaption(caption);
-    auto* button = go->AddComponent<Button>();
-    Ref<lobby::ItemCardPlaceUI> target(place);
-    place->Own(button->OnClick().Subscribe([target] {
-        if (auto* p = target.TryGet()) p->Click();
-    }));
-    return go;
-}
-
-GameObject* BuildCardPlace(GameObject* parent) { return CardPlace(parent, "CardPlace", {230, 200}); }
-
-GameObject* BuildOffer(GameObject* parent) {
-    auto* go = GameObject::CreateWith<RectTransform>("Offer", parent);
-    RT(go)->SetSizeDelta({326, 330});
-    Dress(go, PANEL, PANEL_RIM, 22);
-    auto* widget = go->AddComponent<lobby::PremiumShopOfferObject>();
-    auto* caption = LabelAt("Caption", go, {0.5f, 1}, {0, -16}, {0, 200}, 28, IVORY);
-    RT(caption->gameObject())->SetAnchors({0, 1}, {1, 1});
-    RT(caption->gameObject())->SetSizeDelta({-36, 200});
-    widget->SetCaption(caption);
-    auto* buy = MakeButton("Buy", go, {0, 0}, {18, 18}, {196, 90}, GREEN);
-    Icon("Ico", buy->gameObject(), {0.5f, 0.5f}, {0, 2}, {64, 64}, ICONS + "TabShop");
-    widget->SetButtonBuy(buy);
-    auto* info = MakeButton("Info", go, {1, 0}, {-18, 18}, {90, 90}, BLUE);
-    Label(info->gameObject(), HEADING, Color::White())->SetText("?");
-    widget->SetButtonInfo(info);
-    widget->Show();
-    return go;
-}
-
-}  // namespace
-
-void RegisterTemplates() {
-    World::RegisterTemplate(CARD_TILE, BuildCardTile);
-    World::RegisterTemplate(CARD_PLACE, BuildCardPlace);
-    World::RegisterTemplate(OFFER, BuildOffer);
-}
 
 // ---- seasons
 
@@ -147,135 +96,6 @@ framework::Panel* BuildSeasonsPage(GameObject* pages, lobby::LobbyUI& ui) {
     seasons->SetCaption(Summary(plate, 440, 40, HEADING));
     ui.SetSeasons(seasons);
     return seasons;
-}
-
-// ---- cards
-
-lobby::CardInfoUI* BuildCardInfo(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* plate = TitledPlate("CardInfo", parent, anchor, position, size, "CARD INFO", ICONS + "TabCards");
-    auto* info = plate->AddComponent<lobby::CardInfoUI>();
-    info->SetCaption(Summary(plate, TITLE_BAND + 6, 20, SMALL));
-    RT(info->transform()->Find("Caption")->gameObject())->Stretch(30, 20, 260, TITLE_BAND + 6);
-    auto* upgrade = MakeButton("Upgrade", plate, {1, 0}, {-24, 24}, {210, 110}, GREEN);
-    Icon("Ico", upgrade->gameObject(), {0.5f, 0.5f}, {0, 2}, {76, 76}, ICONS + "Upgrade");
-    Ref<lobby::CardInfoUI> target(info);
-    info->Own(upgrade->OnClick().Subscribe([target] {
-        if (auto* i = target.TryGet()) i->ClickUpgrade();
-    }));
-    return info;
-}
-
-lobby::CardsInventoryUI* BuildInventory(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                                        int columns) {
-    auto* go = Plate("CardsInventory", parent, anchor, position, size, WELL, BAR_RIM, 24);
-    auto* view = Stretch("View", go);
-    RT(view)->Stretch(14, 56, 14, 14);
-    auto* content = Node("Content", view, {0.5f, 1}, {0, 0}, {size.x - 28, 0});
-    RT(content)->SetAnchors({0, 1}, {1, 1});
-    RT(content)->SetSizeDelta({0, 0});
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({236, 170});
-    grid->SetSpacing({14, 14});
-    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
-    grid->SetChildAlignment(TextAnchor::UpperCenter);
-    grid->SetPadding({0, 0, 10, 10});
-    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->SetContent(RT(content));
-    scroll->SetHorizontal(false);
-    auto* hit = view->AddComponent<Image>();  // drags between the tiles scroll too
-    hit->SetColor(Color::Clear());
-    auto* inventory = go->AddComponent<lobby::CardsInventoryUI>();
-    inventory->Cards().Configure(content->transform(), CARD_TILE);
-    // The count of tiles, in the corner under the list.
-    auto* count = LabelAt("Caption", go, {1, 0}, {-28, 10}, {600, 40}, 26, MUTED, TextAnchor::MiddleRight);
-    inventory->SetCaption(count);
-    return inventory;
-}
-
-namespace {
-
-lobby::MergeCardsUI* Merge(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* plate = TitledPlate("MergeCards", parent, anchor, position, size, "MERGE", ICONS + "Merge");
-    auto* merge = plate->AddComponent<lobby::MergeCardsUI>();
-    float x = -300;
-    for (int i = 0; i < lobby::MergeCardsUI::MERGE_PLACES; ++i, x += 200) {
-        auto* place = CardPlace(plate, "Place_" + std::to_string(i), {180, 150});
-        RT(place)->Place({0.5f, 0}, {x, 96}, {180, 150});
-        merge->AddItemPlace(place->GetComponent<lobby::ItemCardPlaceUI>());
-    }
-    auto* button = TextButton("BtnMerge", plate, {1, 0}, {-24, 110}, {200, 120}, PURPLE, "MERGE", SMALL);
-    merge->SetButtonMerge(button);
-    auto* caption = LabelAt("Caption", plate, {0.5f, 0}, {0, 14}, {size.x - 60, 76}, 26, MUTED);
-    merge->SetCaption(caption);
-    merge->Show();
-    return merge;
-}
-
-lobby::BattleDeckUI* DeckRow(GameObject* parent, const std::string& name, float y, float width) {
-    auto* go = Node(name, parent, {0.5f, 1}, {0, y}, {width, 210});
-    auto* layout = go->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    auto* row = go->AddComponent<lobby::BattleDeckUI>();
-    row->PlacesForCard().Configure(go->transform(), CARD_PLACE);
-    row->Show();
-    return row;
-}
-
-framework::Panel* BattleDeck(GameObject* parent) {
-    auto* page = Stretch("BattleDeck", parent);
-    RT(page)->Stretch(0, 0, 0, 130);
-    auto* plate = TitledPlate("Deck", page, {0.5f, 1}, {0, 0}, {1040, 1060}, "BATTLE DECK", ICONS + "Deck");
-    auto* deck = page->AddComponent<lobby::BattleDeckAllUI>();
-    Localize(LabelAt("HeroesTitle", plate, {0.5f, 1}, {0, -118}, {900, 56}, BODY, MUTED), "HEROES");
-    deck->SetBattleDeckCards(DeckRow(plate, "Heroes", -184, 980));
-    Localize(LabelAt("SpellsTitle", plate, {0.5f, 1}, {0, -430}, {900, 56}, BODY, MUTED), "SPELLS");
-    deck->SetBattleDeckSpellsCards(DeckRow(plate, "Spells", -496, 980));
-    deck->SetCaption(Summary(plate, 760, 40));
-    return deck;
-}
-
-framework::Panel* CardsScreen(GameObject* parent, lobby::LobbyUI& ui) {
-    auto* page = Stretch("Cards", parent);
-    RT(page)->Stretch(0, 0, 0, 126);
-    // The card-kind strip, shown on this page only.
-    auto& kinds = ui.CardsTypesCategoriesController();
-    auto* strip = Strip("CardsTypes", page, 0);
-    RT(strip)->SetSizeDelta({700, 96});
-    using K = lobby::CardsTypesCategories;
-    kinds.AddCategoryButton(K::Heroes, StripButton(strip, "Heroes", -170, 330, "HEROES", "Sprites/Icons/Heroes/Aldero"));
-    kinds.AddCategoryButton(K::Spells, StripButton(strip, "Spells", 170, 330, "SPELLS", "Sprites/Icons/SpellCards/FireBall"));
-    kinds.SetPanel(PanelOf(strip, true));
-
-    auto* info = BuildCardInfo(page, {0.5f, 1}, {0, -110}, {1040, 300});
-    ui.SetCardInfo(info);
-    auto* collectedGo = Plate("CollectedCards", info->gameObject(), {1, 1}, {-20, -18}, {210, 64}, WELL, BAR_RIM, 24);
-    Icon("Ico", collectedGo, {0, 0.5f}, {10, 0}, {48, 48}, ICONS + "Deck");
-    auto* collected = collectedGo->AddComponent<lobby::CollectedCardsUI>();
-    collected->SetCaption(LabelAt("Txt", collectedGo, {0, 0.5f}, {64, 0}, {136, 56}, SMALL, IVORY, TextAnchor::MiddleLeft));
-    collected->Show();
-    ui.SetCollectedCards(collected);
-
-    ui.SetCardsInventory(BuildInventory(page, {0.5f, 1}, {0, -430}, {1040, 530}, 4));
-    ui.SetMergeCards(Merge(page, {0.5f, 0}, {0, 10}, {1040, 360}));
-    return page->AddComponent<framework::Panel>();
-}
-
-}  // namespace
-
-framework::Panel* BuildCardsPage(GameObject* pages, lobby::LobbyUI& ui) {
-    auto* page = Stretch("Cards", pages);
-    auto& tabs = ui.CardsCategoriesController();
-    auto* strip = Strip("CardsCategories", page, -10);
-    using C = lobby::CardsCategories;
-    tabs.AddCategoryButton(C::Cards, StripButton(strip, "Cards", -258, 500, "CARDS", "TabCards"));
-    tabs.AddCategoryButton(C::BattleDeck, StripButton(strip, "BattleDeck", 258, 500, "BATTLE DECK", "Deck"));
-    tabs.AddCategoryPanel(C::Cards, CardsScreen(page, ui));
-    auto* deck = BattleDeck(page);
-    tabs.AddCategoryPanel(C::BattleDeck, deck);
-    ui.SetBattleDeckAll(static_cast<lobby::BattleDeckAllUI*>(deck));
-    return page->AddComponent<framework::Panel>();
 }
 
 // ---- shop

@@ -94,6 +94,7 @@ void BuildLobby() {
 
     // Dialogs and the reward views span the window (their shades do); their bodies stay in the column.
     auto* dialogs = Stretch("Dialogs", root);
+    BuildMergePanel(dialogs, *ui);
     BuildDialogs(dialogs, *ui);
     BuildRewardViews(dialogs, *ui);
 

@@ -14,7 +14,13 @@
 #include "ai/difficulty/MMRSystem.h"
 #include "data/configs/PlayerConfig.h"
 #include "data/enums/GameResources.h"
+#include "data/enums/Cards.h"
+#include "engine/render/TextPainter.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "lobby/cards/PricesVisualizerUI.h"
 #include "lobby/shop/NotEnoughResourcesModal.h"
+#include "progress/models/CardsModelFactory.h"
 #include "lobby/shop/PremiumShopUI.h"
 #include "economy/chests/ChestsHandler.h"
 #include "economy/missions/DailyMissionsHandler.h"
@@ -104,6 +110,42 @@ protected:
         for (const std::string& path : GraphicsOutsideTheWindow(root)) text += (text.empty() ? "" : ", ") + path;
         return text;
     }
+    // Every text under the object, by path, that is drawn cut (lines or words left out) or spilling out of
+    // its rectangle ("" for none). The texts as last drawn.
+    std::string TextsCut(const GameObject* root) {
+        renderer->DrawFrame(true);
+        UIGraph::Shared().Build(world);
+        const auto& graph = UIGraph::Shared();
+        const int top = graph.IndexOf(root);
+        if (top < 0) return "the root is not drawn";
+        auto letters = [](const std::string& text) {
+            std::string out;
+            for (char c : text)
+                if (c != ' ' && c != '\n') out += c;
+            return out;
+        };
+        constexpr float SLACK = 2;  // pixels of the outline
+        std::string cut;
+        for (int i : graph.drawOrder()) {
+            if (!graph.IsDescendant(i, top)) continue;
+            const UIElement& e = graph.elements()[static_cast<std::size_t>(i)];
+            const auto* text = dynamic_cast<const Text*>(e.graphic);
+            if (!text || text->text().empty() || e.alpha <= 0) continue;
+            const auto* layout = renderer->textPainter().LayoutOf(*text);
+            std::string drawn;
+            float left = 0, right = 0;
+            if (layout)
+                for (const auto& piece : layout->pieces) {
+                    drawn += piece.text;
+                    left = std::min(left, piece.x);
+                    right = std::max(right, piece.x + static_cast<float>(piece.w));
+                }
+            const float width = e.localRect.width * e.world.ScaleY();
+            if (letters(drawn) != letters(RichText::Strip(text->text())) || left < -SLACK || right > width + SLACK)
+                cut += (cut.empty() ? "" : ", ") + e.rect->gameObject()->Path() + " \"" + text->text() + "\"";
+        }
+        return cut;
+    }
     std::vector<std::string> GraphicsOutsideTheWindow(const GameObject* root) {
         UIGraph::Shared().Build(world);
         const auto& graph = UIGraph::Shared();
@@ -120,6 +162,89 @@ protected:
                 out.push_back(e.rect->gameObject()->Path());
         }
         return out;
+    }
+
+    // The card screens over a collection of every rarity, at both window shapes: the collection with an Epic
+    // hero chosen by a tap on its card, a hero at its last tier, a spell's details, the battle deck, the choice
+    // of a card for a deck place, and the merge panel (which no step of the lobby opens, so the test shows it).
+    // Every screen keeps its parts inside the window and its texts whole; a picture of each goes to the folder.
+    void TourTheCardScreens(const std::string& shape) {
+        using data::Cards;
+        auto& cards = P().cards;
+        for (Cards hero : {Cards::Omurus, Cards::Grotaon, Cards::Vulunis, Cards::Sihetius, Cards::Tiada, Cards::Daheim,
+                           Cards::Regutis})
+            cards.Add(hero, 3);
+        cards.FindBy(Cards::Regutis)->tier = 15;  // the last of its tiers
+        lobby::LobbyUI& ui = Open();
+        // A third hero in the deck: its places offer their remove buttons.
+        P().battleDeck.GetFreePlaces().at(0)->Place(cards.FindBy(Cards::Vulunis)->Id());
+        UIDriver driver(world, renderer.get());
+        const std::string column = "LobbyUI/Column", pages = column + "/Pages/", dialogs = "LobbyUI/Dialogs/";
+        auto expectWhole = [&](const std::string& path, const std::string& picture) {
+            SCOPED_TRACE(picture);
+            EXPECT_EQ(OutsideTheWindow(driver.Find(path)), "");
+            EXPECT_EQ(TextsCut(driver.Find(path)), "");
+            Shot(shape + "-" + picture);
+        };
+        auto tileOf = [&](Cards hero) -> lobby::CardInventoryWrapper* {
+            for (auto* tile : ui.CardsInventory().Items())
+                if (tile->CardModel()->Data().CardType() == framework::EnumValue::Of(hero)) return tile;
+            return nullptr;
+        };
+        driver.Tap(column + "/Tabs/Cards");
+        driver.WaitFrames(3);
+
+        using Selected = lobby::CardInventoryWrapperSelectedStates::SelectedStates;
+        for (const auto& [hero, picture] : {std::pair{Cards::Vulunis, "cards-epic"}, std::pair{Cards::Regutis, "cards-last-tier"}}) {
+            lobby::CardInventoryWrapper* tile = tileOf(hero);
+            ASSERT_TRUE(tile);
+            // By where the card is drawn: every tile has the same path.
+        UIGraph::Shared().Build(world);
+        driver.Tap(DrawnBounds(tile->Card()->gameObject()).center());
+            driver.WaitSeconds(2);  // the copies bar eases to its share
+            EXPECT_EQ(tile->ViewSelectedStates().Current(), Selected::Selected) << picture;
+            ASSERT_TRUE(ui.CardInfo().Model());
+            EXPECT_EQ(ui.CardInfo().Model()->CardModel()->InstanceId(), tile->CardModel()->InstanceId()) << picture;
+            EXPECT_EQ(driver.IsActiveAndVisible(pages + "Cards/Cards/CardInfo/MaxUpgraded"), hero == Cards::Regutis);
+            expectWhole(column, picture);
+        }
+
+        driver.Tap(pages + "Cards/Cards/CardInfo/Spells/SpellInfoMini/Info");
+        ASSERT_TRUE(driver.WaitForVisible(dialogs + "SpellInfoAdvancedModal/Body", 2));
+        driver.WaitFrames(2);
+        expectWhole(dialogs + "SpellInfoAdvancedModal/Body", "spell-info");
+        driver.Tap(dialogs + "SpellInfoAdvancedModal/Body/Back");
+        driver.WaitFrames(2);
+
+        driver.Tap(pages + "Cards/CardsCategories/BattleDeck");
+        driver.WaitFrames(3);
+        EXPECT_TRUE(driver.IsActiveAndVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove"))
+            << driver.WhyNotVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove");
+        expectWhole(column, "battle-deck");
+
+        driver.Tap(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace");
+        ASSERT_TRUE(driver.WaitForVisible(dialogs + "ChooseCardModal/Body", 2));
+        driver.WaitSeconds(2);
+        int used = 0;
+        for (auto* tile : ui.ChooseCardModal().CardsInventory()->Items())
+            if (tile->ViewUsedStates().Current() == lobby::CardInventoryWrapperUsedStates::UsedStates::Used) ++used;
+        EXPECT_EQ(used, static_cast<int>(P().battleDeck.GetBusyPlaces().size())) << "the deck's heroes are marked";
+        expectWhole(dialogs + "ChooseCardModal/Body", "choose-card");
+        driver.Tap(dialogs + "ChooseCardModal/Body/Back");
+        driver.WaitFrames(2);
+
+        const lobby::PricesVisualizerUI::BasePriceModel price(
+            {framework::EnumElementPair<int>(framework::EnumTypesOf<data::GameResources>(), data::GameResources::Coins, 500)});
+        lobby::MergeCardsUI& merge = ui.MergeCards();
+        merge.PlaceCardTo(progress::CardsModelFactory::CreateProgressHeroCard(cards.FindBy(Cards::Vulunis)->Id()), 0);
+        merge.SetPricesModel(&price);
+        merge.UpdateVisual();
+        merge.Show();
+        driver.WaitFrames(3);
+        expectWhole(dialogs + "MergeCards/Body", "merge");
+        driver.Tap(dialogs + "MergeCards/Body/Back");
+        driver.WaitFrames(2);
+        EXPECT_FALSE(merge.IsShowed());
     }
 
     std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, W, H, "lobby"});
@@ -332,14 +457,15 @@ TEST_F(LobbyScenePortrait, EveryDialogOpensByTapsInsideTheWindow) {
              driver.Tap(pages + "Cards/CardsCategories/BattleDeck");
              driver.WaitFrames(3);
              driver.Tap(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace");
-         }},
+         },
+         false},
+        // Over the choose-card dialog, from the info button of the shown card's first spell.
         {"SpellInfoAdvancedModal",
-         [&] {
-             ui.CardSpellInfoAdvanced().SetModel(ui.ChooseCardModal().CardInfo()->Spells().at(0));
-             ui.CardSpellInfoAdvanced().Show();
-         }},
+         [&] { driver.Tap(dialogs + "ChooseCardModal/Body/CardInfo/Spells/SpellInfoMini/Info"); }},
         {"OfferInfoModal",
          [&] {
+             driver.Tap(dialogs + "ChooseCardModal/Body/Back");
+             driver.WaitFrames(2);
              tab("Shop");
              ui.PremiumShop().ScrollTo(0);  // the VIP offer ends the list
              driver.WaitFrames(2);
@@ -379,6 +505,13 @@ TEST_F(LobbyScenePortrait, EveryDialogOpensByTapsInsideTheWindow) {
     driver.Tap(dialogs + "RewardVisualizer/TapZone/Body");
     driver.WaitFrames(3);
     EXPECT_FALSE(driver.TryFind(dialogs + "RewardVisualizer"));
+}
+
+TEST_F(LobbyScenePortrait, TheCardScreensShowWholeAndATapOnACardSelectsItsTile) {
+    TourTheCardScreens("portrait");
+}
+TEST_F(LobbySceneLandscape, TheCardScreensShowWholeAndATapOnACardSelectsItsTile) {
+    TourTheCardScreens("landscape");
 }
 
 }  // namespace

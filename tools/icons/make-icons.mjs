@@ -193,6 +193,10 @@ const ICONS = [
   ['Lobby/Merge', 'game-icons', 'anvil-impact'],             // no anvil among the colour emoji
   ['Lobby/Deck', 'game-icons', 'poker-hand'],                // a fan of cards; the emoji have none
   ['Lobby/Upgrade', 'fluent-emoji-flat', 'up-arrow'],
+  ['Lobby/Info', 'fluent-emoji-flat', 'information'],
+  ['Lobby/Tick', 'fluent-emoji-flat', 'check-mark-button'],
+  ['Lobby/Target', 'fluent-emoji-flat', 'bullseye'],
+  ['Lobby/Passive', 'fluent-emoji-flat', 'sparkles'],
 
   // The start-up and the waiting scenes: the emblem, the dialogs of a missing connection and of a failed
   // step, the search for an opponent, and the request to rate the game.
