@@ -1,6 +1,7 @@
 // The lobby as the game builds it (scenes/), headless on the manual clock at 60 frames a second, on a fresh
 // saved progress with the background services running: the cost of loading the scene up to the end of its
-// start (onStarted), and of one drawn frame of the Battle page once the start has settled.
+// start (onStarted), of one drawn frame of the Battle page once the start has settled, and of rebuilding the
+// card collection of all 15 heroes with its selection (the first card selected and its info drawn).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,7 +19,9 @@
 #include "framework/services/ManualServerClock.h"
 #include "framework/services/ServerClock.h"
 #include "framework/sound/SoundManagerTemplate.h"
+#include "data/enums/Cards.h"
 #include "lobby/hub/LobbyController.h"
+#include "lobby/hub/LobbyUI.h"
 #include "progress/Progress.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "tests/scenes/LobbyServices.h"
@@ -41,6 +44,12 @@ public:
         world.AddSystem(renderer);
         progress::Progress::Instance()->ModifyByConfigs();
         scenetest::StartLobbyServices();
+    }
+    // Every hero of the catalogue in the collection.
+    static void OwnEveryHero() {
+        auto& cards = progress::Progress::Instance()->cards;
+        for (const data::Cards type : engine::Enum<data::Cards>::Values())
+            if (!cards.FindBy(type)) cards.Create().type = type;
     }
     ~LobbyBench() {
         scenetest::StopLobbyServices();
@@ -79,7 +88,24 @@ void BM_LobbyFrame_Battle(benchmark::State& state) {
     for (auto _ : state) lobby.world.RunFrame();
 }
 
+void BM_CollectionRebuild_15Heroes(benchmark::State& state) {
+    LobbyBench lobby(1080, 1920);
+    LobbyBench::OwnEveryHero();
+    if (!lobby.Load()) state.SkipWithError("the lobby never raised onStarted");
+    auto& ui = *engine::FindObjectOfType<lobby::LobbyUI>();
+    ui.MainCategoriesController().SimulateClick(lobby::MainCategories::Cards);
+    lobby.world.RunSeconds(1);
+    if (ui.CardsInventory().Items().size() != 15) state.SkipWithError("the collection does not show 15 heroes");
+    for (auto _ : state) {
+        ui.CardsTypesCategoriesController().SimulateClick(lobby::CardsTypesCategories::Heroes);
+        state.PauseTiming();
+        lobby.world.RunFrame();  // the old tiles go at the end of the frame
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CollectionRebuild_15Heroes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LobbyLoadToStarted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LobbyFrame_Battle)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);

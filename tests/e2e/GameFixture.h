@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,12 +90,14 @@ protected:
 
     // The game opens its first scene.
     void Launch() { world.LoadSceneNow(app::SceneLoader::GetSceneName(app::SceneLoader::Scenes::Splash)); }
-    // A saved progress whose first battle was played, as a returning player has it.
-    void SaveAReturningPlayer() {
+    // A saved progress whose first battle was played, as a returning player has it, with the test's own
+    // changes made before it is saved.
+    void SaveAReturningPlayer(const std::function<void(progress::Progress&)>& edit = {}) {
         auto& p = *progress::Progress::Instance();
         p.ModifyByConfigs();
         for (auto& pattern : p.tutorial.patterns) pattern.isCompleted = true;
         p.game.isFirstRun = false;
+        if (edit) edit(p);
         p.Save();
         engine::Destroy(p.gameObject());
         world.RunFrame();
