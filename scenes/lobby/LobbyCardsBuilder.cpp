@@ -15,6 +15,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/ItemIcoValueUI.h"
+#include "framework/localization/Localizer.h"
 #include "framework/ui/SmoothBarUI.h"
 #include "framework/ui/StateCategoryButton.h"
 #include "lobby/cards/BattleDeckAllUI.h"
@@ -22,6 +23,7 @@
 #include "lobby/cards/CardInfoUI.h"
 #include "lobby/cards/CardInventoryWrapper.h"
 #include "lobby/cards/CardsInventoryUI.h"
+#include "lobby/cards/BattleDeckActionModel.h"
 #include "lobby/cards/ChooseCardModalUI.h"
 #include "lobby/cards/CollectedCardsUI.h"
 #include "lobby/cards/ItemCardPlaceBattleDeckUI.h"
@@ -281,6 +283,7 @@ lobby::CardInfoUI* BuildCardInfo(GameObject* parent, Vector2 anchor, Vector2 pos
     auto* fill = Fill("Fill", barGo, GREEN, 7);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);  // a panel's first card fills the bar from empty
     auto* bar = barGo->AddComponent<framework::SmoothBarUI>();
     bar->Configure(fill, 0.1f, 1.5f);
     parts.barCardsToUpgrade = bar;
@@ -449,6 +452,8 @@ void BuildCardDialogs(GameObject* layer, lobby::LobbyUI& ui) {
     auto* chooseText = Label(button->gameObject(), BODY, Color::White(), TextAnchor::MiddleCenter);
     RT(chooseText->gameObject())->Stretch(116, 8, 16, 8);
     chooseText->SetOutline({0, 0, 0, 0.8f}, 3);
+    // Until the first card is highlighted (a list without cards highlights none).
+    chooseText->SetText(framework::Localizer::Localize(lobby::BattleDeckActionModel::KEY_FREE));
     button->SetCaption(chooseText);
     choose.modal->SetButtonChoose(button);
     choose.modal->Hide();

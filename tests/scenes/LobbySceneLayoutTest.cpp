@@ -199,8 +199,8 @@ protected:
             lobby::CardInventoryWrapper* tile = tileOf(hero);
             ASSERT_TRUE(tile);
             // By where the card is drawn: every tile has the same path.
-        UIGraph::Shared().Build(world);
-        driver.Tap(DrawnBounds(tile->Card()->gameObject()).center());
+            UIGraph::Shared().Build(world);
+            driver.Tap(DrawnBounds(tile->Card()->gameObject()).center());
             driver.WaitSeconds(2);  // the copies bar eases to its share
             EXPECT_EQ(tile->ViewSelectedStates().Current(), Selected::Selected) << picture;
             ASSERT_TRUE(ui.CardInfo().Model());
@@ -217,7 +217,7 @@ protected:
         driver.WaitFrames(2);
 
         driver.Tap(pages + "Cards/CardsCategories/BattleDeck");
-        driver.WaitFrames(3);
+        driver.WaitSeconds(1);  // the cards' numbers count up to theirs
         EXPECT_TRUE(driver.IsActiveAndVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove"))
             << driver.WhyNotVisible(pages + "Cards/BattleDeck/Deck/Heroes/CardPlace/Remove");
         expectWhole(column, "battle-deck");
@@ -240,7 +240,7 @@ protected:
         merge.SetPricesModel(&price);
         merge.UpdateVisual();
         merge.Show();
-        driver.WaitFrames(3);
+        driver.WaitSeconds(1);
         expectWhole(dialogs + "MergeCards/Body", "merge");
         driver.Tap(dialogs + "MergeCards/Body/Back");
         driver.WaitFrames(2);
