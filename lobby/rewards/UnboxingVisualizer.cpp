@@ -79,6 +79,11 @@ void UnboxingVisualizer::ShowSummary() {
     MoveTo(_icoUnboxedChest.TryGet(), _pointTop.TryGet());
 }
 
+bool UnboxingVisualizer::IsTakeShown() const {
+    const auto* take = _btnTake.TryGet();
+    return take && take->IsShowed();
+}
+
 void UnboxingVisualizer::ClickTake() {
     if (gameObject()->activeInHierarchy()) Hide();
 }

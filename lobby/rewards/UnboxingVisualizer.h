@@ -63,6 +63,8 @@ public:
     const RewardVisualizer::Model& CurrentReward() const { return _model.rewards.at(static_cast<std::size_t>(_rewardIndex)); }
     // The rewards not revealed yet.
     int LeftRewardsToShow() const { return static_cast<int>(_model.rewards.size()) - _rewardIndex - 1; }
+    // Whether Take is offered (the summary is up).
+    bool IsTakeShown() const;
 
 protected:
     void Awake() override;

@@ -68,7 +68,7 @@ lobby::UnboxingVisualizer* BuildUnboxing(GameObject* layer) {
     lobby::UnboxingVisualizer::Parts parts;
     parts.btnTapZone = TapZone(root);
     // The chest and its counter lie on the tap zone, so that a tap on them reveals too.
-    auto* zone = parts.btnTapZone->gameObject();
+    auto* zone = Stretch("Body", parts.btnTapZone->gameObject());
     Box("Glow", zone, {0.5f, 0.5f}, {0, 180}, {620, 620}, {0.99f, 0.8f, 0.32f, 0.08f});
     parts.pointCenter = Node("PointCenter", zone, {0.5f, 0.5f}, {0, 180}, {10, 10})->transform();
     parts.pointTop = Node("PointTop", zone, {0.5f, 1}, {0, -330}, {10, 10})->transform();
