@@ -69,7 +69,6 @@ lobby::UnboxingVisualizer* BuildUnboxing(GameObject* layer) {
     parts.btnTapZone = TapZone(root);
     // The chest and its counter lie on the tap zone, so that a tap on them reveals too.
     auto* zone = Stretch("Body", parts.btnTapZone->gameObject());
-    Box("Glow", zone, {0.5f, 0.5f}, {0, 180}, {620, 620}, {0.99f, 0.8f, 0.32f, 0.08f});
     parts.pointCenter = Node("PointCenter", zone, {0.5f, 0.5f}, {0, 180}, {10, 10})->transform();
     parts.pointTop = Node("PointTop", zone, {0.5f, 1}, {0, -330}, {10, 10})->transform();
     parts.icoUnboxedChest = Icon("UnboxedChest", zone, {0.5f, 0.5f}, {0, 180}, {440, 440}, "Sprites/Icons/Chests/Golden");
@@ -104,7 +103,6 @@ lobby::RewardVisualizer* BuildReveal(GameObject* layer) {
     auto* body = Node("Body", parts.btnTapZone->gameObject(), {0.5f, 0.5f}, {0, 80}, {640, 900});
     parts.animator = body->AddComponent<Animator>();
     parts.animator->SetController(RevealController());
-    Box("Glow", body, {0.5f, 1}, {0, 20}, {680, 680}, {1, 0.95f, 0.7f, 0.1f});
     auto* frame = Node("Frame", body, {0.5f, 1}, {0, 0}, {600, 600});
     parts.imgCardBorder = Fill("Border", frame, GOLD);
     Rounded("Face", frame, WELL, 24, 14);
