@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardVisualizeModel.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/Panel.h"
 
@@ -29,6 +30,12 @@ public:
 
     // Designer wiring.
     void SetTextQuantity(engine::Text* text) { _txtQuantity = text; }
+
+    const Model& GetModel() const { return _model; }
+
+protected:
+    // Puts the model's icon (none for a reward without one) on the image.
+    void ShowIco(engine::Image* image) const;
 
 private:
     engine::Ref<engine::Text> _txtQuantity;

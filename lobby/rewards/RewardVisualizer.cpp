@@ -10,6 +10,7 @@
 #include "data/enums/GameResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
 #include "framework/sound/SFXs.h"
 #include "framework/sound/SoundManager.h"
 
@@ -17,6 +18,11 @@ namespace lobby {
 
 namespace {
 engine::Color Scaled(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+// The outline keeps the thickness the scene gave it.
+void SetOutlineColor(engine::Text& text, engine::Color color) {
+    const float thickness = text.outline().enabled ? text.outline().distance.x : 1;
+    text.SetOutline(color, thickness);
+}
 }  // namespace
 
 RewardVisualizer::Model::Model(const framework::EnumValue& rewardType, int quantity_) : quantity(quantity_) {
@@ -50,14 +56,35 @@ RewardVisualizer::Model::Model(Places visualizeType_, std::string ico_, std::str
       quantity(quantity_),
       visualizeType(visualizeType_) {}
 
+void RewardVisualizer::Configure(const Parts& parts) {
+    _imgCardBorder = parts.imgCardBorder;
+    _image = parts.image;
+    _txtCaption = parts.txtCaption;
+    _txtQuantity = parts.txtQuantity;
+    _animator = parts.animator;
+    _btnTapZone = parts.btnTapZone;
+}
+
 void RewardVisualizer::Awake() {
+    if (auto* image = _image.TryGet()) _shadersManager = std::make_unique<framework::ShadersManager>(image->InstanceMaterial());
     if (auto* zone = _btnTapZone.TryGet()) Own(zone->OnClick().Subscribe([this] { Tap(); }));
 }
 
 void RewardVisualizer::SetModel(const Model& model) {
     _model = model;
-    if (auto* caption = _caption.TryGet())
-        caption->SetText(model.caption + " +" + std::to_string(model.quantity));
+    if (auto* image = _image.TryGet()) image->SetSprite(model.ico.empty() ? nullptr : engine::Sprite::Load(model.ico));
+    if (auto* caption = _txtCaption.TryGet()) caption->SetText(model.caption);
+    if (auto* quantity = _txtQuantity.TryGet()) quantity->SetText("+" + std::to_string(model.quantity));
+    const VisualizeData& colours = model.useCustomVisualData ? model.visualizeData : _datas[model.visualizeType];
+    if (auto* border = _imgCardBorder.TryGet()) border->SetColor(colours.colorCardBorder);
+    if (auto* caption = _txtCaption.TryGet()) {
+        caption->SetColor(colours.colorTextType);
+        SetOutlineColor(*caption, colours.colorTextOutlityType);
+    }
+    if (auto* quantity = _txtQuantity.TryGet()) {
+        quantity->SetColor(colours.colorTextValue);
+        SetOutlineColor(*quantity, colours.colorTextOutlityValue);
+    }
 }
 
 void RewardVisualizer::ShowReward() {
@@ -66,18 +93,26 @@ void RewardVisualizer::ShowReward() {
     _isActiveTapZone = true;
     _rewardState = RewardStates::Showing;
     framework::SoundManager::Instance()->PlayOneShotSFX(framework::SFXs::SpellPositiveEffect_3);
+    if (auto* animator = _animator.TryGet()) animator->SetTrigger(TRIGGER_SHOW);
     StopShowing();
     _showing = StartCoroutine(ShowSequence());
 }
 
 engine::Coroutine RewardVisualizer::ShowSequence() {
+    framework::ShadersManager* shaders = _shadersManager.get();
+    if (shaders) {
+        shaders->glare.Enabled().SetValue(true);
+        shaders->glare.SetInterpolate(0);
+    }
     co_await engine::WaitForSeconds(SHOW_STEP_SECONDS);
+    if (shaders) shaders->glare.InterpolateController.Interpolate(0, 1, SHOW_STEP_SECONDS);
     co_await engine::WaitForSeconds(SHOW_STEP_SECONDS);
     _rewardState = RewardStates::Showed;
     _isActiveClickShowing = false;
 }
 
 void RewardVisualizer::HideReward() {
+    if (auto* animator = _animator.TryGet()) animator->SetTrigger(TRIGGER_HIDE);
     _rewardState = RewardStates::Hided;
     _isActiveClickShowing = false;
 }
@@ -105,6 +140,7 @@ void RewardVisualizer::Tap() {
     } else if (_rewardState == RewardStates::Showing && !_isActiveClickShowing) {
         _isActiveClickShowing = true;
         StopShowing();
+        if (auto* animator = _animator.TryGet()) animator->CrossFade(STATE_SHOW, 0);
         _rewardState = RewardStates::Showed;
         _isActiveTapZone = false;
         _delayedHide = engine::World::Current().InvokeDelayed(this, HIDE_AFTER_CUT_SECONDS, [this] {

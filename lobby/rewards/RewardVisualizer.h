@@ -4,15 +4,25 @@
 // settle; a tap on the screen then closes the panel, and a tap during the reveal jumps to its end and closes
 // the panel 0.4 s later. Closing raises the panel's hide event, on which the lobby and the chest unboxing
 // show the next reward. The caller shows the panel before ShowReward.
+//
+// The picture has a material of its own, so that its glare sweeps only this picture: the glare is switched
+// on at the start of the reveal and runs from 0 to 1 over its second step.
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/Record.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/containers/EnumValue.h"
+#include "framework/containers/InspectorMap.h"
+#include "framework/effects/ShadersManager.h"
 #include "framework/ui/Panel.h"
 
 namespace lobby {
@@ -33,6 +43,7 @@ public:
         Coins = 1,     // coins
         Crystals = 2,  // every other resource
     };
+    ENGINE_ENUM_IN_CLASS(Places, "RewardVisualizer.Places", Card, Coins, Crystals)
 
     // The five colours of a reveal.
     struct VisualizeData {
@@ -42,6 +53,7 @@ public:
         engine::Color colorTextValue;         // the quantity
         engine::Color colorTextOutlityValue;  // the quantity's outline
         bool operator==(const VisualizeData&) const = default;
+        ENGINE_FIELDS(colorCardBorder, colorTextType, colorTextOutlityType, colorTextValue, colorTextOutlityValue)
     };
 
     // What one reveal shows.
@@ -63,9 +75,29 @@ public:
         Places visualizeType = Places::Card;
     };
 
+    // The animator's parameters and the state a cut-short reveal jumps to.
+    static constexpr const char* TRIGGER_SHOW = "Show";
+    static constexpr const char* TRIGGER_HIDE = "Hide";
+    static constexpr const char* STATE_SHOW = "Show";
+
+    // The parts the scene gives the reveal. The caption's and the quantity's outlines are those of their
+    // texts. The animator may be left out (nothing then moves but the glare).
+    struct Parts {
+        engine::Image* imgCardBorder = nullptr;
+        engine::Image* image = nullptr;
+        engine::Text* txtCaption = nullptr;
+        engine::Text* txtQuantity = nullptr;
+        engine::Animator* animator = nullptr;
+        engine::Button* btnTapZone = nullptr;
+    };
+    void Configure(const Parts& parts);
+    // The colours of each place (designer data).
+    framework::InspectorMap<Places, VisualizeData>& Datas() { return _datas; }
+
     RewardStates RewardState() const { return _rewardState; }
 
-    // Shows the model's picture, caption and "+" with the quantity.
+    // Shows the model's picture, caption and "+" with the quantity, in the model's own colours or in those
+    // of its place.
     void SetModel(const Model& model);
     // The reward given last, none before the first.
     const std::optional<Model>& GetModel() const { return _model; }
@@ -78,9 +110,8 @@ public:
     // The player's tap on the screen while the panel is shown, as its tap zone takes it.
     void Tap();
 
-    // Designer wiring: the caption tells what is revealed; the full-screen tap zone.
-    void SetCaption(engine::Text* caption) { _caption = caption; }
-    void SetTapZone(engine::Button* button) { _btnTapZone = button; }
+    // The effects of the picture's own material; none before the reveal is created.
+    const framework::ShadersManager* ShadersManager() const { return _shadersManager.get(); }
 
 protected:
     void Awake() override;
@@ -91,8 +122,14 @@ private:
 
     RewardStates _rewardState = RewardStates::Hided;
     std::optional<Model> _model;
-    engine::Ref<engine::Text> _caption;
+    engine::Ref<engine::Image> _imgCardBorder;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Text> _txtCaption;
+    engine::Ref<engine::Text> _txtQuantity;
+    engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Button> _btnTapZone;
+    framework::InspectorMap<Places, VisualizeData> _datas;
+    std::unique_ptr<framework::ShadersManager> _shadersManager;
     engine::CoroutineHandle _showing;
     int _delayedHide = 0;  // the closing after a cut-short reveal, while it waits
     bool _isActiveClickShowing = false;

@@ -2,22 +2,54 @@
 
 #include <string>
 
-#include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "framework/containers/EnumValue.h"
+#include "lobby/rewards/UnboxingMinRewardsVisualizer.h"
+#include "progress/models/ProxyData.h"
 
 namespace lobby {
+
+namespace {
+void MoveTo(engine::Image* image, engine::Transform* point) {
+    if (image && point) image->transform()->SetPosition(point->position());
+}
+}  // namespace
+
+void UnboxingVisualizer::Configure(const Parts& parts) {
+    _pnlLeftRewards = parts.pnlLeftRewards;
+    _pointTop = parts.pointTop;
+    _pointCenter = parts.pointCenter;
+    _txtLeft = parts.txtLeft;
+    _icoUnboxedChest = parts.icoUnboxedChest;
+    _btnTapZone = parts.btnTapZone;
+    _btnTake = parts.btnTake;
+    _minRewardsVisualizer = parts.minRewardsVisualizer;
+}
 
 void UnboxingVisualizer::Awake() {
     if (auto* zone = _btnTapZone.TryGet()) Own(zone->OnClick().Subscribe([this] { Tap(); }));
     if (auto* take = _btnTake.TryGet()) Own(take->OnClick().Subscribe([this] { ClickTake(); }));
 }
 
-void UnboxingVisualizer::SetModel(Model model) { _model = std::move(model); }
+void UnboxingVisualizer::SetModel(Model model) {
+    if (auto* chest = _icoUnboxedChest.TryGet()) {
+        const auto sprite = progress::ProxyData::GetSprite(framework::EnumValue::Of(model.chestType));
+        chest->SetSprite(sprite ? engine::Sprite::Load(*sprite) : nullptr);
+    }
+    _model = std::move(model);
+    if (auto* strip = _minRewardsVisualizer.TryGet()) strip->SetModel(_model);
+}
 
 void UnboxingVisualizer::Default() {
     _rewardIndex = -1;
-    SetTakeShown(_model.rewards.empty());
-    UpdateCaption();
+    if (auto* strip = _minRewardsVisualizer.TryGet()) strip->Hide();
+    if (auto* take = _btnTake.TryGet()) take->Hide();
+    if (auto* left = _pnlLeftRewards.TryGet()) left->Show();
+    MoveTo(_icoUnboxedChest.TryGet(), _pointCenter.TryGet());
+    if (auto* text = _txtLeft.TryGet()) text->SetText(std::to_string(LeftRewardsToShow()));
+    // Nothing will be revealed, so no tap would ever bring Take: the summary (empty) and Take come now.
+    if (_model.rewards.empty()) ShowSummary();
 }
 
 void UnboxingVisualizer::Tap() {
@@ -29,29 +61,31 @@ void UnboxingVisualizer::Tap() {
 
 void UnboxingVisualizer::ShowCurrentReward() {
     RewardVisualizer* reveal = _rewardVisualizer.Get();
-    reveal->SetModel(_model.rewards[static_cast<std::size_t>(_rewardIndex)]);
+    reveal->SetModel(CurrentReward());
     if (reveal->RewardState() == RewardVisualizer::RewardStates::Showed) reveal->HideReward();
     reveal->Show();
     reveal->ShowReward();
-    if (LeftRewardsToShow() == 0) SetTakeShown(true);
-    UpdateCaption();
+    if (auto* text = _txtLeft.TryGet()) text->SetText(std::to_string(LeftRewardsToShow()));
+    if (LeftRewardsToShow() == 0) ShowSummary();
+}
+
+void UnboxingVisualizer::ShowSummary() {
+    if (auto* strip = _minRewardsVisualizer.TryGet()) {
+        strip->Show();
+        strip->UpdateVisual();
+    }
+    if (auto* take = _btnTake.TryGet()) take->Show();
+    if (auto* left = _pnlLeftRewards.TryGet()) left->Hide();
+    MoveTo(_icoUnboxedChest.TryGet(), _pointTop.TryGet());
+}
+
+bool UnboxingVisualizer::IsTakeShown() const {
+    const auto* take = _btnTake.TryGet();
+    return take && take->IsShowed();
 }
 
 void UnboxingVisualizer::ClickTake() {
-    if (_isTakeShown && gameObject()->activeInHierarchy()) Hide();
-}
-
-void UnboxingVisualizer::SetTakeShown(bool shown) {
-    _isTakeShown = shown;
-    if (auto* take = _btnTake.TryGet()) take->SwitchTo(shown);
-}
-
-void UnboxingVisualizer::UpdateCaption() {
-    auto* caption = _caption.TryGet();
-    if (!caption) return;
-    const std::string chest = engine::Enum<data::Chests>::Name(_model.chestType) + " chest: ";
-    caption->SetText(_isTakeShown ? chest + std::to_string(_model.rewards.size()) + " rewards, Take"
-                                  : chest + std::to_string(LeftRewardsToShow()) + " rewards left");
+    if (gameObject()->activeInHierarchy()) Hide();
 }
 
 }  // namespace lobby

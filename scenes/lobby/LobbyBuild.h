@@ -30,7 +30,9 @@ inline constexpr const char* SPELL_MINI = "Lobby/SpellInfoMini";
 inline constexpr const char* SPELL_STAT = "Lobby/SpellStat";
 inline constexpr const char* PRICE_ITEM = "Lobby/PriceItem";
 inline constexpr const char* OFFER = "Lobby/Offer";
+inline constexpr const char* MINI_REWARD_UNBOXING = "Lobby/MiniRewardUnboxing";  // an icon of the unboxing's summary
 void RegisterTemplates();
+void RegisterRewardTemplates();
 void RegisterCardTemplates();
 
 // A strip of two sub-tabs on a recess, across the top of a page, and one button of it (gold while its tab

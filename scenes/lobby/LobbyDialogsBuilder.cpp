@@ -1,5 +1,5 @@
 // The lobby's dialogs other than the card screens': each a BaseModal over a shade that spans the window, its
-// body a titled plate in the middle of the column with a close button; and the two full-screen reward views.
+// body a titled plate in the middle of the column with a close button.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -14,8 +14,6 @@
 #include "lobby/profile/EditNameModal.h"
 #include "lobby/profile/PlayerEditModal.h"
 #include "lobby/profile/PlayerStatisticsModal.h"
-#include "lobby/rewards/RewardVisualizer.h"
-#include "lobby/rewards/UnboxingVisualizer.h"
 #include "lobby/shop/FormOfConfirmPurchaseModal.h"
 #include "lobby/shop/NotEnoughCardsModal.h"
 #include "lobby/shop/NotEnoughResourcesModal.h"
@@ -260,32 +258,6 @@ void BuildDialogs(GameObject* layer, lobby::LobbyUI& ui) {
     Profile(layer, ui);
     Settings(layer, ui);
     LevelUp(layer, ui);
-}
-
-void BuildRewardViews(GameObject* layer, lobby::LobbyUI& ui) {
-    // The unboxing under the reveal it opens for each reward.
-    auto* unboxingGo = Stretch("UnboxingVisualizer", layer);
-    auto* unboxingShade = Stretch("TapZone", unboxingGo);
-    unboxingShade->AddComponent<Image>()->SetColor({0.02f, 0.02f, 0.06f, 0.86f});
-    // On the tap zone, so that a tap on the plate reveals too.
-    auto* unboxingPlate = TitledPlate("Body", unboxingShade, {0.5f, 0.5f}, {0, 60}, {880, 560}, "OPEN CHEST",
-                                      "Sprites/Icons/Chests/Golden");
-    auto* unboxing = unboxingGo->AddComponent<lobby::UnboxingVisualizer>();
-    unboxing->SetCaption(Caption(unboxingPlate, 130, 400, HEADING));
-    unboxing->SetTapZone(unboxingShade->AddComponent<Button>());
-    unboxing->SetButtonTake(TextButton("Take", unboxingGo, {0.5f, 0.5f}, {0, -350}, {460, 140}, GREEN, "OK", HEADING));
-    unboxing->Hide();
-    ui.SetUnboxingVisualizer(unboxing);
-
-    auto* rewardGo = Stretch("RewardVisualizer", layer);
-    auto* rewardShade = Stretch("TapZone", rewardGo);
-    rewardShade->AddComponent<Image>()->SetColor({0.02f, 0.02f, 0.06f, 0.9f});
-    auto* rewardPlate = TitledPlate("Body", rewardShade, {0.5f, 0.5f}, {0, 60}, {820, 500}, "REWARD", ICONS + "Level");
-    auto* reward = rewardGo->AddComponent<lobby::RewardVisualizer>();
-    reward->SetCaption(Caption(rewardPlate, 130, 340, TITLE));
-    reward->SetTapZone(rewardShade->AddComponent<Button>());
-    reward->Hide();
-    ui.SetRewardVisualizer(reward);
 }
 
 }  // namespace scenes::lobbyscene

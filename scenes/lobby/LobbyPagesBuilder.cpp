@@ -57,6 +57,7 @@ GameObject* BuildOffer(GameObject* parent) {
 
 void RegisterTemplates() {
     RegisterCardTemplates();
+    RegisterRewardTemplates();
     World::RegisterTemplate(OFFER, BuildOffer);
 }
 

@@ -27,7 +27,20 @@ using framework::EnumValue;
 using Model = lobby::RewardVisualizer::Model;
 using Places = lobby::RewardVisualizer::Places;
 
-class RewardVisualizerTest : public RevealFixture {};
+class RewardVisualizerTest : public RevealFixture {
+protected:
+    // The reveal's parts show the model in these colours.
+    void ExpectShown(const Model& model, const lobby::RewardVisualizer::VisualizeData& colours) const {
+        EXPECT_EQ(picture->sprite() ? picture->sprite()->name() : std::string(), model.ico);
+        EXPECT_EQ(revealCaption->text(), model.caption);
+        EXPECT_EQ(revealQuantity->text(), "+" + std::to_string(model.quantity));
+        EXPECT_EQ(border->color(), colours.colorCardBorder);
+        EXPECT_EQ(revealCaption->color(), colours.colorTextType);
+        EXPECT_EQ(revealCaption->outline().color, colours.colorTextOutlityType);
+        EXPECT_EQ(revealQuantity->color(), colours.colorTextValue);
+        EXPECT_EQ(revealQuantity->outline().color, colours.colorTextOutlityValue);
+    }
+};
 
 TEST_F(RewardVisualizerTest, AResourceOrAChestIsShownInItsPlaceWithItsPictureAndCaption) {
     const auto& resources = data::GameResourcesConfig::Instance();
@@ -58,7 +71,7 @@ TEST_F(RewardVisualizerTest, AResourceOrAChestIsShownInItsPlaceWithItsPictureAnd
         EXPECT_EQ(model.quantity, 250);
         EXPECT_FALSE(model.useCustomVisualData);
         reveal->SetModel(model);
-        EXPECT_EQ(revealCaption->text(), c.caption + " +250");
+        ExpectShown(model, PlaceColours(c.place));
     }
 }
 
@@ -91,6 +104,8 @@ TEST_F(RewardVisualizerTest, ACardIsShownInTheColoursOfItsRarity) {
             EXPECT_FLOAT_EQ(colour.b, 0.5f * k);
             EXPECT_FLOAT_EQ(colour.a, k) << "the alpha is scaled too";
         }
+        reveal->SetModel(model);
+        ExpectShown(model, colours);
     }
 }
 
@@ -116,7 +131,7 @@ TEST_F(RewardVisualizerTest, TheRevealSettlesAfterItsStepsAndTheTapsCloseItAtOnc
     } cases[] = {
         {"no tap", {}, -1, "SpellPositiveEffect_3"},
         {"a tap at 0.3 s, another at 0.5 s", {15, 25}, 15 + 20, "SpellPositiveEffect_3, Coins"},
-        {"a tap at 1.5 s", {75}, 75, "SpellPositiveEffect_3, Coins"},
+        {"a tap at 1.4 s", {70}, 70, "SpellPositiveEffect_3, Coins"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,8 +140,21 @@ TEST_F(RewardVisualizerTest, TheRevealSettlesAfterItsStepsAndTheTapsCloseItAtOnc
         reveal->SetModel(Coins(250));
         reveal->Show();
         reveal->ShowReward();
+        const auto& glare = reveal->ShadersManager()->glare;
+        EXPECT_TRUE(glare.Enabled().Value());
+        EXPECT_EQ(glare.Interpolate.Value(), 0);
         int closedAfter = -1;
         for (int frames = 0; frames <= 100; RunFrames(1), ++frames) {
+            if (c.tapsAfter.empty() && frames == 35) {
+                EXPECT_EQ(glare.Interpolate.Value(), 0) << "the glare waits for the reveal's second step";
+            }
+            if (c.tapsAfter.empty() && frames == 52) {
+                EXPECT_GT(glare.Interpolate.Value(), 0.1f);
+                EXPECT_LT(glare.Interpolate.Value(), 0.9f) << "the glare sweeps over the second step";
+            }
+            if (c.tapsAfter.empty() && frames == 71) {
+                EXPECT_EQ(glare.Interpolate.Value(), 1) << "the glare has swept across";
+            }
             if (std::find(c.tapsAfter.begin(), c.tapsAfter.end(), frames) != c.tapsAfter.end())
                 tapZone->Press();
             if (hidden > 0 && closedAfter < 0) closedAfter = frames;
