@@ -57,6 +57,7 @@ GameObject* BuildOffer(GameObject* parent) {
 
 void RegisterTemplates() {
     RegisterCardTemplates();
+    RegisterChestTemplates();
     World::RegisterTemplate(OFFER, BuildOffer);
 }
 
