@@ -152,11 +152,11 @@ lobby::SlotsBoxUnlocking::ItemSlotBoxUnlocking* ChestSlot(GameObject* bar, int i
 // One possible reward of the unlock dialog: its icon over its quantity.
 GameObject* BuildChestReward(GameObject* parent) {
     auto* go = GameObject::CreateWith<RectTransform>("ChestReward", parent);
-    RT(go)->SetSizeDelta({150, 170});
+    RT(go)->SetSizeDelta({190, 170});
     Rounded("Rim", go, BAR_RIM, 20);
     Rounded("Well", go, INK, 18, 3);
     auto* ico = Icon("Ico", go, {0.5f, 1}, {0, -10}, {96, 96}, CRYSTALS);
-    auto* value = LabelAt("Value", go, {0.5f, 0}, {0, 8}, {140, 52}, SMALL, IVORY);
+    auto* value = LabelAt("Value", go, {0.5f, 0}, {0, 8}, {180, 52}, SMALL, IVORY);
     value->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     auto* item = go->AddComponent<framework::ItemIcoValueUI>();
     item->Configure(ico, value);
@@ -177,11 +177,11 @@ void BuildChestSlots(GameObject* page, lobby::LobbyUI& ui, BattlePage& out) {
     ui.SetSlotsBoxUnlocking(bar);
 
     // Over the bar's title when a won chest found every slot busy and was thrown away.
-    auto* full = Node("SlotsFull", page, {0.5f, 0}, {0, 440}, {720, 84});
-    Rounded("Rim", full, {0.45f, 0.08f, 0.1f, 1}, 36);
-    Rounded("Face", full, RED, 33, 3);
-    Icon("Ico", full, {0, 0.5f}, {14, 0}, {64, 64}, "Sprites/Icons/Flow/Warning");
-    auto* warning = LabelAt("Txt", full, {0, 0.5f}, {90, 0}, {610, 74}, SMALL, Color::White());
+    auto* full = Node("SlotsFull", page, {0.5f, 0}, {0, 440}, {760, 110});
+    Rounded("Rim", full, {0.45f, 0.08f, 0.1f, 1}, 40);
+    Rounded("Face", full, RED, 37, 3);
+    Icon("Ico", full, {0, 0.5f}, {16, 0}, {70, 70}, "Sprites/Icons/Flow/Warning");
+    auto* warning = LabelAt("Txt", full, {0, 0.5f}, {96, 0}, {650, 104}, SMALL - 6, Color::White());
     Localize(warning, "CHEST SLOTS FULL");
     out.slotsFullWarning = PanelOf(full, false);
 
@@ -219,7 +219,7 @@ void BuildUnlockBox(GameObject* layer, lobby::LobbyUI& ui) {
     auto* unlock = MakeButton("BtnUnlock", d.body, {0.5f, 0}, {0, 50}, {560, 150}, PURPLE);
     Localize(LabelAt("Text", unlock->gameObject(), {0, 0.5f}, {24, 34}, {512, 60}, SMALL, Color::White()),
              "UNLOCK CHEST");
-    parts.icoValuePrice = PriceOn(unlock, {0.5f, 0.5f}, {-90, -24}, {-20, -24}, 70, HEADING);
+    parts.icoValuePrice = PriceOn(unlock, {0.5f, 0.5f}, {-50, -24}, {50, -24}, 70, HEADING);
     parts.btnUnlock = unlock;
     d.modal->Configure(parts);
     d.modal->Hide();
