@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "economy/chests/ChestsHandler.h"
-#include "engine/core/Enum.h"
+#include "framework/containers/EnumValue.h"
+#include "lobby/chests/ChestIcons.h"
 #include "framework/utils/GameFuncs.h"
 #include "framework/utils/TimeSpan.h"
 #include "progress/Progress.h"
@@ -27,13 +28,9 @@ progress::SlotBoxUnlocking& AbstractState::Slot() const {
     return *slot;
 }
 
-void AbstractState::SetCaptionText(const std::string& text) {
-    if (auto* caption = _caption.TryGet()) caption->SetText(text);
-}
-
-std::string AbstractState::ChestName() const {
+void AbstractState::ShowChestIco(engine::Image* image) const {
     const progress::ChestModel chest(Slot().containtsChestId);
-    return engine::Enum<data::Chests>::Name(chest.progress.Type()) + " chest";
+    image->SetSprite(LoadIcon(framework::EnumValue::Of(chest.progress.Type())));
 }
 
 std::string AbstractState::UnlockingTimeText() const {

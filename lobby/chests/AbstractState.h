@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "framework/objects/IState.h"
 #include "framework/objects/IStateSwitcher.h"
 #include "framework/ui/Panel.h"
@@ -29,10 +29,6 @@ public:
     // The chest of some slot of the bar was taken out (relayed by the bar).
     virtual void OnExtractedChest(progress::SlotBoxUnlocking& /*slot*/, int /*chestId*/) {}
 
-    // Designer wiring: the text that tells what the page shows.
-    void SetCaption(engine::Text* caption) { _caption = caption; }
-    engine::Text* Caption() const { return _caption.TryGet(); }
-
 protected:
     void OnDestroy() override { _slotSubscription.Reset(); }
 
@@ -47,16 +43,14 @@ protected:
     void Listen(engine::EventToken token) {
         _slotSubscription = engine::ScopedSubscription(std::move(token));
     }
-    void SetCaptionText(const std::string& text);
-    // "Golden chest": the kind of the chest in the slot.
-    std::string ChestName() const;
+    // Shows the icon of the kind of the chest in the slot on the image.
+    void ShowChestIco(engine::Image* image) const;
     // How long the chest in the slot takes to unlock if it were started now ("3s", "1h").
     std::string UnlockingTimeText() const;
 
 private:
     engine::Ref<framework::IStateSwitcher<AbstractState>> _stateSwitcher;
     int _slotId = progress::SlotBoxUnlocking::UNDEFINED_ID;
-    engine::Ref<engine::Text> _caption;
     engine::ScopedSubscription _slotSubscription;
 };
 

@@ -41,6 +41,7 @@ void ChestsController::Init(SlotsBoxUnlocking::SlotsBoxUnlockingUI* slotsBoxUnlo
 }
 
 void ChestsController::Check() {
+    if (!_isFlying) s_isMovingChestToSlot = false;
     const auto free = GetFreeSlots();
     const auto unplaced = GetUnPlacedChests();
     if (unplaced.empty()) return;
@@ -113,6 +114,11 @@ void ChestsController::EndFlight() {
 }
 
 void ChestsController::OnDisable() {
+    StopCoroutine(_flight);
+    EndFlight();
+}
+
+void ChestsController::OnDestroy() {
     StopCoroutine(_flight);
     EndFlight();
 }

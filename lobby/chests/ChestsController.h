@@ -35,7 +35,8 @@ public:
     // place as the start of every flight.
     void Init(SlotsBoxUnlocking::SlotsBoxUnlockingUI* slotsBoxUnlockingUI);
     // Flies the first unplaced chest, if any: into the first free slot, or, with none free, onto slot 0
-    // to be thrown away (the warning shows). One chest per call.
+    // to be thrown away (the warning shows). One chest per call. A flag left set by no running flight of
+    // this controller (a lobby left mid-flight) is cleared first, so that the tabs work.
     void Check();
     // Stops a running flight, then flies the chest's icon onto the slot's widget: after a delay, over the
     // flight's length, moving from the start point to the widget (read anew each frame) and shrinking from
@@ -59,6 +60,7 @@ public:
 protected:
     // A flight cut short (the lobby left, the controller switched off) stops and lets the tabs work again.
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Coroutine Flight(int slotId, std::function<void()> onCompleted);

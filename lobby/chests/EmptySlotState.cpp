@@ -11,7 +11,6 @@ void EmptySlotState::Run() {
         return;
     }
     Listen(Slot().OnInsertedChest().Subscribe([this](int /*chestId*/) { SwitchState<LockedState>(); }));
-    SetCaptionText("Empty slot");
 }
 
 }  // namespace lobby::SlotsBoxUnlocking

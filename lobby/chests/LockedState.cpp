@@ -21,7 +21,8 @@ void LockedState::Run() {
     }
     Listen(Slot().OnStartUnlocking().Subscribe(
         [this](progress::SlotBoxUnlocking& /*slot*/) { SwitchState<UnlockingBoxState>(); }));
-    SetCaptionText(ChestName() + ", locked: unlocks in " + UnlockingTimeText());
+    ShowChestIco(_chestIco.Get());
+    _unlockingTime->SetText(UnlockingTimeText());
 }
 
 void LockedState::OnExtractedChest(progress::SlotBoxUnlocking& slot, int /*chestId*/) {

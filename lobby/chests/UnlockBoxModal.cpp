@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Enum.h"
+#include "economy/chests/ChestRewardHandler.h"
 #include "engine/core/GameObject.h"
+#include "lobby/chests/ChestIcons.h"
 #include "progress/Progress.h"
 
 namespace lobby {
@@ -17,6 +18,14 @@ progress::SlotBoxUnlocking& SavedSlot(int slotId) {
 }
 }  // namespace
 
+void UnlockBoxModal::Configure(const Parts& parts) {
+    _chestIco = parts.chestIco;
+    _txtTimeLeft = parts.txtTimeLeft;
+    _icoValuePrice = parts.icoValuePrice;
+    _btnUnlock = parts.btnUnlock;
+    _containsRewards.Configure(parts.containsRewards, parts.rewardTemplate);
+}
+
 void UnlockBoxModal::Awake() {
     BaseModal::Awake();
     if (auto* button = _btnUnlock.TryGet()) Own(button->OnClick().Subscribe([this] { ClickUnlock(); }));
@@ -28,19 +37,30 @@ void UnlockBoxModal::Init(int slotId) {
     _slotId = slotId;
     _unlockedSubscription = slot.OnUnlocked().Subscribe([this](int /*chestId*/) { OnUnlocked(); });
     _chestModel.emplace(slot.containtsChestId);
-    UpdateCaption();
+    _chestIco->SetSprite(LoadIcon(framework::EnumValue::Of(_chestModel->progress.Type())));
+    const auto& price = _chestModel->configData->priceUnlock;
+    _icoValuePrice->SetIco(LoadIcon(price.Current()));
+    _icoValuePrice->SetText(std::to_string(price.value));
+    ShowRewardsCanDrop();
+    _txtTimeLeft->SetText(slot.progressRangeTime.StrTimeLeft());
+}
+
+void UnlockBoxModal::ShowRewardsCanDrop() {
+    _containsRewards.DestroyAll();
+    for (const auto& [kind, range] : economy::ChestRewardHandler::GetRewardsCanDrops(*_chestModel->configData).rewards) {
+        auto* item = _containsRewards.CreateNewItem();
+        item->SetIco(LoadIcon(kind));
+        item->SetText(QuantityRangeText(range));
+    }
+}
+
+std::string UnlockBoxModal::QuantityRangeText(const framework::NumberRange<int>& range) {
+    return range.min == range.max ? "x" + std::to_string(range.min)
+                                  : std::to_string(range.min) + " - " + std::to_string(range.max);
 }
 
 void UnlockBoxModal::Update() {
-    if (_chestModel) UpdateCaption();
-}
-
-void UnlockBoxModal::UpdateCaption() {
-    if (!_caption) return;
-    const auto& price = _chestModel->configData->priceUnlock;
-    _caption->SetText(engine::Enum<data::Chests>::Name(_chestModel->progress.Type()) +
-                      " chest: " + SavedSlot(_slotId).progressRangeTime.StrTimeLeft() +
-                      " left; unlock now for " + std::to_string(price.value) + " " + price.Current().Name());
+    if (_chestModel) _txtTimeLeft->SetText(SavedSlot(_slotId).progressRangeTime.StrTimeLeft());
 }
 
 void UnlockBoxModal::ClickUnlock() {

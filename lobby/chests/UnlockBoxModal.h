@@ -1,17 +1,24 @@
 #pragma once
-// The dialog that finishes a chest's unlocking at once for the chest kind's price, whatever time is left.
+// The dialog that finishes a chest's unlocking at once for the chest kind's price, whatever time is left,
+// with the chest, the time left and the list of what the chest can hold.
 // The lobby opens it for a slot whose chest unlocks; it closes itself when that slot unlocks, paid here or
 // by the background service. When the player cannot pay, it tells the lobby the resource and how much is
 // missing and changes nothing.
 #include <optional>
+#include <string>
 
 #include "data/enums/GameResources.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseModal.h"
 #include "framework/ui/CustomButton.h"
+#include "framework/ui/IerarchyItems.h"
+#include "framework/ui/ItemIcoValueUI.h"
+#include "framework/utils/NumberRange.h"
 #include "progress/models/ChestModel.h"
 
 namespace lobby {
@@ -32,10 +39,25 @@ public:
     void ClickUnlock();
 
     int SlotId() const { return _slotId; }
+    // The text of a possible reward's quantity: "x2" for 2..2, "1 - 3" for 1..3.
+    static std::string QuantityRangeText(const framework::NumberRange<int>& range);
 
-    // Designer wiring.
-    void SetCaption(engine::Text* caption) { _caption = caption; }
-    void SetButtonUnlock(framework::CustomButton* button) { _btnUnlock = button; }
+    // Designer wiring: the chest's icon, the time left, the price and its button, and the list of possible
+    // rewards (its place-holder and the template of one item).
+    struct Parts {
+        engine::Image* chestIco = nullptr;
+        engine::Text* txtTimeLeft = nullptr;
+        framework::ItemIcoValueUI* icoValuePrice = nullptr;
+        framework::CustomButton* btnUnlock = nullptr;
+        engine::Transform* containsRewards = nullptr;
+        std::string rewardTemplate;
+    };
+    void Configure(const Parts& parts);
+
+    engine::Image* ChestIco() const { return _chestIco.TryGet(); }
+    engine::Text* TimeLeft() const { return _txtTimeLeft.TryGet(); }
+    framework::ItemIcoValueUI* Price() const { return _icoValuePrice.TryGet(); }
+    std::vector<framework::ItemIcoValueUI*> ContainsRewards() const { return _containsRewards.Items(); }
 
 protected:
     void Awake() override;
@@ -44,11 +66,14 @@ protected:
 
 private:
     void OnUnlocked();
-    void UpdateCaption();
+    void ShowRewardsCanDrop();
 
     engine::Event<data::GameResources, int> onNoEnoughResources;
-    engine::Ref<engine::Text> _caption;
+    engine::Ref<engine::Image> _chestIco;
+    engine::Ref<engine::Text> _txtTimeLeft;
+    engine::Ref<framework::ItemIcoValueUI> _icoValuePrice;
     engine::Ref<framework::CustomButton> _btnUnlock;
+    framework::IerarchyItems<framework::ItemIcoValueUI> _containsRewards;
     int _slotId = -1;
     std::optional<progress::ChestModel> _chestModel;
     engine::ScopedSubscription _unlockedSubscription;

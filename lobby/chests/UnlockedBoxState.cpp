@@ -12,7 +12,7 @@ void UnlockedBoxState::Awake() {
 void UnlockedBoxState::Run() {
     AbstractState::Run();
     Listen(Slot().OnExtractedChest().Subscribe([this](int /*chestId*/) { SwitchState<EmptySlotState>(); }));
-    SetCaptionText(ChestName() + ": ready, Open");
+    ShowChestIco(_chestIco.Get());
 }
 
 void UnlockedBoxState::ClickOpen() {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventView.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/CustomButton.h"
 #include "lobby/chests/AbstractState.h"
 
@@ -20,8 +21,15 @@ public:
     // The player's press on Open; a look that is not shown has no button to press.
     void ClickOpen();
 
-    // Designer wiring.
-    void SetButtonOpen(framework::CustomButton* button) { _btnOpen = button; }
+    // Designer wiring: the chest's icon and the Open button.
+    struct Parts {
+        engine::Image* chestIco = nullptr;
+        framework::CustomButton* btnOpen = nullptr;
+    };
+    void Configure(const Parts& parts) {
+        _chestIco = parts.chestIco;
+        _btnOpen = parts.btnOpen;
+    }
     framework::CustomButton* ButtonOpen() const { return _btnOpen.TryGet(); }
 
 protected:
@@ -29,6 +37,7 @@ protected:
 
 private:
     engine::Event<> onClickOpen;
+    engine::Ref<engine::Image> _chestIco;
     engine::Ref<framework::CustomButton> _btnOpen;
 };
 

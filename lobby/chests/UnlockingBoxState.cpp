@@ -1,6 +1,7 @@
 #include "lobby/chests/UnlockingBoxState.h"
 
 #include "engine/core/GameObject.h"
+#include "lobby/chests/ChestIcons.h"
 #include "lobby/chests/UnlockedBoxState.h"
 #include "progress/models/ChestModel.h"
 
@@ -18,17 +19,15 @@ void UnlockingBoxState::Run() {
     }
     Listen(Slot().OnUnlocked().Subscribe([this](int /*chestId*/) { SwitchState<UnlockedBoxState>(); }));
     const progress::ChestModel chest(Slot().containtsChestId);
+    ShowChestIco(_chestIco.Get());
     const auto& price = chest.configData->priceUnlock;
-    _chestName = ChestName();
-    _priceText = std::to_string(price.value) + " " + price.Current().Name();
-    UpdateCaption();
+    _icoValuePrice->SetIco(LoadIcon(price.Current()));
+    _icoValuePrice->SetText(std::to_string(price.value));
+    Update();
 }
 
-void UnlockingBoxState::Update() { UpdateCaption(); }
-
-void UnlockingBoxState::UpdateCaption() {
-    SetCaptionText(_chestName + ", unlocking: " + Slot().progressRangeTime.StrTimeLeft() +
-                   " left; unlock now for " + _priceText);
+void UnlockingBoxState::Update() {
+    _txtTimeLeft->SetText(Slot().progressRangeTime.StrTimeLeft());
 }
 
 void UnlockingBoxState::ClickUnlock() {

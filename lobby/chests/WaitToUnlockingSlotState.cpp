@@ -21,7 +21,8 @@ void WaitToUnlockingSlotState::Run() {
     }
     Listen(Slot().OnStartUnlocking().Subscribe(
         [this](progress::SlotBoxUnlocking& /*slot*/) { SwitchState<UnlockingBoxState>(); }));
-    SetCaptionText(ChestName() + ": Start to unlock in " + UnlockingTimeText());
+    ShowChestIco(_chestIco.Get());
+    _unlockingTime->SetText(UnlockingTimeText());
 }
 
 void WaitToUnlockingSlotState::OnStartUnlockingSlot(progress::SlotBoxUnlocking& /*slot*/) {

@@ -34,6 +34,7 @@ inline constexpr const char* MINI_REWARD_UNBOXING = "Lobby/MiniRewardUnboxing"; 
 void RegisterTemplates();
 void RegisterRewardTemplates();
 void RegisterCardTemplates();
+void RegisterChestTemplates();
 
 // A strip of two sub-tabs on a recess, across the top of a page, and one button of it (gold while its tab
 // is shown): an icon (a lobby icon's name, or a path) and the key's text.
@@ -57,6 +58,9 @@ struct BattlePage {
     framework::Panel* slotsFullWarning = nullptr;
 };
 BattlePage BuildBattlePage(engine::GameObject* pages, lobby::LobbyUI& ui);
+// The chest slot bar at the foot of the Battle page, the "slots are full" warning over it and the flying
+// chest over both.
+void BuildChestSlots(engine::GameObject* page, lobby::LobbyUI& ui, BattlePage& out);
 // The pages of the other main tabs, with their sub-tab strips and sub-pages.
 framework::Panel* BuildSeasonsPage(engine::GameObject* pages, lobby::LobbyUI& ui);
 framework::Panel* BuildCardsPage(engine::GameObject* pages, lobby::LobbyUI& ui);
@@ -100,6 +104,8 @@ Dialog<TModal> MakeDialog(const std::string& name, engine::GameObject* layer, en
 
 // Every dialog of the lobby, each over a shade that spans the window, hidden.
 void BuildDialogs(engine::GameObject* layer, lobby::LobbyUI& ui);
+// The dialog that unlocks a chest at once, with what the chest can hold.
+void BuildUnlockBox(engine::GameObject* layer, lobby::LobbyUI& ui);
 // The spell details and the choose-card dialogs.
 void BuildCardDialogs(engine::GameObject* layer, lobby::LobbyUI& ui);
 // The merge panel, hidden, over the pages like a dialog: only its back button hides it.

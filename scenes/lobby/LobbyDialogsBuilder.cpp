@@ -7,7 +7,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "lobby/chests/UnlockBoxModal.h"
 #include "lobby/modals/LevelUpModal.h"
 #include "lobby/modals/SettingsModal.h"
 #include "lobby/profile/EditIcoModal.h"
@@ -128,19 +127,7 @@ void LevelUp(GameObject* layer, lobby::LobbyUI& ui) {
     ui.SetLevelUpModal(modal);
 }
 
-// ---- chests and shop
-
-void UnlockBox(GameObject* layer, lobby::LobbyUI& ui) {
-    auto d = MakeDialog<lobby::UnlockBoxModal>("UnlockBoxModal", layer, {880, 680}, "UNLOCK CHEST",
-                                                    "Sprites/Icons/Chests/Golden");
-    d.modal->SetCaption(Caption(d.body, 130, 300));
-    auto* unlock = TextButton("BtnUnlock", d.body, {0.5f, 0}, {0, 50}, {520, 140}, PURPLE, "UNLOCK CHEST", BODY);
-    Icon("Ico", unlock->gameObject(), {0, 0.5f}, {20, 2}, {90, 90}, "Sprites/Icons/Resources/Crystals");
-    RT(unlock->transform()->Find("Text")->gameObject())->Stretch(110, 8, 8, 8);
-    d.modal->SetButtonUnlock(unlock);
-    d.modal->Hide();
-    ui.SetUnlockBoxModal(d.modal);
-}
+// ---- shop
 
 // A row of offer widgets (up to three) under the caption.
 Transform* OffersRow(GameObject* body, float top) {
@@ -253,7 +240,7 @@ DialogFrame MakeDialogFrame(const std::string& name, GameObject* layer, Vector2 
 
 void BuildDialogs(GameObject* layer, lobby::LobbyUI& ui) {
     BuildCardDialogs(layer, ui);
-    UnlockBox(layer, ui);
+    BuildUnlockBox(layer, ui);
     ShopDialogs(layer, ui);
     Profile(layer, ui);
     Settings(layer, ui);

@@ -7,14 +7,6 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/CategoryButton.h"
 #include "framework/ui/SmoothBarUI.h"
-#include "lobby/chests/EmptySlotState.h"
-#include "lobby/chests/ItemSlotBoxUnlocking.h"
-#include "lobby/chests/LockedState.h"
-#include "lobby/chests/SlotsBoxUnlockingUI.h"
-#include "lobby/chests/StationBehaviour.h"
-#include "lobby/chests/UnlockedBoxState.h"
-#include "lobby/chests/UnlockingBoxState.h"
-#include "lobby/chests/WaitToUnlockingSlotState.h"
 #include "lobby/frame/ItemResource.h"
 #include "lobby/frame/OnlineUsersCounterVisualizer.h"
 #include "lobby/frame/PlayerUI.h"
@@ -190,65 +182,6 @@ void BuildBottomBar(GameObject* column, lobby::LobbyUI& ui) {
 
 // ---- the Battle page
 
-namespace {
-
-template <class TLook>
-TLook* Look(const std::string& name, GameObject* slot, Color face, Color rim) {
-    auto* go = Stretch(name, slot);
-    Dress(go, face, rim, 22);
-    auto* look = go->AddComponent<TLook>();
-    auto* caption = LabelAt("Caption", go, {0.5f, 1}, {0, -14}, {216, 176}, 27, IVORY);
-    look->SetCaption(caption);
-    return look;
-}
-
-lobby::SlotsBoxUnlocking::ItemSlotBoxUnlocking* ChestSlot(GameObject* bar, int index, float x) {
-    using namespace lobby::SlotsBoxUnlocking;
-    auto* go = Node("Slot_" + std::to_string(index), bar, {0.5f, 0}, {x, 22}, {236, 290});
-    auto* item = go->AddComponent<ItemSlotBoxUnlocking>();
-    auto* station = go->AddComponent<StationBehaviour>();
-    item->SetStationBehaviour(station);
-
-    auto* empty = Look<EmptySlotState>("Empty", go, WELL, BAR_RIM);
-    empty->Caption()->SetColor(MUTED);
-    RT(empty->Caption()->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {216, 120});
-    auto* locked = Look<LockedState>("Locked", go, {0.16f, 0.17f, 0.26f, 1}, GREY);
-    auto* wait = Look<WaitToUnlockingSlotState>("WaitToUnlocking", go, {0.14f, 0.24f, 0.45f, 1}, BLUE);
-    // The chest's whole body starts the unlocking too; the start button lies over it.
-    auto* bodyGo = Stretch("Body", wait->gameObject());
-    bodyGo->AddComponent<Image>()->SetColor(Color::Clear());
-    auto* body = bodyGo->AddComponent<framework::CustomButton>();
-    body->SetButton(bodyGo->AddComponent<Button>());
-    wait->SetButtonBodyStart(body);
-    wait->SetButtonStart(TextButton("Start", wait->gameObject(), {0.5f, 0}, {0, 14}, {208, 76}, GREEN, "UNLOCK CHEST", 24));
-    auto* unlocking = Look<UnlockingBoxState>("Unlocking", go, {0.26f, 0.16f, 0.42f, 1}, PURPLE);
-    auto* unlock = IconButton("Unlock", unlocking->gameObject(), {0.5f, 0}, {0, 14}, 76, PURPLE,
-                              "Sprites/Icons/Resources/Crystals");
-    RT(unlock->gameObject())->SetSizeDelta({208, 76});
-    unlocking->SetButtonUnlock(unlock->Button());
-    auto* unlocked = Look<UnlockedBoxState>("Unlocked", go, {0.42f, 0.3f, 0.1f, 1}, GOLD);
-    unlocked->SetButtonOpen(TextButton("Open", unlocked->gameObject(), {0.5f, 0}, {0, 14}, {208, 76}, GREEN, "OPEN CHEST", 24));
-    for (framework::Panel* look : std::initializer_list<framework::Panel*>{empty, locked, wait, unlocking, unlocked})
-        look->Hide();
-    station->SetStates(empty, locked, wait, unlocking, unlocked);
-    return item;
-}
-
-lobby::SlotsBoxUnlocking::SlotsBoxUnlockingUI* ChestSlots(GameObject* page, framework::Panel*& warning) {
-    auto* go = Plate("SlotsBoxUnlocking", page, {0.5f, 0}, {0, 26}, {1040, 400}, {0.1f, 0.12f, 0.22f, 1}, BAR_RIM, 28);
-    Localize(LabelAt("Title", go, {0.5f, 1}, {0, -12}, {700, 56}, BODY, GOLD), "CHEST SLOTS");
-    auto* bar = go->AddComponent<lobby::SlotsBoxUnlocking::SlotsBoxUnlockingUI>();
-    float x = -3 * 128;
-    for (int i = 0; i < 4; ++i, x += 256) bar->AddSlot(ChestSlot(go, i, x));
-    // Over the first slot when a won chest found every slot busy.
-    auto* full = Node("SlotsFull", go, {0.5f, 0}, {-3 * 128 + 96, 288}, {66, 66});
-    Icon("Ico", full, {0.5f, 0.5f}, {0, 0}, {66, 66}, LobbyIcon("Marker"));
-    warning = PanelOf(full, false);
-    return bar;
-}
-
-}  // namespace
-
 BattlePage BuildBattlePage(GameObject* pages, lobby::LobbyUI& ui) {
     BattlePage out;
     auto* page = Stretch("Battle", pages);
@@ -274,13 +207,7 @@ BattlePage BuildBattlePage(GameObject* pages, lobby::LobbyUI& ui) {
     battle->SetCaption(battleText);
     ui.SetButtonBattle(battle);
 
-    ui.SetSlotsBoxUnlocking(ChestSlots(page, out.slotsFullWarning));
-
-    // The chest won in a battle flies from the arena onto its slot.
-    auto* flight = Stretch("FlyingChest", page);
-    out.flyingChestImage = Box("Chest", flight, {0.5f, 0.5f}, {0, 160}, {220, 220}, Color::White());
-    out.flyingChestImage->SetPreserveAspect(true);
-    out.flyingChest = PanelOf(flight, false);
+    BuildChestSlots(page, ui, out);
 
     out.page = page->AddComponent<framework::Panel>();
     return out;

@@ -58,6 +58,7 @@ GameObject* BuildOffer(GameObject* parent) {
 void RegisterTemplates() {
     RegisterCardTemplates();
     RegisterRewardTemplates();
+    RegisterChestTemplates();
     World::RegisterTemplate(OFFER, BuildOffer);
 }
 

@@ -23,6 +23,7 @@
 #include "progress/models/CardsModelFactory.h"
 #include "lobby/shop/PremiumShopUI.h"
 #include "economy/chests/ChestsHandler.h"
+#include "lobby/chests/ChestsController.h"
 #include "economy/missions/DailyMissionsHandler.h"
 #include "economy/offers/PremiumShopHandler.h"
 #include "economy/offers/TemporaryOffersHandler.h"
@@ -162,6 +163,60 @@ protected:
                 out.push_back(e.rect->gameObject()->Path());
         }
         return out;
+    }
+
+    // The chest screens at both window shapes: chests waiting to be started beside empty slots; then every
+    // slot busy (ready to open, locked, unlocking) with a won chest in the air towards slot 0 and the "slots
+    // are full" warning; then the unlock dialog with what the chest can hold. A picture of each.
+    void TourTheChestScreens(const std::string& shape) {
+        using data::Chests;
+        auto& slots = P().slotsBoxUnlocking;
+        slots.quantityStartedUnlocking = 1;  // past the first quick unlocking: the kinds' own times
+        auto chestIn = [&](int slot, Chests kind) { slots.Items().At(slot).InsertChest(P().chests.Create(kind).Id()); };
+        chestIn(0, Chests::Sapphire);
+        chestIn(1, Chests::Silver);
+        Open();
+        UIDriver driver(world, renderer.get());
+        const std::string column = "LobbyUI/Column", bar = column + "/Pages/Battle/SlotsBoxUnlocking/";
+        auto expectWhole = [&](const std::string& path, const std::string& picture) {
+            SCOPED_TRACE(picture);
+            EXPECT_EQ(OutsideTheWindow(driver.Find(path)), "");
+            EXPECT_EQ(TextsCut(driver.Find(path)), "");
+            Shot(shape + "-" + picture);
+        };
+        auto looks = [&] {
+            std::string out;
+            for (int i = 0; i < 4; ++i)
+                for (const char* look : {"Empty", "Locked", "WaitToUnlocking", "Unlocking", "Unlocked"})
+                    if (driver.IsActiveAndVisible(bar + "Slot_" + std::to_string(i) + "/" + look))
+                        out += std::string(out.empty() ? "" : " ") + look;
+            return out;
+        };
+        EXPECT_EQ(looks(), "WaitToUnlocking WaitToUnlocking Empty Empty");
+        expectWhole(column, "chests-waiting");
+
+        slots.Items().At(0).StartUnlocking();
+        slots.Items().At(0).Unlock();
+        chestIn(2, Chests::Ruby);
+        chestIn(3, Chests::Emerald);
+        driver.Tap(bar + "Slot_2/WaitToUnlocking/Start");
+        EXPECT_EQ(looks(), "Unlocked Locked Unlocking Locked");
+        P().chests.Create(Chests::Golden);  // won with every slot busy
+        Open();
+        EXPECT_TRUE(lobby::ChestsController::IsMovingChestToSlot());
+        EXPECT_TRUE(driver.IsActiveAndVisible(column + "/Pages/Battle/SlotsFull"));
+        EXPECT_TRUE(driver.IsActiveAndVisible(column + "/Pages/Battle/FlyingChest/Chest"));
+        expectWhole(column, "chests-full-flight");
+        driver.WaitSeconds(1.2);
+        EXPECT_FALSE(lobby::ChestsController::IsMovingChestToSlot());
+        EXPECT_EQ(P().chests.Items().size(), 4u) << "the chest that found no slot is gone";
+
+        driver.Tap(bar + "Slot_2/Unlocking/Unlock");
+        const std::string dialog = "LobbyUI/Dialogs/UnlockBoxModal/Body";
+        ASSERT_TRUE(driver.WaitForVisible(dialog, 2));
+        driver.WaitFrames(2);
+        EXPECT_EQ(driver.ReadText(dialog + "/Time/Txt"), P().slotsBoxUnlocking.Items().At(2).progressRangeTime.StrTimeLeft());
+        expectWhole(dialog, "unlock-dialog");
     }
 
     // The card screens over a collection of every rarity, at both window shapes: the collection with an Epic
@@ -506,6 +561,9 @@ TEST_F(LobbyScenePortrait, EveryDialogOpensByTapsInsideTheWindow) {
     driver.WaitFrames(3);
     EXPECT_FALSE(driver.TryFind(dialogs + "RewardVisualizer"));
 }
+
+TEST_F(LobbyScenePortrait, TheChestScreensShowWholeInEveryLookOfTheSlots) { TourTheChestScreens("portrait"); }
+TEST_F(LobbySceneLandscape, TheChestScreensShowWholeInEveryLookOfTheSlots) { TourTheChestScreens("landscape"); }
 
 TEST_F(LobbyScenePortrait, TheCardScreensShowWholeAndATapOnACardSelectsItsTile) {
     TourTheCardScreens("portrait");

@@ -96,6 +96,26 @@ TEST_F(LobbyStart, AMainTabIsRefusedWhileAChestFliesAndAcceptedWhenItLands) {
     EXPECT_TRUE(UI().PremiumShop().IsShowed());
 }
 
+TEST_F(LobbyStart, ALobbyLeftMidFlightLeavesTheNextOneItsTabsAndTheChestForItsOwnFlight) {
+    const int chest = P().chests.Create(data::Chests::Silver).Id();
+    OpenAndStart();
+    RunSeconds(1);
+    ASSERT_TRUE(lobby::ChestsController::IsMovingChestToSlot());
+    world.LoadSceneNow(NO_SCENE);  // into a battle, say, with the chest still in the air
+    EXPECT_FALSE(lobby::ChestsController::IsMovingChestToSlot());
+    EXPECT_FALSE(P().slotsBoxUnlocking.IsExistChestInSlots(chest)) << "the chest stays unplaced";
+
+    OpenAndStart();
+    EXPECT_EQ(MainTabs().Current(), Main::Battle);
+    EXPECT_TRUE(UI().SlotsBoxUnlocking().gameObject()->activeInHierarchy()) << "the Battle page is there";
+    ASSERT_TRUE(lobby::ChestsController::IsMovingChestToSlot()) << "the chest flies again";
+    RunSeconds(2.1);
+    EXPECT_FALSE(lobby::ChestsController::IsMovingChestToSlot());
+    EXPECT_EQ(P().slotsBoxUnlocking.Items().front().containtsChestId, chest);
+    TapMainTab(Main::Shop);
+    EXPECT_EQ(MainTabs().Current(), Main::Shop);
+}
+
 TEST_F(LobbyStart, EveryTabOpensItsPageAndCardsLandsOnTheHeroes) {
     OpenAndStart();
     TapMainTab(Main::Cards);

@@ -188,24 +188,24 @@ TEST_F(ChestSlots, AFreshSaveUnlocksItsFirstChestInThreeSecondsAndLaterChestsInT
     economy::ChestsHandler::Run();
     Insert(0);
     EXPECT_EQ(slots.LookOf(0), "WaitToUnlocking");
-    EXPECT_EQ(slots.CaptionOf(0), "Silver chest: Start to unlock in 3s");
+    EXPECT_EQ(slots.ShownOf(0), "Silver 3s");
 
     slots.Slot(0)->Station()->ButtonStart()->Button()->Press();  // the start button as the player taps it
     EXPECT_EQ(Played(), "StartUnlockingBox");
     EXPECT_EQ(slots.LookOf(0), "Unlocking");
-    EXPECT_EQ(slots.CaptionOf(0), "Silver chest, unlocking: 3s left; unlock now for 6 Crystals");
+    EXPECT_EQ(slots.ShownOf(0), "Silver 3s 6 Crystals");
     RunSeconds(1);
-    EXPECT_EQ(slots.CaptionOf(0), "Silver chest, unlocking: 2s left; unlock now for 6 Crystals")
+    EXPECT_EQ(slots.ShownOf(0), "Silver 2s 6 Crystals")
         << "the time left is written every frame";
     RunSeconds(2.2);
     EXPECT_EQ(slots.LookOf(0), "Unlocked");
 
     Insert(1, Chests::Golden);
-    EXPECT_EQ(slots.CaptionOf(1), "Golden chest: Start to unlock in 1h") << "no longer the first unlocking";
+    EXPECT_EQ(slots.ShownOf(1), "Golden 1h") << "no longer the first unlocking";
     slots.Slot(1)->ClickStart();
     Insert(2, Chests::Ruby);
     EXPECT_EQ(slots.LookOf(2), "Locked");
-    EXPECT_EQ(slots.CaptionOf(2), "Ruby chest, locked: unlocks in 3h");
+    EXPECT_EQ(slots.ShownOf(2), "Ruby 3h");
 }
 
 TEST_F(ChestSlots, TheSavedSlotsKeepNoListenerOfADestroyedBar) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/sound/SoundManagerTemplate.h"
 #include "framework/ui/CustomButton.h"
+#include "framework/ui/ItemIcoValueUI.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace lobbytest {
@@ -54,6 +55,25 @@ public:
         auto* custom = go->AddComponent<framework::CustomButton>();
         custom->SetButton(go->AddComponent<engine::Button>());
         return custom;
+    }
+    // An icon ("Ico") and a value text ("Value") under one object, shown.
+    static framework::ItemIcoValueUI* MakeIcoValue(const std::string& name, engine::GameObject* parent) {
+        auto* go = MakeObject(name, parent);
+        auto* item = go->AddComponent<framework::ItemIcoValueUI>();
+        item->Configure(Make<engine::Image>("Ico", go), Make<engine::Text>("Value", go));
+        item->Show();
+        return item;
+    }
+    // "18 Crystals": the value and the icon's sprite name of an item made by MakeIcoValue.
+    static std::string IcoValueText(framework::ItemIcoValueUI* item) {
+        auto* t = item->transform();
+        return t->Find("Value")->gameObject()->GetComponent<engine::Text>()->text() + " " +
+               SpriteName(t->Find("Ico")->gameObject()->GetComponent<engine::Image>());
+    }
+    // The file name of the image's sprite ("Golden" for Sprites/Icons/Chests/Golden), "none" without one.
+    static std::string SpriteName(const engine::Image* image) {
+        const auto& sprite = image->sprite();
+        return sprite ? std::filesystem::path(sprite->name()).filename().string() : "none";
     }
     // The effects played so far, by clip name ("nothing" for none).
     static std::string Played() {

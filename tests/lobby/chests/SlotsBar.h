@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's chest slot bar as the scene builds it: four widgets, each with its machine and its five looks
-// (a caption on each, the start, unlock and Open buttons on theirs), under one bar. Looks are read back by
+// (the chest's icon, the time texts, the price, the start, unlock and Open buttons), under one bar. Looks are read back by
 // name, with a check that exactly the current look's page is shown.
 #include <string>
 #include <vector>
@@ -33,14 +33,18 @@ public:
             item->SetStationBehaviour(station);
             auto* empty = Look<EmptySlotState>("Empty", go);
             auto* locked = Look<LockedState>("Locked", go);
+            locked->Configure({Ico(locked), LobbyWidgetsFixture::MakeCaption(locked->gameObject())});
             auto* wait = Look<WaitToUnlockingSlotState>("WaitToUnlocking", go);
-            wait->SetButtonStart(LobbyWidgetsFixture::MakeCustomButton("Start", wait->gameObject()));
-            wait->SetButtonBodyStart(LobbyWidgetsFixture::MakeCustomButton("Body", wait->gameObject()));
+            wait->Configure({LobbyWidgetsFixture::MakeCustomButton("Start", wait->gameObject()),
+                             LobbyWidgetsFixture::MakeCustomButton("Body", wait->gameObject()), Ico(wait),
+                             LobbyWidgetsFixture::MakeCaption(wait->gameObject())});
             auto* unlocking = Look<UnlockingBoxState>("Unlocking", go);
-            unlocking->SetButtonUnlock(
-                LobbyWidgetsFixture::Make<engine::Button>("Unlock", unlocking->gameObject()));
+            unlocking->Configure({Ico(unlocking), LobbyWidgetsFixture::MakeCaption(unlocking->gameObject()),
+                                  LobbyWidgetsFixture::MakeIcoValue("Price", unlocking->gameObject()),
+                                  LobbyWidgetsFixture::Make<engine::Button>("Unlock", unlocking->gameObject())});
             auto* unlocked = Look<UnlockedBoxState>("Unlocked", go);
-            unlocked->SetButtonOpen(LobbyWidgetsFixture::MakeCustomButton("Open", unlocked->gameObject()));
+            unlocked->Configure(
+                {Ico(unlocked), LobbyWidgetsFixture::MakeCustomButton("Open", unlocked->gameObject())});
             station->SetStates(empty, locked, wait, unlocking, unlocked);
             bar->AddSlot(item);
         }
@@ -67,17 +71,31 @@ public:
         for (int i = 0; i < SLOTS; ++i) out.push_back(LookOf(i));
         return out;
     }
-    std::string CaptionOf(int i) const { return Slot(i)->Station()->CurrentState()->Caption()->text(); }
+    // What the current look of widget i shows: its chest's icon, its time text, and the price of unlocking
+    // at once ("Silver 3s 6 Crystals"); an empty look shows nothing.
+    std::string ShownOf(int i) const {
+        using namespace lobby::SlotsBoxUnlocking;
+        auto* current = Slot(i)->Station()->CurrentState();
+        std::string out;
+        auto add = [&out](const std::string& part) { out += (out.empty() ? "" : " ") + part; };
+        if (auto* ico = current->gameObject()->transform()->Find("ChestIco"))
+            add(LobbyWidgetsFixture::SpriteName(ico->gameObject()->GetComponent<engine::Image>()));
+        if (auto* look = dynamic_cast<LockedState*>(current)) add(look->UnlockingTime()->text());
+        if (auto* look = dynamic_cast<WaitToUnlockingSlotState*>(current)) add(look->UnlockingTime()->text());
+        if (auto* look = dynamic_cast<UnlockingBoxState*>(current))
+            add(look->TimeLeft()->text() + " " + LobbyWidgetsFixture::IcoValueText(look->Price()));
+        return out;
+    }
 
     Bar* bar = nullptr;
 
 private:
     template <class T>
     static T* Look(const std::string& name, engine::GameObject* parent) {
-        auto* go = LobbyWidgetsFixture::MakeObject(name, parent);
-        auto* look = go->AddComponent<T>();
-        look->SetCaption(LobbyWidgetsFixture::MakeCaption(go));
-        return look;
+        return LobbyWidgetsFixture::Make<T>(name, parent);
+    }
+    static engine::Image* Ico(engine::Behaviour* look) {
+        return LobbyWidgetsFixture::Make<engine::Image>("ChestIco", look->gameObject());
     }
 };
 

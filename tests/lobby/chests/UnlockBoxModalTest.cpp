@@ -1,5 +1,6 @@
 // The dialog that pays for a chest's unlocking: the price paid to the last crystal or the shortfall told, the
-// dialog closed by its own slot's unlock only, and its caption.
+// dialog closed by its own slot's unlock only, and what it shows: the chest, the time left, the price and
+// what the chest can hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +25,21 @@ protected:
         engine::World::BuildScope scope;
         auto* go = MakeObject("UnlockBoxModal");
         modal = go->AddComponent<lobby::UnlockBoxModal>();
-        caption = MakeCaption(go);
-        modal->SetCaption(caption);
         unlockButton = MakeCustomButton("Unlock", go);
-        modal->SetButtonUnlock(unlockButton);
+        engine::World::RegisterTemplate(REWARD, [](engine::GameObject* parent) {
+            return MakeIcoValue("Reward", parent)->gameObject();
+        });
+        modal->Configure({Make<engine::Image>("ChestIco", go), MakeCaption(go), MakeIcoValue("Price", go),
+                          unlockButton, MakeObject("ContainsRewards", go)->transform(), REWARD});
     }
+    // "Golden, 1h left, 18 Crystals, can hold: x30 Coins, ...": what the dialog shows.
+    std::string Shown() const {
+        std::string out = SpriteName(modal->ChestIco()) + ", " + modal->TimeLeft()->text() + " left, " +
+                          IcoValueText(modal->Price()) + ", can hold:";
+        for (auto* reward : modal->ContainsRewards()) out += " " + IcoValueText(reward) + ";";
+        return out;
+    }
+    static constexpr const char* REWARD = "Test/ChestReward";
     static progress::SlotBoxUnlocking& Slot(int id) { return *P().slotsBoxUnlocking.FindById(id); }
     // A chest of the kind unlocking in the slot.
     static void Unlocking(int slotId, data::Chests kind) {
@@ -41,7 +52,6 @@ protected:
     }
 
     lobby::UnlockBoxModal* modal = nullptr;
-    engine::Text* caption = nullptr;
     framework::CustomButton* unlockButton = nullptr;
 };
 
@@ -95,12 +105,24 @@ TEST_F(UnlockBoxModalTest, TheDialogClosesOnTheUnlockOfTheSlotItWasLastOpenedFor
     EXPECT_EQ(P().game.GetResource(GameResources::Crystals), 100);
 }
 
-TEST_F(UnlockBoxModalTest, TheCaptionTellsTheChestTheTimeLeftEveryFrameAndThePrice) {
+TEST_F(UnlockBoxModalTest, ItShowsTheChestTheTimeLeftEveryFrameThePriceAndWhatTheChestCanHold) {
     Unlocking(0, data::Chests::Golden);
+    Unlocking(1, data::Chests::Silver);
     Open(0);
-    EXPECT_EQ(caption->text(), "Golden chest: 1h left; unlock now for 18 Crystals");
+    const std::string golden = "18 Crystals, can hold: 60 - 140 Coins; 2 - 6 Crystals; 11 - 24 Random;";
+    EXPECT_EQ(Shown(), "Golden, 1h left, " + golden);
     RunSeconds(90);
-    EXPECT_EQ(caption->text(), "Golden chest: 58m 30s left; unlock now for 18 Crystals");
+    EXPECT_EQ(Shown(), "Golden, 58m 30s left, " + golden);
+    Open(1);
+    EXPECT_EQ(Shown(), "Silver, 13m 30s left, 6 Crystals, can hold: 20 - 50 Coins; 1 - 4 Crystals; 4 - 10 Random;")
+        << "the list of the chest before is gone at once";
+
+    const struct {
+        int min, max;
+        const char* text;
+    } ranges[] = {{2, 2, "x2"}, {1, 3, "1 - 3"}, {0, 0, "x0"}};
+    for (const auto& r : ranges)
+        EXPECT_EQ(lobby::UnlockBoxModal::QuantityRangeText({r.min, r.max}), r.text);
 }
 
 }  // namespace
