@@ -110,7 +110,7 @@ void BuildLobby() {
     chests->SetImageChest(battle.flyingChestImage);
     chests->SetMarkerWarning(battle.slotsFullWarning);
     chests->SetTimes(0.5f, 1.5f);
-    chests->SetScales(1.2f, 0.45f);
+    chests->SetScales(1.f, 0.5f);
     auto* tutorial = logic->AddComponent<lobby::LobbySceneTutorial>();
     auto* hub = logic->AddComponent<lobby::LobbyController>();
     hub->SetUI(ui);
