@@ -30,8 +30,11 @@ inline constexpr const char* SPELL_MINI = "Lobby/SpellInfoMini";
 inline constexpr const char* SPELL_STAT = "Lobby/SpellStat";
 inline constexpr const char* PRICE_ITEM = "Lobby/PriceItem";
 inline constexpr const char* OFFER = "Lobby/Offer";
+// A stage item of the season ladder.
+inline constexpr const char* SEASON_STAGE = "Lobby/SeasonStage";
 void RegisterTemplates();
 void RegisterCardTemplates();
+void RegisterSeasonTemplates();
 
 // A strip of two sub-tabs on a recess, across the top of a page, and one button of it (gold while its tab
 // is shown): an icon (a lobby icon's name, or a path) and the key's text.
