@@ -28,6 +28,9 @@ constexpr int SORTING_ORDER = 900;
 // a landscape one 1440 x 810.
 constexpr float REFERENCE = 1080;
 constexpr int STARS = 5;
+// Type sizes in multiples of 3, so that they come to whole pixels at the canvas's usual scales (4/3 on a
+// 1080 x 1920 phone, 2/3 on 540 x 960) and the lines wrap as wide as they are drawn.
+constexpr int TITLE_SIZE = 51, NUMBER_SIZE = 45, TEXT_SIZE = 33, PLAY_SIZE = 57;
 const std::string ART = "Sprites/Mediations/";
 const std::string STAR = "Sprites/Icons/Lobby/Level";
 constexpr Color STAR_EMPTY{0.3f, 0.32f, 0.42f, 1};
@@ -52,7 +55,7 @@ om::RatingUI* Rating(GameObject* parent, Vector2 position) {
         star->Configure(filled);
         stars.push_back(star);
     }
-    auto* current = LabelAt("Current", go, {0, 0.5f}, {STARS * 66 + 10, 0}, {110, 64}, HEADING, GOLD, TextAnchor::MiddleLeft);
+    auto* current = LabelAt("Current", go, {0, 0.5f}, {STARS * 66 + 10, 0}, {110, 64}, NUMBER_SIZE, GOLD, TextAnchor::MiddleLeft);
     auto* rating = go->AddComponent<om::RatingUI>();
     rating->Configure(current, stars);
     return rating;
@@ -74,34 +77,38 @@ TView* View(const std::string& name, GameObject* root, const Layout& l) {
     auto* icoFrame = Node("Ico", details, {0, 1}, {0, 0}, {160, 160});
     Rounded("Rim", icoFrame, IVORY, 30);
     parts.icoApp = Fill("Image", icoFrame, Color::White(), 6);
-    const float textX = 184, textW = l.detailsSize.x - textX;
-    parts.txtTitle = LabelAt("Title", details, {0, 1}, {textX, -4}, {textW, 80}, TITLE, GOLD, TextAnchor::MiddleLeft);
-    parts.ratingUI = Rating(details, {textX, -92});
-    parts.txtDescription = LabelAt("Description", details, {0, 1}, {0, -184}, {l.detailsSize.x, l.detailsSize.y - 184 - 150},
-                                   BODY, IVORY, TextAnchor::UpperLeft);
+    // The title beside the icon, clear of the close button; the stars under both.
+    const float textX = 184, textW = l.detailsSize.x - textX - 110;
+    parts.txtTitle = LabelAt("Title", details, {0, 1}, {textX, -40}, {textW, 80}, TITLE_SIZE, GOLD,
+                             TextAnchor::MiddleLeft);
+    parts.ratingUI = Rating(details, {0, -176});
+    constexpr float DESCRIPTION_TOP = 266, PLAY_ROOM = 160;
+    parts.txtDescription = LabelAt("Description", details, {0, 1}, {0, -DESCRIPTION_TOP},
+                                   {l.detailsSize.x - 30, l.detailsSize.y - DESCRIPTION_TOP - PLAY_ROOM}, TEXT_SIZE, IVORY,
+                                   TextAnchor::UpperLeft);
     parts.txtDescription->SetLineSpacing(1.1f);
 
     auto* play = MakeButton("Play", details, {0.5f, 0}, {0, 0}, {std::min(l.detailsSize.x, 520.f), 130}, GREEN);
-    Localize(Label(play->gameObject(), TITLE, Color::White()), "MEDIATION_PLAY");
+    Localize(Label(play->gameObject(), PLAY_SIZE, Color::White()), "MEDIATION_PLAY");
     parts.btnPlay = play->Button();
     parts.btnPlayAnimator = play->gameObject()->AddComponent<Animator>();
     static const auto pulse = PulseController("is_ON");
     parts.btnPlayAnimator->SetController(pulse);
 
-    // The close button, and over it (taking its presses) the countdown until it may be pressed.
+    // The close button, and over it (taking its presses) the countdown until it may be pressed: the seconds
+    // left over a bar that empties.
     auto* close = IconButton("Close", body, {1, 1}, {-20, -20}, 100, RED, "Sprites/Icons/Lobby/Close");
     parts.btnClose = close->Button();
     auto* timer = Node("TimerToClose", body, {1, 1}, {-20, -20}, {100, 100});
-    Rounded("Well", timer, INK, 48);
-    auto* ring = Fill("Ring", timer, GOLD, 6);
-    ring->SetType(Image::Type::Filled);
-    ring->SetFillMethod(Image::FillMethod::Radial360);
-    ring->SetFillOrigin(2);
-    Rounded("Face", timer, INK, 40, 16);
-    auto* left = LabelAt("TimeLeft", timer, {0.5f, 0.5f}, {0, 0}, {80, 80}, HEADING, IVORY);
+    Rounded("Rim", timer, GOLD_DARK, 24);
+    Rounded("Face", timer, INK, 20, 5);
+    auto* left = LabelAt("TimeLeft", timer, {0.5f, 1}, {0, -8}, {80, 64}, NUMBER_SIZE, GOLD);
+    auto* bar = Box("Bar", timer, {0.5f, 0}, {0, 14}, {70, 12}, GOLD);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
     timer->AddComponent<Image>()->SetColor(Color::Clear());
     parts.timerToClose = timer->AddComponent<om::TimerToClose>();
-    parts.timerToClose->Configure(ring, left);
+    parts.timerToClose->Configure(bar, left);
 
     auto* view = go->AddComponent<TView>();
     view->Configure(parts);
@@ -134,10 +141,10 @@ GameObject* Build(GameObject* parent) {
     scaler->SetMatchWidthOrHeight(0.5f);
     root->AddComponent<GraphicRaycaster>();
 
-    const Layout landscape{{1380, 760},       {0, 0.5f}, {24, 0},    {780, 692},
-                           {0, 0.5f}, {836, 0}, {520, 692}};
-    const Layout portrait{{760, 1380},         {0.5f, 1}, {0, -24},  {692, 720},
-                          {0.5f, 0}, {0, 24}, {692, 588}};
+    const Layout landscape{{1380, 760},       {0, 0.5f}, {24, 0},    {700, 692},
+                           {0, 0.5f}, {748, 0}, {608, 692}};
+    const Layout portrait{{760, 1380},         {0.5f, 1}, {0, -24},  {692, 620},
+                          {0.5f, 0}, {0, 24}, {692, 692}};
     auto* horizontal = View<om::HorizontalMediationUI>("Horizontal", root, landscape);
     auto* vertical = View<om::VerticalMediationUI>("Vertical", root, portrait);
     parts.mediationsUI = om::MediationsUI(horizontal, vertical);

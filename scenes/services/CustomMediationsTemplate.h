@@ -4,7 +4,7 @@
 // every press, a landscape one (the picture at the left, the app's details at the right) and a portrait one
 // (the picture on top, the details below). Each shows the large picture, the app's icon, title, stars and
 // rating, the description, the pulsing Play button, and the close button at the upper right under its
-// 5-second countdown ring. The promotion table holds our two other apps, with their texts in the language
+// 5-second countdown. The promotion table holds our two other apps, with their texts in the language
 // shown when the overlay is made.
 namespace scenes {
 

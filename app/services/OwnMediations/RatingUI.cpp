@@ -12,7 +12,7 @@ void RatingUI::Configure(engine::Text* txtCurrent, const std::vector<StarRating*
 }
 
 float RatingUI::Rounded(float rating) {
-    // Ties to even, as in the shown number: 3.25 shows 3.2, 3.35 (stored a little above) 3.4.
+    // Ties go to the even tenth: 3.25 shows 3.2.
     return static_cast<float>(std::nearbyint(static_cast<double>(rating) * 10.0) / 10.0);
 }
 
