@@ -5,6 +5,7 @@
 #include "scenes/flow/WaitingScenes.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/services/AppRatingMessageTemplate.h"
+#include "scenes/services/CustomMediationsTemplate.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void GameScenes::Register() {
     BattleLevelScenes::Register();
     LobbyScene::Register();
     AppRatingMessageTemplate::Register();
+    CustomMediationsTemplate::Register();
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "app/flow/SceneLoader.h"
 #include "app/flow/WaiterToDisconectInternetConectionChecker.h"
 #include "app/services/AppRatingMessage.h"
+#include "app/services/OwnMediations/OwnMediationCore.h"
 #include "battle/level/BattleServices.h"
 #include "economy/chests/ChestsHandler.h"
 #include "economy/shop/OfferGrants.h"
@@ -40,6 +41,7 @@ void StartUpWiring::Install() {
         return std::make_unique<WaiterToDisconectInternetConectionChecker>(millisecondsToCheck);
     };
     BattleServices::isExistFreeSlots = [] { return lobby::ChestsController::IsExistFreeSlots(); };
+    BattleServices::showRandomMediation = [] { OwnMediations::OwnMediationCore::Instance()->ShowRandomMediation(); };
     economy::ChestsHandler::Install();
     economy::OfferGrants::Install();
     AppRatingMessage::Install();

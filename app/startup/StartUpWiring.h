@@ -1,7 +1,7 @@
 #pragma once
 // What the layers below the start-up leave for it to plug in once per run: the battle's service slots
-// (scene switches by name, with and without the preloader, the connection watcher and the free chest slot
-// query), the saved chest slots' unlock rule, the shop catalogue's grants and the game's own rate-the-game
+// (scene switches by name, with and without the preloader, the connection watcher, the free chest slot
+// query and the cross-promotion overlay), the saved chest slots' unlock rule, the shop catalogue's grants and the game's own rate-the-game
 // message. Installing again changes nothing.
 namespace app {
 

@@ -31,10 +31,13 @@ inline constexpr const char* SPELL_STAT = "Lobby/SpellStat";
 inline constexpr const char* PRICE_ITEM = "Lobby/PriceItem";
 inline constexpr const char* OFFER = "Lobby/Offer";
 inline constexpr const char* MINI_REWARD_UNBOXING = "Lobby/MiniRewardUnboxing";  // an icon of the unboxing's summary
+// A stage item of the season ladder.
+inline constexpr const char* SEASON_STAGE = "Lobby/SeasonStage";
 void RegisterTemplates();
 void RegisterRewardTemplates();
 void RegisterCardTemplates();
 void RegisterChestTemplates();
+void RegisterSeasonTemplates();
 
 // A strip of two sub-tabs on a recess, across the top of a page, and one button of it (gold while its tab
 // is shown): an icon (a lobby icon's name, or a path) and the key's text.

@@ -188,4 +188,14 @@ framework::CustomButton* IconButton(const std::string& name, GameObject* parent,
     return button;
 }
 
+std::shared_ptr<engine::AnimatorController> PulseController(const std::string& parameter) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool(parameter);
+    c->AddState("Idle", 0.01f);
+    c->AddState("Pulse", 1.2f).Loop().Scale(engine::AnimationCurve{{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
+    c->AddTransition("Idle", "Pulse").WhenBool(parameter, true);
+    c->AddTransition("Pulse", "Idle").WhenBool(parameter, false);
+    return c;
+}
+
 }  // namespace scenes::lobbykit

@@ -3,8 +3,10 @@
 // icons, labels filled from the text table, and the game's buttons (a face of a colour with an icon or a
 // localised caption, grey while DeActive). Every helper creates objects under the given parent and returns
 // the part a builder wires next.
+#include <memory>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
@@ -101,5 +103,9 @@ void AddMarker(framework::CustomButton* button, float size);
 framework::CustomButton* IconButton(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                     engine::Vector2 position, float size, engine::Color color,
                                     const std::string& sprite);
+
+// A gentle, looping swell of an object's scale while the animator's bool `parameter` is on (a button that
+// asks to be pressed).
+std::shared_ptr<engine::AnimatorController> PulseController(const std::string& parameter);
 
 }  // namespace scenes::lobbykit

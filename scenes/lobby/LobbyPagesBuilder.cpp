@@ -1,4 +1,4 @@
-// The pages of the lobby's main tabs other than Battle and Cards: seasons, shop (with the fortune wheel) and
+// The pages of the lobby's main tabs other than Battle, Cards and Seasons: shop (with the fortune wheel) and
 // bonuses, with their sub-tab strips; the offer template; and the sub-tab strips every page uses.
 #include <string>
 
@@ -11,7 +11,6 @@
 #include "framework/ui/StateCategoryButton.h"
 #include "lobby/daily/DailyBonusUI.h"
 #include "lobby/daily/DailyMissionsUI.h"
-#include "lobby/seasons/SeasonsUI.h"
 #include "lobby/shop/FortuneWheel.h"
 #include "lobby/shop/PremiumShopOfferObject.h"
 #include "lobby/shop/PremiumShopUI.h"
@@ -59,6 +58,7 @@ void RegisterTemplates() {
     RegisterCardTemplates();
     RegisterRewardTemplates();
     RegisterChestTemplates();
+    RegisterSeasonTemplates();
     World::RegisterTemplate(OFFER, BuildOffer);
 }
 
@@ -87,18 +87,6 @@ GameObject* Strip(const std::string& name, GameObject* parent, float y) {
     return strip;
 }
 
-
-// ---- seasons
-
-framework::Panel* BuildSeasonsPage(GameObject* pages, lobby::LobbyUI& ui) {
-    auto* page = Stretch("Seasons", pages);
-    auto* plate = TitledPlate("Ladder", page, {0.5f, 1}, {0, -20}, {1040, 820}, "SEASONS", ICONS + "TabSeasons");
-    Icon("Trophy", plate, {0.5f, 1}, {0, -140}, {280, 280}, ICONS + "TabSeasons");
-    auto* seasons = page->AddComponent<lobby::SeasonsUI>();
-    seasons->SetCaption(Summary(plate, 440, 40, HEADING));
-    ui.SetSeasons(seasons);
-    return seasons;
-}
 
 // ---- shop
 

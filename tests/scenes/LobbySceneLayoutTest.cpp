@@ -42,8 +42,15 @@
 #include "framework/sound/SoundManagerTemplate.h"
 #include "lobby/hub/LobbyUI.h"
 #include "progress/models/RewardCards.h"
+#include "app/services/OwnMediations/OwnMediationCore.h"
 #include "app/startup/Splash.h"
+#include "battle/level/BattleServices.h"
+#include "data/configs/SeasonsConfig.h"
+#include "data/enums/SeasonPoints.h"
+#include "progress/Progress.h"
+#include "progress/ProgressRewards.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "scenes/services/CustomMediationsTemplate.h"
 #include "tests/scenes/LobbyServices.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -571,5 +578,95 @@ TEST_F(LobbyScenePortrait, TheCardScreensShowWholeAndATapOnACardSelectsItsTile) 
 TEST_F(LobbySceneLandscape, TheCardScreensShowWholeAndATapOnACardSelectsItsTile) {
     TourTheCardScreens("landscape");
 }
+
+// The season ladder and the cross-promotion overlay over the lobby, at both window shapes.
+template <int W, int H>
+class SeasonsAndOverlayAt : public LobbySceneAt<W, H> {
+protected:
+    void SetUp() override {
+        LobbySceneAt<W, H>::SetUp();
+        scenes::CustomMediationsTemplate::Register();
+    }
+
+    // A season at 180 points of stages needing 100, 150, 200 and more: the ladder lists the last stage at the
+    // top, scrolls to stage 1, offers stage 0's two rewards (the VIP one also without VIP) and nothing else;
+    // a tap on stage 0's Base take grants it and leaves the tick there. The ladder stays whole.
+    void TourTheLadder(const std::string& shape) {
+        progress::EnrollToProgress(this->P(), framework::EnumValue::Of(data::SeasonPoints::Points), 180);
+        lobby::LobbyUI& ui = this->Open();
+        UIDriver driver(this->world, this->renderer.get());
+        const std::string ladder = "LobbyUI/Column/Pages/Seasons/Ladder/View/Content/";
+        driver.Tap("LobbyUI/Column/Tabs/Seasons");
+        driver.WaitSeconds(2);  // the bars ease to their shares
+        std::vector<std::string> names;
+        for (auto* stage : ui.Seasons().Stages()) names.push_back(stage->gameObject()->name());
+        const auto stages = data::SeasonsConfig::Instance().GetSeasonDataById(0)->Stages().size();
+        ASSERT_EQ(names.size(), stages);
+        EXPECT_EQ(names.front(), "Stage_" + std::to_string(stages - 1));
+        EXPECT_EQ(names.back(), "Stage_0");
+        EXPECT_EQ(driver.ReadText("LobbyUI/Column/Pages/Seasons/Head/Caption"), "Season of Embers");
+        struct Case {
+            int stage;
+            const char* place;
+            bool take, taken;
+        } cases[] = {{0, "Base", true, false}, {0, "VIP", true, false}, {1, "Base", false, false},
+                     {1, "VIP", false, false}, {2, "Base", false, false}};
+        for (const Case& c : cases) {
+            const std::string place = ladder + "Stage_" + std::to_string(c.stage) + "/" + c.place;
+            SCOPED_TRACE(place);
+            EXPECT_EQ(driver.TryFind(place + "/Take") != nullptr, c.take);
+            EXPECT_EQ(driver.TryFind(place + "/Taked") != nullptr, c.taken);
+        }
+        EXPECT_TRUE(driver.IsActiveAndVisible(ladder + "Stage_1/Base")) << driver.WhyNotVisible(ladder + "Stage_1/Base");
+        EXPECT_FALSE(driver.IsActiveAndVisible(ladder + "Stage_" + std::to_string(stages - 1) + "/Base"))
+            << "the ladder's top is scrolled out of view";
+        EXPECT_EQ(this->OutsideTheWindow(driver.Find("LobbyUI/Column")), "");
+        EXPECT_EQ(this->TextsCut(driver.Find("LobbyUI/Column")), "");
+        this->Shot(shape + "-seasons");
+
+        driver.Tap(ladder + "Stage_0/Base/Take");
+        driver.WaitFrames(3);
+        EXPECT_TRUE(this->P().GetById(0)->stages.At(0).basePlace.isTakedReward);
+        EXPECT_FALSE(driver.TryFind(ladder + "Stage_0/Base/Take"));
+        EXPECT_TRUE(driver.TryFind(ladder + "Stage_0/Base/Taked"));
+        EXPECT_TRUE(driver.TryFind(ladder + "Stage_0/VIP/Take")) << "the VIP place of the stage is unaffected";
+    }
+
+    // The overlay the battle shows after every 15th win, over the lobby: the view of the window's shape,
+    // whole, with its countdown over the close button; a picture of each app.
+    void ShowTheOverlay(const std::string& shape, bool landscape) {
+        this->Open();
+        UIDriver driver(this->world, this->renderer.get());
+        battle::BattleServices::showRandomMediation();
+        namespace om = app::OwnMediations;
+        om::OwnMediationCore* overlay = om::OwnMediationCore::Instance();
+        ASSERT_TRUE(overlay->IsShowed());
+        const std::string view = landscape ? "CustomMediations/Horizontal" : "CustomMediations/Vertical";
+        EXPECT_TRUE(driver.TryFind(view));
+        EXPECT_FALSE(driver.TryFind(landscape ? "CustomMediations/Vertical" : "CustomMediations/Horizontal"));
+        for (om::Mediations app : {om::Mediations::Lumbrook, om::Mediations::Tarvelo}) {
+            const std::string name = Enum<om::Mediations>::Name(app);
+            SCOPED_TRACE(name);
+            overlay->ShowMediation(app);
+            driver.WaitSeconds(1.5);
+            EXPECT_EQ(driver.ReadText(view + "/Body/Details/Title"), name);
+            EXPECT_TRUE(driver.IsActiveAndVisible(view + "/Body/TimerToClose"));
+            EXPECT_EQ(this->OutsideTheWindow(driver.Find("CustomMediations")), "");
+            EXPECT_EQ(this->TextsCut(driver.Find("CustomMediations")), "");
+            this->Shot(shape + "-overlay-" + name);
+        }
+    }
+};
+using SeasonsAndOverlayPortrait = SeasonsAndOverlayAt<1080, 1920>;
+using SeasonsAndOverlayLandscape = SeasonsAndOverlayAt<1920, 1080>;
+
+TEST_F(SeasonsAndOverlayPortrait, TheLadderShowsWholeScrolledToTheStageBeingFilledAndATakeLeavesATick) {
+    TourTheLadder("portrait");
+}
+TEST_F(SeasonsAndOverlayLandscape, TheLadderShowsWholeScrolledToTheStageBeingFilledAndATakeLeavesATick) {
+    TourTheLadder("landscape");
+}
+TEST_F(SeasonsAndOverlayPortrait, TheOverlayShowsItsPortraitViewWhole) { ShowTheOverlay("portrait", false); }
+TEST_F(SeasonsAndOverlayLandscape, TheOverlayShowsItsLandscapeViewWhole) { ShowTheOverlay("landscape", true); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The season the lobby shows: the point total split over the stages, the stage being filled, which rewards
 // can be taken with VIP on and off, the takes, the errors of a bad data set or progress, and the season
-// screen's take presses and caption.
+// screen's take presses.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +63,7 @@ TEST_F(Seasons, ThePointsFillTheStagesOneAfterAnother) {
         {0, {0, 0, 0}, {false, false, false}, 0},        {99, {99, 0, 0}, {false, false, false}, 0},
         {100, {100, 0, 0}, {true, false, false}, 1},     {180, {100, 80, 0}, {true, false, false}, 1},
         {449, {100, 150, 199}, {true, true, false}, 2},  {450, {100, 150, 200}, {true, true, true}, -1},
-        {5000, {100, 150, 200}, {true, true, true}, -1},
+        {500, {100, 150, 200}, {true, true, true}, -1},   {5000, {100, 150, 200}, {true, true, true}, -1},
     };
     const SeasonModel model(0);
     ASSERT_EQ(model.Stages().size(), 3u);
@@ -141,12 +141,9 @@ protected:
         engine::World::BuildScope scope;
         auto* go = MakeObject("Seasons");
         screen = go->AddComponent<lobby::SeasonsUI>();
-        caption = MakeCaption(go);
-        screen->SetCaption(caption);
     }
 
     lobby::SeasonsUI* screen = nullptr;
-    engine::Text* caption = nullptr;
 };
 
 TEST_F(SeasonsScreen, ATakePressComesOnlyFromAShownTakeButtonWithItsPlacesModel) {
@@ -179,26 +176,6 @@ TEST_F(SeasonsScreen, ATakePressComesOnlyFromAShownTakeButtonWithItsPlacesModel)
         taken.clear();
         screen->ClickTake(c.stage, c.place);
         EXPECT_EQ(taken, c.taken);
-    }
-}
-
-TEST_F(SeasonsScreen, TheCaptionTellsTheSeasonTheStageBeingFilledAndAWaitingReward) {
-    const struct {
-        int points;
-        bool baseTaken;
-        std::string caption;
-    } cases[] = {
-        {0, false, "SEASON_EMBERS: stage 1 of 3, 0 points"},
-        {100, false, "SEASON_EMBERS: stage 2 of 3, 100 points, a reward to take"},
-        {100, true, "SEASON_EMBERS: stage 2 of 3, 100 points"},
-        {900, true, "SEASON_EMBERS: all 3 stages completed, 900 points, a reward to take"},
-    };
-    screen->Init();
-    for (const auto& c : cases) {
-        Saved().points = c.points;
-        Saved().stages.At(0).basePlace.isTakedReward = c.baseTaken;
-        screen->UpdateVisual();
-        EXPECT_EQ(caption->text(), c.caption);
     }
 }
 
