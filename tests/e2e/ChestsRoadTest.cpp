@@ -7,11 +7,16 @@
 #include <string>
 
 #include "data/enums/Chests.h"
+#include "data/economy/ChestsConfig.h"
 #include "data/enums/GameResources.h"
 #include "engine/ui/Image.h"
 #include "framework/services/ManualServerClock.h"
 #include "framework/services/ServerClock.h"
 #include "lobby/chests/ItemSlotBoxUnlocking.h"
+#include "lobby/chests/LockedState.h"
+#include "lobby/chests/StationBehaviour.h"
+#include "lobby/chests/WaitToUnlockingSlotState.h"
+#include "lobby/shop/NotEnoughResourcesModal.h"
 #include "lobby/chests/SlotsBoxUnlockingUI.h"
 #include "lobby/hub/LobbyUI.h"
 #include "lobby/rewards/RewardVisualizer.h"
@@ -137,6 +142,97 @@ TEST_F(ChestsRoad, AChestWonInBattleFliesIntoTheFirstSlotUnlocksAndOpensIntoItsR
     EXPECT_EQ(P().chests.countOpens, opensBefore + 1);
     EXPECT_EQ(P().chests.FindById(chestId), nullptr);
     EXPECT_FALSE(P().slotsBoxUnlocking.Items().At(0).IsBusy());
+}
+
+TEST_F(ChestsRoad, StartingOneOfTwoWaitingChestsLocksTheOtherAndPayingExactlyTheUnlockPriceOpensIt) {
+    StartServices();
+    SaveAReturningPlayer([](progress::Progress& p) {
+        p.slotsBoxUnlocking.quantityStartedUnlocking = 1;  // not a new player's first, 3-second unlock
+        for (int i = 0; i < 2; ++i) {
+            progress::Chest& chest = p.chests.Create();
+            chest.type = data::Chests::Golden;
+            p.slotsBoxUnlocking.Items().At(static_cast<std::size_t>(i)).containtsChestId = chest.Id();
+        }
+    });
+    Launch();
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    driver.WaitSeconds(1);
+    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
+    if (driver.IsActiveAndVisible(back)) driver.Tap(back);
+    driver.WaitSeconds(0.5);
+    framework::ServerClock::Set(clock);
+    using States = progress::SlotBoxUnlocking::UnlockingStates;
+    auto slots = Lobby().SlotsBoxUnlocking().Slots();
+    auto showsLocked = [&](int i) {
+        auto* station = slots.at(static_cast<std::size_t>(i))->Station();
+        return dynamic_cast<lobby::SlotsBoxUnlocking::LockedState*>(station->CurrentState()) != nullptr;
+    };
+    auto waits = [&](int i) {
+        auto* station = slots.at(static_cast<std::size_t>(i))->Station();
+        return dynamic_cast<lobby::SlotsBoxUnlocking::WaitToUnlockingSlotState*>(station->CurrentState()) != nullptr;
+    };
+    EXPECT_TRUE(waits(0));
+    EXPECT_TRUE(waits(1));
+
+    driver.Tap(slots[0]->ButtonStart()->gameObject());
+    driver.WaitSeconds(0.5);
+    EXPECT_EQ(P().slotsBoxUnlocking.Items().At(0).unlockingState, States::Unlocking);
+    EXPECT_TRUE(showsLocked(1)) << "one chest unlocks at a time";
+    Shot("chests-one-unlocking");
+
+    // Unlocking at once: one short opens the shortfall, the exact price unlocks.
+    const auto& price = data::ChestsConfig::Instance().Get(data::Chests::Golden).priceUnlock;
+    const auto resource = price.Current().As<data::GameResources>();
+    P().game.ChangeResource(resource, price.value - 1 - P().game.GetResource(resource));
+    driver.Tap(Named(slots[0]->gameObject(), "Unlock"));
+    driver.WaitSeconds(0.5);
+    auto& dialog = Lobby().UnlockBoxModal();
+    ASSERT_TRUE(dialog.IsShowed());
+    Shot("chests-unlock-dialog");
+    engine::GameObject* pay = Named(dialog.gameObject(), "BtnUnlock");
+    ASSERT_TRUE(pay);
+    driver.Tap(pay);
+    driver.WaitSeconds(0.5);
+    auto& shortfall = Lobby().NotEnoughResourcesModal();
+    ASSERT_TRUE(shortfall.IsShowed());
+    ASSERT_TRUE(shortfall.GetModel());
+    EXPECT_EQ(shortfall.GetModel()->quantity, 1);
+    EXPECT_EQ(P().slotsBoxUnlocking.Items().At(0).unlockingState, States::Unlocking);
+    shortfall.Hide();
+    driver.WaitSeconds(0.5);
+    P().game.ChangeResource(resource, 1);
+    if (!dialog.IsShowed()) {
+        driver.Tap(Named(slots[0]->gameObject(), "Unlock"));
+        driver.WaitSeconds(0.5);
+    }
+    driver.Tap(pay);
+    driver.WaitSeconds(0.5);
+    EXPECT_EQ(P().slotsBoxUnlocking.Items().At(0).unlockingState, States::Unlocked);
+    EXPECT_EQ(P().game.GetResource(resource), 0);
+    EXPECT_TRUE(showsLocked(1)) << "still locked until the first chest is opened";
+
+    // Opening the first frees the second.
+    ASSERT_TRUE(driver.WaitUntil([&] { return slots[0]->ButtonOpen()->gameObject()->activeInHierarchy(); }, 2));
+    driver.Tap(slots[0]->ButtonOpen()->gameObject());
+    driver.WaitSeconds(1);
+    lobby::UnboxingVisualizer& unboxing = Lobby().UnboxingVisualizer();
+    engine::GameObject* unboxingZone = Named(unboxing.gameObject(), "TapZone");
+    engine::GameObject* revealZone = Named(Lobby().RewardVisualizer().gameObject(), "TapZone");
+    for (int taps = 0; taps < 60 && !(unboxing.IsTakeShown() && !Lobby().RewardVisualizer().IsShowed()); ++taps) {
+        driver.Tap(Lobby().RewardVisualizer().IsShowed() ? revealZone : unboxingZone);
+        driver.WaitSeconds(0.8);
+    }
+    driver.Tap(Named(unboxing.gameObject(), "Take"));
+    driver.WaitSeconds(1);
+    EXPECT_FALSE(P().slotsBoxUnlocking.Items().At(0).IsBusy());
+    EXPECT_TRUE(waits(1)) << "the second chest can be started now";
+
+    const int held = P().game.GetResource(resource);  // what the chest gave
+    driver.WaitSeconds(0.5);
+    P().Load();
+    EXPECT_FALSE(P().slotsBoxUnlocking.Items().At(0).IsBusy());
+    EXPECT_TRUE(P().slotsBoxUnlocking.Items().At(1).IsBusy());
+    EXPECT_EQ(P().game.GetResource(resource), held);
 }
 
 }  // namespace
