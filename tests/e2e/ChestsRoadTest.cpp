@@ -50,8 +50,13 @@ protected:
         return total;
     }
 
-    std::shared_ptr<framework::ManualServerClock> clock =
-        std::make_shared<framework::ManualServerClock>(framework::DateTime(2026, 12, 28, 10, 0, 0));
+    // From here on the game's clock is the test's, going on from the time the game had.
+    void TakeTheClock() {
+        clock->Set(framework::ServerClock::Now());
+        framework::ServerClock::Set(clock);
+    }
+
+    std::shared_ptr<framework::ManualServerClock> clock = std::make_shared<framework::ManualServerClock>();
 };
 
 TEST_F(ChestsRoad, AChestWonInBattleFliesIntoTheFirstSlotUnlocksAndOpensIntoItsRewardsOnce) {
@@ -83,8 +88,7 @@ TEST_F(ChestsRoad, AChestWonInBattleFliesIntoTheFirstSlotUnlocksAndOpensIntoItsR
     driver.WaitSeconds(0.5);
     ASSERT_EQ(P().slotsBoxUnlocking.Items().At(0).containtsChestId, chestId);
 
-    // From here the game's clock is the test's.
-    framework::ServerClock::Set(clock);
+    TakeTheClock();
     lobby::SlotsBoxUnlocking::ItemSlotBoxUnlocking* slot = Lobby().SlotsBoxUnlocking().Slots().at(0);
     driver.Tap(slot->ButtonStart()->gameObject());
     driver.WaitSeconds(0.5);
@@ -160,7 +164,7 @@ TEST_F(ChestsRoad, StartingOneOfTwoWaitingChestsLocksTheOtherAndPayingExactlyThe
     const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
     if (driver.IsActiveAndVisible(back)) driver.Tap(back);
     driver.WaitSeconds(0.5);
-    framework::ServerClock::Set(clock);
+    TakeTheClock();
     using States = progress::SlotBoxUnlocking::UnlockingStates;
     auto slots = Lobby().SlotsBoxUnlocking().Slots();
     auto showsLocked = [&](int i) {
@@ -233,6 +237,34 @@ TEST_F(ChestsRoad, StartingOneOfTwoWaitingChestsLocksTheOtherAndPayingExactlyThe
     EXPECT_FALSE(P().slotsBoxUnlocking.Items().At(0).IsBusy());
     EXPECT_TRUE(P().slotsBoxUnlocking.Items().At(1).IsBusy());
     EXPECT_EQ(P().game.GetResource(resource), held);
+}
+
+TEST_F(ChestsRoad, UnderVipAStartedChestIsUnlockedAtOnce) {
+    StartServices();
+    SaveAReturningPlayer([](progress::Progress& p) {
+        p.slotsBoxUnlocking.quantityStartedUnlocking = 1;
+        progress::Chest& chest = p.chests.Create();
+        chest.type = data::Chests::Golden;
+        p.slotsBoxUnlocking.Items().At(0).containtsChestId = chest.Id();
+    });
+    Launch();
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    driver.WaitSeconds(1);
+    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
+    if (driver.IsActiveAndVisible(back)) driver.Tap(back);
+    driver.WaitSeconds(0.5);
+    TakeTheClock();
+    // VIP bought a day ago on the game's clock, for its seven days.
+    P().game.dateTimeEndVip = framework::Add(clock->Now(), framework::TimeSpan::FromDays(6));
+    P().game.isActiveVip = true;
+    driver.WaitSeconds(0.5);
+    ASSERT_TRUE(P().game.isActiveVip);
+    lobby::SlotsBoxUnlocking::ItemSlotBoxUnlocking* slot = Lobby().SlotsBoxUnlocking().Slots().at(0);
+    driver.Tap(slot->ButtonStart()->gameObject());
+    driver.WaitSeconds(0.5);
+    EXPECT_EQ(P().slotsBoxUnlocking.Items().At(0).unlockingState, progress::SlotBoxUnlocking::UnlockingStates::Unlocked)
+        << "no hour to wait under VIP";
+    EXPECT_TRUE(slot->ButtonOpen()->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
