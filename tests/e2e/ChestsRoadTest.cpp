@@ -267,4 +267,33 @@ TEST_F(ChestsRoad, UnderVipAStartedChestIsUnlockedAtOnce) {
     EXPECT_TRUE(slot->ButtonOpen()->gameObject()->activeInHierarchy());
 }
 
+TEST_F(ChestsRoad, AChestWonWithEverySlotBusyFliesToTheFirstSlotWithTheWarningAndIsGone) {
+    StartServices();
+    int won = -1;
+    SaveAReturningPlayer([&](progress::Progress& p) {
+        for (auto& slot : p.slotsBoxUnlocking.Items()) {
+            progress::Chest& chest = p.chests.Create();
+            slot.containtsChestId = chest.Id();
+        }
+        won = p.chests.Create().Id();
+    });
+    Launch();
+    ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
+    engine::GameObject* flight = Named(Lobby().gameObject(), "FlyingChest");
+    engine::GameObject* warning = Named(Lobby().gameObject(), "SlotsFull");
+    ASSERT_TRUE(flight);
+    ASSERT_TRUE(driver.WaitUntil([&] { return flight->activeInHierarchy(); }, 2)) << "no chest in the air";
+    driver.WaitSeconds(1);
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->activeInHierarchy()) << "the slots-full warning";
+    Shot("chests-full-flight");
+    driver.WaitSeconds(1.2);
+    EXPECT_FALSE(flight->activeInHierarchy());
+    EXPECT_EQ(P().chests.FindById(won), nullptr) << "a chest without a slot is let go";
+    for (const auto& slot : P().slotsBoxUnlocking.Items()) EXPECT_NE(slot.containtsChestId, won);
+    driver.WaitSeconds(0.5);
+    P().Load();
+    EXPECT_EQ(P().chests.FindById(won), nullptr);
+}
+
 }  // namespace
