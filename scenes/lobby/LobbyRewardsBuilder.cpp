@@ -23,7 +23,10 @@ using namespace lobbykit;
 
 namespace {
 
-constexpr Vector2 MINI_REWARD_SIZE{220, 250};
+// Five icons and their gaps fit the summary strip's width.
+constexpr Vector2 MINI_REWARD_SIZE{188, 240};
+constexpr float MINI_REWARD_SPACING = 18;
+constexpr float SUMMARY_WIDTH = 1040;
 constexpr Color MINI_BORDER{0.42f, 0.46f, 0.7f, 1};  // a reward that has no colours of its own
 constexpr Color SCREEN_SHADE{0.02f, 0.02f, 0.06f, 0.9f};
 
@@ -35,8 +38,10 @@ std::shared_ptr<AnimatorController> RevealController() {
         c->AddState("Hidden", 0.01f).Scale(AnimationCurve::Linear(0, 0, 0.01f, 0));
         c->AddState(lobby::RewardVisualizer::STATE_SHOW, 0.3f).Scale(AnimationCurve::Linear(0, 0.5f, 0.3f, 1));
         c->SetDefaultState("Hidden");
-        c->AddAnyStateTransition(lobby::RewardVisualizer::STATE_SHOW).WhenTrigger(lobby::RewardVisualizer::TRIGGER_SHOW);
+        // Hide is looked at first: the next reward takes the last one back and shows itself in the same
+        // frame, and the pop-up must come after the going, not be undone by it a frame later.
         c->AddAnyStateTransition("Hidden").WhenTrigger(lobby::RewardVisualizer::TRIGGER_HIDE);
+        c->AddAnyStateTransition(lobby::RewardVisualizer::STATE_SHOW).WhenTrigger(lobby::RewardVisualizer::TRIGGER_SHOW);
         return c;
     }();
     return controller;
@@ -55,7 +60,7 @@ GameObject* BuildMiniReward(GameObject* parent) {
     auto* frame = Node("Frame", go, {0.5f, 1}, {0, 0}, {MINI_REWARD_SIZE.x, MINI_REWARD_SIZE.x});
     auto* border = Fill("Border", frame, MINI_BORDER);
     Rounded("Face", frame, PANEL, 16, 8);
-    auto* ico = Icon("Ico", frame, {0.5f, 0.5f}, {0, 0}, {170, 170}, "Sprites/Icons/Resources/Coins");
+    auto* ico = Icon("Ico", frame, {0.5f, 0.5f}, {0, 0}, {140, 140}, "Sprites/Icons/Resources/Coins");
     auto* value = LabelAt("Value", go, {0.5f, 0}, {0, 0}, {MINI_REWARD_SIZE.x, 50}, SMALL, GOLD);
     auto* item = go->AddComponent<lobby::ItemMinRewardUnboxing>();
     item->Configure(ico, value);
@@ -80,10 +85,10 @@ lobby::UnboxingVisualizer* BuildUnboxing(GameObject* layer) {
     parts.pnlLeftRewards = PanelOf(left, true);
 
     // The summary strip, under the chest once it has moved up.
-    auto* summary = Node("MinRewards", zone, {0.5f, 0.5f}, {0, -20}, {1040, MINI_REWARD_SIZE.y});
+    auto* summary = Node("MinRewards", zone, {0.5f, 0.5f}, {0, -20}, {SUMMARY_WIDTH, MINI_REWARD_SIZE.y});
     auto* items = Stretch("Items", summary);
     auto* row = items->AddComponent<HorizontalLayoutGroup>();
-    row->SetSpacing(20);
+    row->SetSpacing(MINI_REWARD_SPACING);
     row->SetChildAlignment(TextAnchor::MiddleCenter);
     auto* strip = summary->AddComponent<lobby::UnboxingMinRewardsVisualizer>();
     strip->Configure(items->transform(), MINI_REWARD_UNBOXING);
@@ -120,6 +125,8 @@ lobby::RewardVisualizer* BuildReveal(GameObject* layer) {
                                                 IVORY, {0.1f, 0.3f, 0.62f, 1}});
     return reveal;
 }
+
+static_assert(5 * MINI_REWARD_SIZE.x + 4 * MINI_REWARD_SPACING <= SUMMARY_WIDTH);
 
 }  // namespace
 

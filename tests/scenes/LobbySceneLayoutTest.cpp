@@ -51,7 +51,7 @@
 #include "progress/ProgressRewards.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/services/CustomMediationsTemplate.h"
-#include "tests/scenes/LobbyServices.h"
+#include "tests/scenes/LobbyScreens.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace {
@@ -59,118 +59,9 @@ namespace {
 using namespace engine;
 
 template <int W, int H>
-class LobbySceneAt : public economytest::EconomyFixture {
+class LobbySceneAt : public scenetest::LobbyScreens {
 protected:
-    void SetUp() override {
-        EconomyFixture::SetUp();
-        world.AddSystem(std::make_shared<EventSystem>());
-        world.AddSystem(renderer);
-        framework::SoundManagerTemplate::Register();
-        // The texts as the start-up brings them up, with the hook that keeps the chosen language saved.
-        framework::Localizer::Reset();
-        app::Splash::InitLocalizer();
-        framework::Localizer::Change(framework::Languages::EN);
-        scenes::LobbyScene::Register();
-        P().ModifyByConfigs();
-    }
-    void TearDown() override {
-        economy::ChestsHandler::Stop();
-        economy::EnergyRestoring::Stop();
-        economy::VipHandler::Stop();
-        economy::PremiumShopHandler::Stop();
-        economy::DailyBonusHandler::Stop();
-        economy::FortuneWheelHandler::Stop();
-        economy::DailyMissionsHandler::Stop();
-        economy::TemporaryOffersHandler::Stop();
-        ai::ComplexitySystem::Stop();
-        ai::MMRSystem::Stop();
-        framework::FingersGestures::Stop();
-        progress::RewardCards::SetRewardCardSetUp({});
-        app::Splash::ResetForTests();
-        framework::Localizer::Change(framework::Languages::EN);
-        EconomyFixture::TearDown();
-    }
-
-    // The lobby as the game opens it, a second after its start.
-    lobby::LobbyUI& Open() {
-        scenetest::StartLobbyServices();
-        world.LoadSceneNow(scenes::LobbyScene::SCENE);
-        RunSeconds(1);
-        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
-        if (!ui) throw std::logic_error("the lobby scene has no LobbyUI");
-        return *ui;
-    }
-
-    void Shot(const std::string& name) {
-        const auto dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "lobby";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(renderer->SaveScreenshot(dir / (name + ".png")));
-    }
-
-    // Where an object is drawn in the window, in pixels from the bottom left (after a fresh layout).
-    static Rect DrawnBounds(const GameObject* go) {
-        const UIElement* e = UIGraph::Shared().Find(go);
-        return e ? TransformedBounds(e->world, e->localRect) : Rect{};
-    }
-    // Every drawn graphic under the object, by path, that lies partly outside the window ("" for none).
-    std::string OutsideTheWindow(const GameObject* root) {
-        std::string text;
-        for (const std::string& path : GraphicsOutsideTheWindow(root)) text += (text.empty() ? "" : ", ") + path;
-        return text;
-    }
-    // Every text under the object, by path, that is drawn cut (lines or words left out) or spilling out of
-    // its rectangle ("" for none). The texts as last drawn.
-    std::string TextsCut(const GameObject* root) {
-        renderer->DrawFrame(true);
-        UIGraph::Shared().Build(world);
-        const auto& graph = UIGraph::Shared();
-        const int top = graph.IndexOf(root);
-        if (top < 0) return "the root is not drawn";
-        auto letters = [](const std::string& text) {
-            std::string out;
-            for (char c : text)
-                if (c != ' ' && c != '\n') out += c;
-            return out;
-        };
-        constexpr float SLACK = 2;  // pixels of the outline
-        std::string cut;
-        for (int i : graph.drawOrder()) {
-            if (!graph.IsDescendant(i, top)) continue;
-            const UIElement& e = graph.elements()[static_cast<std::size_t>(i)];
-            const auto* text = dynamic_cast<const Text*>(e.graphic);
-            if (!text || text->text().empty() || e.alpha <= 0) continue;
-            const auto* layout = renderer->textPainter().LayoutOf(*text);
-            std::string drawn;
-            float left = 0, right = 0;
-            if (layout)
-                for (const auto& piece : layout->pieces) {
-                    drawn += piece.text;
-                    left = std::min(left, piece.x);
-                    right = std::max(right, piece.x + static_cast<float>(piece.w));
-                }
-            const float width = e.localRect.width * e.world.ScaleY();
-            if (letters(drawn) != letters(RichText::Strip(text->text())) || left < -SLACK || right > width + SLACK)
-                cut += (cut.empty() ? "" : ", ") + e.rect->gameObject()->Path() + " \"" + text->text() + "\"";
-        }
-        return cut;
-    }
-    std::vector<std::string> GraphicsOutsideTheWindow(const GameObject* root) {
-        UIGraph::Shared().Build(world);
-        const auto& graph = UIGraph::Shared();
-        const int top = graph.IndexOf(root);
-        std::vector<std::string> out;
-        if (top < 0) return {"the root is not drawn"};
-        constexpr float SLACK = 1;  // rounding of the scale
-        for (int i : graph.drawOrder()) {
-            if (!graph.IsDescendant(i, top)) continue;
-            const UIElement& e = graph.elements()[static_cast<std::size_t>(i)];
-            const Rect r = e.clipped ? e.clip : TransformedBounds(e.world, e.localRect);
-            if (r.width <= 0 || r.height <= 0 || e.alpha <= 0 || e.graphic->color().a <= 0) continue;
-            if (r.x < -SLACK || r.y < -SLACK || r.xMax() > W + SLACK || r.yMax() > H + SLACK)
-                out.push_back(e.rect->gameObject()->Path());
-        }
-        return out;
-    }
+    LobbySceneAt() : LobbyScreens(W, H) {}
 
     // The chest screens at both window shapes: chests waiting to be started beside empty slots; then every
     // slot busy (ready to open, locked, unlocking) with a won chest in the air towards slot 0 and the "slots
@@ -309,7 +200,6 @@ protected:
         EXPECT_FALSE(merge.IsShowed());
     }
 
-    std::shared_ptr<Renderer> renderer = std::make_shared<Renderer>(RendererOptions{true, W, H, "lobby"});
 };
 
 using LobbyScenePortrait = LobbySceneAt<1080, 1920>;
