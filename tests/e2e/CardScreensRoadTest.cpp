@@ -30,21 +30,6 @@ using States = framework::CustomButton::States;
 
 class CardScreensRoad : public e2e::GameFixture {
 protected:
-    lobby::LobbyUI& Lobby() {
-        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
-        if (!ui) throw std::logic_error("no lobby on the screen");
-        return *ui;
-    }
-    static progress::Progress& P() { return *progress::Progress::Instance(); }
-
-    // The first active object of that name at or below the object.
-    static engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name && root->activeInHierarchy()) return root;
-        for (int i = 0; i < root->transform()->childCount(); ++i)
-            if (auto* found = Named(root->transform()->GetChild(i)->gameObject(), name)) return found;
-        return nullptr;
-    }
     // Taps the button of that name in the strip of that name.
     void TapTab(const std::string& strip, const std::string& button) {
         auto* go = Named(Named(Lobby().gameObject(), strip), button);
@@ -121,11 +106,7 @@ protected:
         Launch();
         ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
         driver.WaitSeconds(1);
-        const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-        if (driver.IsActiveAndVisible(back)) {
-            driver.Tap(back);
-            driver.WaitSeconds(1);
-        }
+        CloseTheOffer();
     }
 };
 

@@ -29,18 +29,27 @@ class ChestsRoad : public e2e::GameFixture {
 protected:
     ~ChestsRoad() override { framework::ServerClock::Reset(); }
 
-    lobby::LobbyUI& Lobby() {
-        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
-        if (!ui) throw std::logic_error("no lobby on the screen");
-        return *ui;
-    }
-    static progress::Progress& P() { return *progress::Progress::Instance(); }
-    static engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
-        for (int i = 0; i < root->transform()->childCount(); ++i)
-            if (auto* found = Named(root->transform()->GetChild(i)->gameObject(), name)) return found;
-        return nullptr;
+    // Taps through the open unboxing until its summary offers Take: the unboxing's own zone for the next
+    // reward, the reveal's to close it. Answers what the counter read after each reward was asked for; the
+    // first reveal is pictured under the name given.
+    std::vector<int> TapThroughTheUnboxing(const std::string& revealShot = {}) {
+        lobby::UnboxingVisualizer& unboxing = Lobby().UnboxingVisualizer();
+        engine::GameObject* unboxingZone = Named(unboxing.gameObject(), "TapZone");
+        engine::GameObject* revealZone = Named(Lobby().RewardVisualizer().gameObject(), "TapZone");
+        std::vector<int> left;
+        for (int taps = 0; taps < 60; ++taps) {
+            if (Lobby().RewardVisualizer().IsShowed()) {
+                driver.Tap(revealZone);
+            } else if (unboxing.IsTakeShown()) {
+                break;
+            } else {
+                driver.Tap(unboxingZone);
+                left.push_back(unboxing.LeftRewardsToShow());  // what the counter reads now
+            }
+            driver.WaitSeconds(0.8);
+            if (taps == 0 && !revealShot.empty()) Shot(revealShot);
+        }
+        return left;
     }
     // What a chest can give, summed: coins, crystals and the copies of every card (energy restores by itself).
     static long Holdings() {
@@ -83,9 +92,7 @@ TEST_F(ChestsRoad, AChestWonInBattleFliesIntoTheFirstSlotUnlocksAndOpensIntoItsR
     Shot("chest-flight");
     driver.WaitSeconds(0.8);
     EXPECT_FALSE(flight->activeInHierarchy()) << "the chest has landed";
-    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-    if (driver.IsActiveAndVisible(back)) driver.Tap(back);
-    driver.WaitSeconds(0.5);
+    CloseTheOffer();
     ASSERT_EQ(P().slotsBoxUnlocking.Items().At(0).containtsChestId, chestId);
 
     TakeTheClock();
@@ -110,21 +117,7 @@ TEST_F(ChestsRoad, AChestWonInBattleFliesIntoTheFirstSlotUnlocksAndOpensIntoItsR
     ASSERT_GT(rewards, 0);
 
     // Taps through the unboxing: each reward revealed in turn, the count going down, then the summary.
-    engine::GameObject* unboxingZone = Named(unboxing.gameObject(), "TapZone");
-    engine::GameObject* revealZone = Named(Lobby().RewardVisualizer().gameObject(), "TapZone");
-    std::vector<int> left;
-    for (int taps = 0; taps < 60; ++taps) {
-        if (Lobby().RewardVisualizer().IsShowed()) {
-            driver.Tap(revealZone);
-        } else if (unboxing.IsTakeShown()) {
-            break;
-        } else {
-            driver.Tap(unboxingZone);
-            left.push_back(unboxing.LeftRewardsToShow());  // what the counter reads now
-        }
-        driver.WaitSeconds(0.8);
-        if (taps == 0) Shot("chest-reveal");
-    }
+    const std::vector<int> left = TapThroughTheUnboxing("chest-reveal");
     ASSERT_TRUE(unboxing.IsTakeShown());
     Shot("chest-summary");
     ASSERT_FALSE(left.empty());
@@ -161,9 +154,7 @@ TEST_F(ChestsRoad, StartingOneOfTwoWaitingChestsLocksTheOtherAndPayingExactlyThe
     Launch();
     ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
     driver.WaitSeconds(1);
-    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-    if (driver.IsActiveAndVisible(back)) driver.Tap(back);
-    driver.WaitSeconds(0.5);
+    CloseTheOffer();
     TakeTheClock();
     using States = progress::SlotBoxUnlocking::UnlockingStates;
     auto slots = Lobby().SlotsBoxUnlocking().Slots();
@@ -220,12 +211,8 @@ TEST_F(ChestsRoad, StartingOneOfTwoWaitingChestsLocksTheOtherAndPayingExactlyThe
     driver.Tap(slots[0]->ButtonOpen()->gameObject());
     driver.WaitSeconds(1);
     lobby::UnboxingVisualizer& unboxing = Lobby().UnboxingVisualizer();
-    engine::GameObject* unboxingZone = Named(unboxing.gameObject(), "TapZone");
-    engine::GameObject* revealZone = Named(Lobby().RewardVisualizer().gameObject(), "TapZone");
-    for (int taps = 0; taps < 60 && !(unboxing.IsTakeShown() && !Lobby().RewardVisualizer().IsShowed()); ++taps) {
-        driver.Tap(Lobby().RewardVisualizer().IsShowed() ? revealZone : unboxingZone);
-        driver.WaitSeconds(0.8);
-    }
+    TapThroughTheUnboxing();
+    ASSERT_TRUE(unboxing.IsTakeShown());
     driver.Tap(Named(unboxing.gameObject(), "Take"));
     driver.WaitSeconds(1);
     EXPECT_FALSE(P().slotsBoxUnlocking.Items().At(0).IsBusy());
@@ -250,9 +237,7 @@ TEST_F(ChestsRoad, UnderVipAStartedChestIsUnlockedAtOnce) {
     Launch();
     ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
     driver.WaitSeconds(1);
-    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-    if (driver.IsActiveAndVisible(back)) driver.Tap(back);
-    driver.WaitSeconds(0.5);
+    CloseTheOffer();
     TakeTheClock();
     // VIP bought a day ago on the game's clock, for its seven days.
     P().game.dateTimeEndVip = framework::Add(clock->Now(), framework::TimeSpan::FromDays(6));

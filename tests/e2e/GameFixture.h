@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/services/GameServicesEndpoints.h"
+#include "lobby/hub/LobbyUI.h"
 #include "progress/Progress.h"
 #include "scenes/GameScenes.h"
 #include "tests/engine/platform/GameServicesProcess.h"
@@ -110,6 +111,28 @@ protected:
         const auto dir = std::filesystem::temp_directory_path() / "cardbattle-e2e";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(driver.Screenshot((dir / (name + ".png")).string()));
+    }
+
+    lobby::LobbyUI& Lobby() {
+        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
+        if (!ui) throw std::logic_error("no lobby on the screen");
+        return *ui;
+    }
+    static progress::Progress& P() { return *progress::Progress::Instance(); }
+    // The first object of that name at or below the object (active or not).
+    static engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->name() == name) return root;
+        for (int i = 0; i < root->transform()->childCount(); ++i)
+            if (auto* found = Named(root->transform()->GetChild(i)->gameObject(), name)) return found;
+        return nullptr;
+    }
+    // The lobby offers a pack on its first load of a run; the player closes it.
+    void CloseTheOffer() {
+        const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
+        if (!driver.IsActiveAndVisible(back)) return;
+        driver.Tap(back);
+        driver.WaitSeconds(1);
     }
 
     std::string ActiveScene() const { return world.activeScene().name; }

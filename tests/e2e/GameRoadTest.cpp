@@ -30,11 +30,6 @@ protected:
         return economy::ChestsHandler::IsRunning() && economy::DailyBonusHandler::IsRunning() &&
                progress::AutoProgressSaver::IsRunning();
     }
-    lobby::LobbyUI& Lobby() {
-        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
-        if (!ui) throw std::logic_error("no lobby on the screen");
-        return *ui;
-    }
     // Launches a returning player's game and waits for the lobby's start.
     void LaunchToTheLobby() {
         SaveAReturningPlayer();
@@ -42,13 +37,6 @@ protected:
         ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
         driver.WaitSeconds(1);
         CloseTheOffer();
-    }
-    // The lobby offers a pack on its first load of a run; the player closes it.
-    void CloseTheOffer() {
-        const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-        if (!driver.IsActiveAndVisible(back)) return;
-        driver.Tap(back);
-        driver.WaitSeconds(1);
     }
     void TapBattle() { driver.Tap(Lobby().ButtonBattle().gameObject()->Path()); }
 };

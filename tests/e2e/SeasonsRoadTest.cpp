@@ -16,12 +16,6 @@ namespace {
 
 class SeasonsRoad : public e2e::GameFixture {
 protected:
-    static progress::Progress& P() { return *progress::Progress::Instance(); }
-    lobby::LobbyUI& Lobby() {
-        auto* ui = world.FindObjectOfType<lobby::LobbyUI>();
-        if (!ui) throw std::logic_error("no lobby on the screen");
-        return *ui;
-    }
     void TapSeasons() {
         driver.Tap("LobbyUI/Column/Tabs/Seasons");
         driver.WaitSeconds(1);
@@ -35,17 +29,14 @@ TEST_F(SeasonsRoad, TheLadderComesToTheStageBeingFilledAndStageZerosRewardsAreTa
     Launch();
     ASSERT_TRUE(WaitForScene("Lobby", 30)) << "still in " << ActiveScene();
     driver.WaitSeconds(1);
-    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
-    if (driver.IsActiveAndVisible(back)) {
-        driver.Tap(back);
-        driver.WaitSeconds(1);
-    }
+    CloseTheOffer();
     TapSeasons();
     const std::string ladder = LADDER;
     EXPECT_TRUE(driver.IsActiveAndVisible(ladder + "Stage_1/Base")) << driver.WhyNotVisible(ladder + "Stage_1/Base");
     Shot("seasons");
 
     // Without VIP, the VIP place sells VIP.
+    const char* back = "LobbyUI/Dialogs/OfferInfoModal/Body/Back";
     driver.Tap(ladder + "Stage_0/VIP/Take");
     driver.WaitSeconds(1);
     EXPECT_EQ(Lobby().MainCategoriesController().Current(), lobby::MainCategories::Shop);
